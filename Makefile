@@ -1,0 +1,34 @@
+# Two set-up commands: `make run` (install what is missing, build, start the program)
+# and `make test` (install what is missing, build with sanitizers, run every test headless).
+
+BUILD ?= build
+CMAKE ?= cmake
+GENERATOR ?= Ninja
+
+.PHONY: run test bench fuzz deps
+
+deps:
+	scripts/install-deps.sh base
+
+run: deps
+	$(CMAKE) -S . -B $(BUILD)/release -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF
+	$(CMAKE) --build $(BUILD)/release
+	$(BUILD)/release/bin/pelorin
+
+test: deps
+	$(CMAKE) -S . -B $(BUILD)/test -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DPELORIN_SANITIZE=ON
+	$(CMAKE) --build $(BUILD)/test
+	cd $(BUILD)/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j 4
+
+bench:
+	scripts/install-deps.sh bench
+	$(CMAKE) -S . -B $(BUILD)/bench -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF -DPELORIN_BENCH=ON
+	$(CMAKE) --build $(BUILD)/bench
+	cd $(BUILD)/bench && QT_QPA_PLATFORM=offscreen ctest -L bench --output-on-failure -V
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps.sh fuzz
+	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/fuzz -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELORIN_TESTS=OFF -DPELORIN_FUZZ=ON
+	$(CMAKE) --build $(BUILD)/fuzz
+	cd $(BUILD)/fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L fuzz --output-on-failure -V

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a build needs, and nothing when all are present.
+# Usage: install-deps.sh [base|bench|fuzz|package|pictures]
+set -euo pipefail
+
+packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
+          googletest libgtest-dev libgmock-dev fonts-dejavu-core)
+case "${1:-base}" in
+  base) ;;
+  bench) packages+=(libbenchmark-dev) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  package) packages+=(dpkg-dev file lintian) ;;
+  pictures) packages+=(xvfb xauth x11-apps imagemagick) ;;
+  *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FormatFields.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+enum class FieldGroup { Motion, Polarity, Overcap, CenterZero, Weight, Mode, Units, None };
+
+// What the main window's box accepts when typed: digits only, any character, or a check box.
+enum class FieldEntry { Digits, Any, Flag };
+
+// One row of the field table: where a value lives in the window and in FormatFields, its entry
+// rule and its default. A row describes either a text (text != nullptr) or a flag.
+struct FieldRow {
+    FieldGroup group;
+    const char* label;
+    int control;
+    int maxChars; // 0 for a flag
+    FieldEntry entry;
+    const char* defaultText; // nullptr for a flag
+    std::int32_t defaultFlag;
+    std::string FormatFields::*text;
+    std::int32_t FormatFields::*flag;
+
+    bool isFlag() const { return entry == FieldEntry::Flag; }
+};
+
+inline constexpr std::size_t kFieldCount = 39;
+
+// The 39 values in FormatFields order, which is also the order of the window's data exchange.
+extern const std::array<FieldRow, kFieldCount> kFieldTable;
+
+// The caption of a group box: "Motion", ..., "Units"; empty for FieldGroup::None.
+const char* GroupCaption(FieldGroup group);

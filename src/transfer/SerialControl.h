@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+// The serial port as the transfer logic sees it: nine operations and one event. The event is
+// delivered to one handler, on the user-interface thread, one at a time; the handler then asks
+// eventCode() which event it is.
+class SerialControl {
+public:
+    using EventHandler = std::function<void()>;
+
+    static constexpr std::int16_t kSendEvent = 1;    // fewer than the send threshold wait to go out
+    static constexpr std::int16_t kReceiveEvent = 2; // at least the receive threshold wait to be read
+
+    virtual ~SerialControl() = default;
+
+    // The platform's nth port: COMn on Windows, /dev/ttyS<n-1> on Linux.
+    virtual void setPortNumber(std::int16_t number) = 0;
+    // A port by its device name or path ("ttyUSB0", "/dev/ttyUSB0", "COM4").
+    virtual void setPortName(const std::string& name) = 0;
+    // "baud,parity,data,stop", for instance "19200,n,8,1".
+    virtual void setLineSettings(const std::string& settings) = 0;
+    virtual void setSendThreshold(std::int16_t characters) = 0;
+    virtual void setReceiveThreshold(std::int16_t characters) = 0;
+    virtual void setOpen(bool open) = 0;
+    virtual bool isOpen() const = 0;
+    // Queues the 8-bit text, one byte a character, up to its first NUL.
+    virtual void writeText(const std::string& text) = 0;
+    // All received characters that wait, removed from the input; ends at the first NUL.
+    virtual std::string readText() = 0;
+    virtual std::int16_t eventCode() const = 0;
+
+    virtual void setEventHandler(EventHandler handler) = 0;
+};
+
+// A failure that the port reports with a description for the user. At most the first 254
+// characters of the description reach the caller.
+class SerialError : public std::exception {
+public:
+    static constexpr std::size_t kMaxDescription = 254;
+
+    explicit SerialError(std::string description)
+        : description_(std::move(description).substr(0, kMaxDescription)) {}
+
+    const std::string& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return description_.c_str(); }
+
+private:
+    std::string description_;
+};
+
+// A failure without a description (an internal fault of the layer). Callers show nothing for
+// it, as for any other exception that is not a SerialError.
+class SerialFault : public std::exception {
+public:
+    const char* what() const noexcept override { return "serial fault"; }
+};
