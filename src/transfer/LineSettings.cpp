@@ -1,0 +1,106 @@
+#include "transfer/LineSettings.h"
+
+#include "transfer/SerialControl.h"
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> splitFields(const std::string& text) {
+    std::vector<std::string> fields(1);
+    for (char c : text) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+bool allDigits(const std::string& s) {
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+[[noreturn]] void fail(const std::string& text, const std::string& reason) {
+    throw SerialError("Invalid line settings \"" + text + "\": " + reason +
+                      " Expected baud,parity,data,stop such as \"19200,n,8,1\".");
+}
+
+} // namespace
+
+double LineSettings::charactersPerSecond() const {
+    double bits = 1.0 + dataBits + (parity == Parity::None ? 0.0 : 1.0);
+    switch (stopBits) {
+    case StopBits::One:
+        bits += 1.0;
+        break;
+    case StopBits::OneAndHalf:
+        bits += 1.5;
+        break;
+    case StopBits::Two:
+        bits += 2.0;
+        break;
+    }
+    return baudRate / bits;
+}
+
+LineSettings parseLineSettings(const std::string& text) {
+    const std::vector<std::string> fields = splitFields(text);
+    if (fields.size() != 4)
+        fail(text, "four values separated by commas are needed.");
+
+    LineSettings settings;
+
+    const std::string& baud = fields[0];
+    // Ten digits would already pass what an int holds; no serial line is that fast anyway.
+    if (!allDigits(baud) || baud.size() > 9 || std::stol(baud) == 0)
+        fail(text, "the baud rate \"" + baud + "\" is not a positive whole number.");
+    settings.baudRate = std::stoi(baud);
+
+    const std::string& parity = fields[1];
+    const char p = parity.size() == 1
+                       ? static_cast<char>(std::tolower(static_cast<unsigned char>(parity[0])))
+                       : '\0';
+    switch (p) {
+    case 'n':
+        settings.parity = LineSettings::Parity::None;
+        break;
+    case 'e':
+        settings.parity = LineSettings::Parity::Even;
+        break;
+    case 'o':
+        settings.parity = LineSettings::Parity::Odd;
+        break;
+    case 'm':
+        settings.parity = LineSettings::Parity::Mark;
+        break;
+    case 's':
+        settings.parity = LineSettings::Parity::Space;
+        break;
+    default:
+        fail(text, "the parity \"" + parity + "\" is not one of n, e, o, m, s.");
+    }
+
+    const std::string& data = fields[2];
+    if (data.size() != 1 || data[0] < '5' || data[0] > '8')
+        fail(text, "the data bits \"" + data + "\" are not 5, 6, 7 or 8.");
+    settings.dataBits = data[0] - '0';
+
+    const std::string& stop = fields[3];
+    if (stop == "1")
+        settings.stopBits = LineSettings::StopBits::One;
+    else if (stop == "1.5")
+        settings.stopBits = LineSettings::StopBits::OneAndHalf;
+    else if (stop == "2")
+        settings.stopBits = LineSettings::StopBits::Two;
+    else
+        fail(text, "the stop bits \"" + stop + "\" are not 1, 1.5 or 2.");
+
+    return settings;
+}
