@@ -1,0 +1,105 @@
+#include "DisplayConversation.h"
+
+namespace {
+
+constexpr std::string_view kReadyFirstPart = DisplayWords::kReady.substr(0, 3);
+constexpr std::string_view kReadySecondPart = DisplayWords::kReady.substr(3);
+
+} // namespace
+
+bool DisplayConversation::EndsWithWakeCode(char c) {
+    recent_.push_back(c);
+    if (recent_.size() > DisplayWords::kWakeCode.size())
+        recent_.erase(0, recent_.size() - DisplayWords::kWakeCode.size());
+    return recent_ == DisplayWords::kWakeCode;
+}
+
+void DisplayConversation::AnswerWakeCode(DisplayStep& step) {
+    step.wakeAnswered = true;
+    recent_.clear();
+    message_.clear();
+    held_.clear();
+    if (script_.answerStar) {
+        step.replies.push_back({std::string(DisplayWords::kRefuse), false});
+        state_ = State::Asleep;
+        return;
+    }
+    if (script_.noiseBeforeReady)
+        step.replies.push_back({std::string(DisplayWords::kNoise), false});
+    const bool follows = script_.noiseBeforeReady;
+    if (script_.splitReady) {
+        step.replies.push_back({std::string(kReadyFirstPart), follows});
+        step.replies.push_back({std::string(kReadySecondPart), true});
+    } else {
+        step.replies.push_back({std::string(DisplayWords::kReady), follows});
+    }
+    state_ = State::Settling;
+}
+
+void DisplayConversation::ReceiveMessageCharacter(char c, DisplayStep& step) {
+    message_.push_back(c);
+    step.replies.push_back({std::string(DisplayWords::kAcknowledge), false});
+    if (c != '\n')
+        return;
+    step.replies.push_back({std::string(DisplayWords::kDone), false});
+    step.formatReceived = true;
+    step.format.swap(message_);
+    message_.clear();
+    recent_.clear();
+    state_ = State::Asleep;
+}
+
+void DisplayConversation::BeginMessage(DisplayStep& step) {
+    state_ = State::Receiving;
+    recent_.clear();
+    std::string first;
+    first.swap(held_);
+    for (char c : first) {
+        EndsWithWakeCode(c);
+        ReceiveMessageCharacter(c, step);
+    }
+}
+
+DisplayStep DisplayConversation::Receive(char c) {
+    DisplayStep step;
+    switch (state_) {
+    case State::Asleep:
+        if (EndsWithWakeCode(c))
+            AnswerWakeCode(step);
+        break;
+    case State::Settling: {
+        held_.push_back(c);
+        if (held_ == DisplayWords::kWakeCode) {
+            held_.clear();
+            break;
+        }
+        if (DisplayWords::kWakeCode.substr(0, held_.size()) == held_)
+            break;
+        BeginMessage(step);
+        break;
+    }
+    case State::Receiving:
+        if (EndsWithWakeCode(c)) {
+            AnswerWakeCode(step);
+            break;
+        }
+        ReceiveMessageCharacter(c, step);
+        break;
+    }
+    return step;
+}
+
+DisplayStep DisplayConversation::SettleQuietLine() {
+    DisplayStep step;
+    if (!HoldsPartialWakeCode())
+        return step;
+    BeginMessage(step);
+    return step;
+}
+
+void DisplayConversation::Restart() {
+    state_ = State::Asleep;
+    recent_.clear();
+    held_.clear();
+    message_.clear();
+}

@@ -1,0 +1,65 @@
+#include "DisplayOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+const char* const kDisplayHelp =
+    "Usage: mv481-virtual-display [options]\n"
+    "\n"
+    "Acts as an MV481 display on a new pseudo-terminal, so that Pelorin can upload a format\n"
+    "without the hardware. Type the device path it prints into the port entry of the\n"
+    "Send Format dialog and press Start. Each format received is printed value by value;\n"
+    "the display then waits for the next upload. Ctrl+C ends it.\n"
+    "\n"
+    "Options:\n"
+    "  --pace               take the wire time of 19200 baud (about 0.52 ms a character)\n"
+    "                       for every character, in both directions\n"
+    "  --reply-delay MS     wait MS milliseconds before each answer (\"Ready\", \"~\", \"Done\")\n"
+    "  --split-ready        send \"Ready\" in two writes, 50 ms apart\n"
+    "  --noise              send bytes without any marker just before \"Ready\"\n"
+    "  --star               answer every wake code with \"*\" and never start an upload\n"
+    "                       (the other answers do not apply then)\n"
+    "  --help               show this text\n";
+
+namespace {
+
+bool ParseMilliseconds(const std::string& text, long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && value <= 60'000;
+}
+
+} // namespace
+
+ParsedDisplayOptions ParseDisplayOptions(const std::vector<std::string>& arguments) {
+    ParsedDisplayOptions parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--help" || a == "-h") {
+            parsed.showHelp = true;
+        } else if (a == "--pace") {
+            parsed.options.paced = true;
+        } else if (a == "--split-ready") {
+            parsed.options.script.splitReady = true;
+        } else if (a == "--noise") {
+            parsed.options.script.noiseBeforeReady = true;
+        } else if (a == "--star") {
+            parsed.options.script.answerStar = true;
+        } else if (a == "--reply-delay") {
+            long ms = 0;
+            if (i + 1 >= arguments.size() || !ParseMilliseconds(arguments[i + 1], ms)) {
+                parsed.error = "--reply-delay needs a number of milliseconds from 0 to 60000";
+                return parsed;
+            }
+            parsed.options.replyDelay = std::chrono::milliseconds(ms);
+            ++i;
+        } else {
+            parsed.error = "Unknown option: " + a;
+            return parsed;
+        }
+    }
+    return parsed;
+}

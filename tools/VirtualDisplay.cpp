@@ -1,0 +1,200 @@
+#include "VirtualDisplay.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <system_error>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+// One character of 8N1 at 19200 baud: 10 bits.
+constexpr nanoseconds kCharacterTime{10'000'000'000LL / 19200};
+// Long enough for the program to read the first part of a split answer on its own.
+constexpr milliseconds kSplitGap{50};
+// A held '&' after "Ready" is taken as the message's first character once the line has been
+// quiet this long; leftover wake codes follow each other far more closely.
+constexpr milliseconds kSettleQuiet{20};
+// How often a hung-up line is looked at again.
+constexpr milliseconds kHangUpRecheck{10};
+
+timespec ToTimespec(nanoseconds d) {
+    if (d < nanoseconds::zero())
+        d = nanoseconds::zero();
+    return {static_cast<time_t>(d.count() / 1'000'000'000),
+            static_cast<long>(d.count() % 1'000'000'000)};
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay(int masterFd, const DisplayOptions& options,
+                               DisplayListener& listener)
+    : master_(masterFd), options_(options), listener_(listener), conversation_(options.script) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot create the stop pipe");
+    stopRead_ = fds[0];
+    stopWrite_ = fds[1];
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    ::close(stopRead_);
+    ::close(stopWrite_);
+}
+
+void VirtualDisplay::Stop() {
+    const char wake = 1;
+    // A full pipe already holds a stop request.
+    [[maybe_unused]] const ssize_t written = ::write(stopWrite_, &wake, 1);
+}
+
+bool VirtualDisplay::WaitForStop(const timespec* timeout) const {
+    pollfd fd{stopRead_, POLLIN, 0};
+    return ppoll(&fd, 1, timeout, nullptr) > 0;
+}
+
+bool VirtualDisplay::MasterHungUp() const {
+    pollfd fd{master_, POLLIN, 0};
+    const timespec now{0, 0};
+    return ppoll(&fd, 1, &now, nullptr) > 0 && (fd.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+void VirtualDisplay::HangUp() {
+    // Neither the unread answers nor the rest of the old upload may reach the next opener.
+    tcflush(master_, TCIOFLUSH);
+    input_.clear();
+    writes_.clear();
+    conversation_.Restart();
+    hungUp_ = true;
+    listener_.PortClosed();
+}
+
+void VirtualDisplay::Schedule(const DisplayStep& step, Clock::time_point origin) {
+    const nanoseconds perCharacter = options_.paced ? kCharacterTime : nanoseconds::zero();
+    Clock::time_point previous = origin;
+    for (const DisplayReply& reply : step.replies) {
+        Clock::time_point start =
+            reply.continuation ? previous + kSplitGap : origin + options_.replyDelay;
+        // The answer is handed over whole once its last character would have crossed the line,
+        // so a slow reader never finds "Done" torn behind the last acknowledge.
+        start = std::max(start, lineOutFree_);
+        const Clock::time_point due =
+            start + perCharacter * static_cast<long long>(reply.text.size());
+        lineOutFree_ = due;
+        previous = due;
+        writes_.push_back({reply.text, due});
+    }
+    if (step.wakeAnswered)
+        listener_.WakeCodeAnswered(
+            std::string(options_.script.answerStar ? DisplayWords::kRefuse : DisplayWords::kReady));
+    if (step.formatReceived)
+        listener_.FormatReceived(step.format);
+}
+
+void VirtualDisplay::ProcessDueInput(Clock::time_point now) {
+    while (!input_.empty() && input_.front().arrival <= now) {
+        const PendingInput in = input_.front();
+        input_.pop_front();
+        lastArrival_ = in.arrival;
+        Schedule(conversation_.Receive(in.c), in.arrival);
+    }
+}
+
+void VirtualDisplay::SettleIfQuiet(Clock::time_point now) {
+    if (conversation_.HoldsPartialWakeCode() && input_.empty() &&
+        now >= lastArrival_ + kSettleQuiet)
+        Schedule(conversation_.SettleQuietLine(), now);
+}
+
+bool VirtualDisplay::WriteDueReplies(Clock::time_point now) {
+    while (!writes_.empty() && writes_.front().due <= now) {
+        PendingWrite& w = writes_.front();
+        const ssize_t n = ::write(master_, w.text.data(), w.text.size());
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        if (n == static_cast<ssize_t>(w.text.size())) {
+            writes_.pop_front();
+            continue;
+        }
+        // The line is full for now: the rest goes out a little later.
+        if (n > 0)
+            w.text.erase(0, static_cast<std::size_t>(n));
+        w.due = now + milliseconds(1);
+        break;
+    }
+    return true;
+}
+
+bool VirtualDisplay::ReadInput(Clock::time_point now) {
+    char buffer[256];
+    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    if (n < 0)
+        return errno == EAGAIN || errno == EINTR;
+    if (n == 0)
+        return false;
+    const nanoseconds perCharacter = options_.paced ? kCharacterTime : nanoseconds::zero();
+    for (ssize_t i = 0; i < n; ++i) {
+        // Paced, a character is taken in when it would have finished crossing the line.
+        const Clock::time_point arrival = std::max(now, lineInFree_) + perCharacter;
+        lineInFree_ = arrival;
+        input_.push_back({buffer[i], arrival});
+    }
+    return true;
+}
+
+VirtualDisplay::Clock::time_point VirtualDisplay::NextDeadline() const {
+    Clock::time_point next = Clock::time_point::max();
+    if (!input_.empty())
+        next = std::min(next, input_.front().arrival);
+    if (!writes_.empty())
+        next = std::min(next, writes_.front().due);
+    if (conversation_.HoldsPartialWakeCode() && input_.empty())
+        next = std::min(next, lastArrival_ + kSettleQuiet);
+    return next;
+}
+
+void VirtualDisplay::Run() {
+    const timespec recheck = ToTimespec(kHangUpRecheck);
+    for (;;) {
+        if (hungUp_) {
+            if (WaitForStop(&recheck))
+                return;
+            hungUp_ = MasterHungUp();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        ProcessDueInput(now);
+        if (!WriteDueReplies(now)) {
+            HangUp();
+            continue;
+        }
+        SettleIfQuiet(now);
+
+        const Clock::time_point deadline = NextDeadline();
+        timespec wait{};
+        const timespec* timeout = nullptr;
+        if (deadline != Clock::time_point::max()) {
+            wait = ToTimespec(deadline - Clock::now());
+            timeout = &wait;
+        }
+        pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
+        if (ppoll(fds, 2, timeout, nullptr) < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category(), "Cannot wait on the line");
+        }
+        if (fds[1].revents != 0)
+            return;
+        if ((fds[0].revents & POLLIN) != 0) {
+            if (!ReadInput(Clock::now()))
+                HangUp();
+        } else if ((fds[0].revents & (POLLHUP | POLLERR)) != 0) {
+            HangUp();
+        }
+    }
+}

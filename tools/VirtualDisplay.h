@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DisplayConversation.h"
+#include "DisplayListener.h"
+#include "DisplayScript.h"
+
+#include <chrono>
+#include <deque>
+#include <string>
+
+// The MV481 as seen from a serial port: drives the master side of a pseudo-terminal whose
+// slave the program opens. Runs on the caller's thread until Stop().
+//
+// The program may close the port at any moment. The kernel then reports a hang-up on the master
+// until the slave is opened again, so the display drops what was unfinished, flushes both
+// directions and looks again only every few milliseconds instead of spinning on the hang-up.
+class VirtualDisplay {
+public:
+    // The master stays the caller's; it must be non-blocking.
+    VirtualDisplay(int masterFd, const DisplayOptions& options, DisplayListener& listener);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Throws std::system_error when waiting on the pseudo-terminal fails.
+    void Run();
+    // From any thread or a signal handler: Run() returns soon after.
+    void Stop();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct PendingInput {
+        char c;
+        Clock::time_point arrival;
+    };
+    struct PendingWrite {
+        std::string text;
+        Clock::time_point due;
+    };
+
+    void ProcessDueInput(Clock::time_point now);
+    void SettleIfQuiet(Clock::time_point now);
+    void Schedule(const DisplayStep& step, Clock::time_point origin);
+    bool WriteDueReplies(Clock::time_point now);
+    bool ReadInput(Clock::time_point now);
+    void HangUp();
+    bool MasterHungUp() const;
+    bool WaitForStop(const timespec* timeout) const;
+    Clock::time_point NextDeadline() const;
+
+    int master_;
+    DisplayOptions options_;
+    DisplayListener& listener_;
+    DisplayConversation conversation_;
+    int stopRead_ = -1;
+    int stopWrite_ = -1;
+
+    bool hungUp_ = false;
+    std::deque<PendingInput> input_;
+    std::deque<PendingWrite> writes_;
+    Clock::time_point lastArrival_{}; // of the last character taken in
+    Clock::time_point lineInFree_{};  // when the line from the program is free again
+    Clock::time_point lineOutFree_{}; // when the line to the program is free again
+};

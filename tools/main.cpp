@@ -1,0 +1,67 @@
+#include "DisplayOptions.h"
+#include "FormatReport.h"
+#include "PtyMaster.h"
+#include "VirtualDisplay.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+VirtualDisplay* runningDisplay = nullptr;
+
+extern "C" void StopOnSignal(int) {
+    if (runningDisplay != nullptr)
+        runningDisplay->Stop();
+}
+
+// Tells the person at the terminal what the display is doing.
+class ConsoleListener : public DisplayListener {
+public:
+    void PortClosed() override { Say("Port closed by the program; waiting for the next upload."); }
+    void WakeCodeAnswered(const std::string& answer) override {
+        Say("Wake code received; answered " + VisibleText(answer) + ".");
+    }
+    void FormatReceived(const std::string& message) override {
+        Say("Format received (" + std::to_string(message.size()) + " characters), answered " +
+            "\"Done\":\n" + FormatReport(message));
+    }
+
+private:
+    static void Say(const std::string& text) { std::cout << text << std::endl; }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const ParsedDisplayOptions parsed =
+        ParseDisplayOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << parsed.error << "\n\n" << kDisplayHelp;
+        return 2;
+    }
+    if (parsed.showHelp) {
+        std::cout << kDisplayHelp;
+        return 0;
+    }
+    try {
+        PtyMaster pty;
+        ConsoleListener listener;
+        VirtualDisplay display(pty.fd(), parsed.options, listener);
+        runningDisplay = &display;
+        std::signal(SIGINT, StopOnSignal);
+        std::signal(SIGTERM, StopOnSignal);
+        std::cout << "Virtual MV481 display on " << pty.slavePath() << "\n"
+                  << "Type this path into the port entry of the Send Format dialog." << std::endl;
+        display.Run();
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        runningDisplay = nullptr;
+    } catch (const std::exception& e) {
+        std::cerr << "mv481-virtual-display: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
