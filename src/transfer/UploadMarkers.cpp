@@ -1,0 +1,10 @@
+#include "UploadMarkers.h"
+
+std::optional<UploadMarker> FindFirstMarker(std::string_view received) {
+    for (const auto& entry : kUploadMarkers) {
+        if (received.find(entry.text) != std::string_view::npos) {
+            return entry.marker;
+        }
+    }
+    return std::nullopt;
+}

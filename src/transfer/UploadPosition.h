@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+class UploadSession;
+struct UploadPositionTestAccess;
+
+// One value for the whole run of the program, shared by every upload session: the count of wake
+// codes written while waking, and the index of the next message character during a transfer.
+// It outlives every session; only the upload writes it, and a test may set its starting point.
+class UploadPosition {
+public:
+    static std::int32_t value() noexcept { return value_; }
+
+private:
+    friend class UploadSession;
+    friend struct UploadPositionTestAccess; // defined by the tests alone
+
+    inline static std::int32_t value_ = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "transfer/SerialControl.h"
+
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+// A SerialControl that writes every configuring call and every write into a shared log, in
+// order, delivers the events a test scripts, and fails the calls a test arms. The two queries
+// that each event makes (eventCode, readText) answer from the script and are not logged.
+class FakeSerialControl : public SerialControl {
+public:
+    explicit FakeSerialControl(std::vector<std::string>& log) : log_(log) {}
+
+    // The next call of the named operation is logged with " -> fails" and throws this error.
+    void failNext(const std::string& operation, std::exception_ptr error);
+    // Queues received text (kept until a readText succeeds) and delivers one event.
+    void raise(std::int16_t code, const std::string& received = {});
+
+    void setPortNumber(std::int16_t number) override;
+    void setPortName(const std::string& name) override;
+    void setLineSettings(const std::string& settings) override;
+    void setSendThreshold(std::int16_t characters) override;
+    void setReceiveThreshold(std::int16_t characters) override;
+    void setOpen(bool open) override;
+    bool isOpen() const override;
+    void writeText(const std::string& text) override;
+    std::string readText() override;
+    std::int16_t eventCode() const override { return eventCode_; }
+    void setEventHandler(EventHandler handler) override { handler_ = std::move(handler); }
+
+private:
+    // Logs the call, then throws if a failure was armed for the operation.
+    void call(const std::string& operation, const std::string& argument, bool logged = true) const;
+
+    std::vector<std::string>& log_;
+    mutable std::map<std::string, std::exception_ptr> armed_;
+    EventHandler handler_;
+    std::int16_t eventCode_ = 0;
+    std::string pending_;
+    bool open_ = false;
+};
