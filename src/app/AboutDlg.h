@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+// The About box: the program's icon, its name and version, and OK. Every About command makes
+// a fresh one and runs it modally.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // The owner (the main window) is disabled while the box runs.
+    explicit CAboutDlg(QWidget* owner = nullptr);
+};

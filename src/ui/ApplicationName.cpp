@@ -1,0 +1,12 @@
+#include "ApplicationName.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString ApplicationName() {
+    return ApplicationNameFromPath(QCoreApplication::applicationFilePath());
+}
+
+QString ApplicationNameFromPath(const QString& programPath) {
+    return QFileInfo(programPath).completeBaseName();
+}

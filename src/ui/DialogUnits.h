@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+// The font every dialog of the program is laid out in: 8-point "MS Sans Serif", or the
+// platform's sans serif where that font is missing.
+QFont DialogFont();
+
+// Converts dialog units to pixels through a font's metrics: a horizontal unit is a quarter of
+// the font's average character width, a vertical unit an eighth of its character height.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    // Base units in pixels: the average character width and the character height.
+    DialogUnits(int baseX, int baseY);
+
+    int baseX() const { return m_baseX; }
+    int baseY() const { return m_baseY; }
+
+    int ToPixelsX(int units) const;
+    int ToPixelsY(int units) const;
+    QRect ToPixels(int x, int y, int width, int height) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "format/FormatFields.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class QCloseEvent;
+class QMenuBar;
+class QShowEvent;
+
+// The main configuration window: shows one format in 37 edit boxes and 2 check boxes and offers
+// File, Open, File, Save, Send, Quit and About. Values reach the format only when the window
+// reads its controls back (UpdateData(true)), which every command does first.
+class CPelorinDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens the About box, owned by the window it is given.
+    using AboutRunner = std::function<void(QWidget* owner)>;
+
+    explicit CPelorinDlg(QWidget* parent = nullptr, AboutRunner runAbout = {});
+    ~CPelorinDlg() override;
+
+    FormatFields& Fields() { return m_fields; }
+    const FormatFields& Fields() const { return m_fields; }
+
+    // false: shows every value in its control. true: reads the controls back in the field
+    // table's order and stops at the first text longer than its maximum, with a message, the
+    // focus on that box and its text selected; returns false then.
+    bool UpdateData(bool saveAndValidate = true);
+
+    // The control with this number (field control numbers, 1 for Quit, 1010 for Send).
+    QWidget* Control(int id) const;
+
+    // A system-menu command. Returns true when the window handled it (the About command);
+    // anything else is left to the platform's default processing.
+    bool OnSysCommand(std::uint32_t command);
+
+public slots:
+    // File, Open, File, Save and Send: their bodies belong to those commands' own sources.
+    void OnFileOpen();
+    void OnFileSave();
+    void OnSend();
+
+protected:
+    // Fills the window with the built-in format when it first opens.
+    bool OnInitDialog();
+    // Quit: reads back, and ends the window only when that succeeds.
+    void OnOK();
+    // Ends the window without reading back.
+    void OnCancel();
+    void OnClose(QCloseEvent* event);
+
+    void accept() override;
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    void BuildControls(QWidget* client);
+    void AddAboutEntry();
+
+    FormatFields m_fields;
+    QIcon m_icon;
+    AboutRunner m_runAbout;
+    QMenuBar* m_menuBar = nullptr;
+    std::map<int, QWidget*> m_controls;
+    bool m_initialised = false;
+};
