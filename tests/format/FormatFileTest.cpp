@@ -1,0 +1,398 @@
+#include "format/FormatFile.h"
+#include "format/DefaultFormat.h"
+#include "format/FormatMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FormatFields Defaults() {
+    FormatFields f;
+    f.SetFromRecord(kDefaultFormat);
+    return f;
+}
+
+// The default format as the Windows program stores it: its message with the final LF as CR LF.
+const std::string kDefaultStored = "10,13,20,0,0,0,0,0,3,129,71,78,84,4,1,77,32,1,1,79,0,1,1,90,"
+                                   "0,6,10,69,69,16,3,lb ,kg ,t  ,ton,oz ,g  ,   \r\r\n";
+
+void Store(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string Load(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A fresh folder per test, open to every user so that an unprivileged step can reach it.
+class FormatFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pelorin-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::permissions(folder_, fs::perms::all);
+    }
+
+    void TearDown() override {
+        // Give back write access to any folder a test closed, so that it can be removed.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+            if (entry.is_directory())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+
+    fs::path folder_;
+};
+
+// Runs a step as an ordinary user when the tests run as root, whose access checks would
+// otherwise never fail.
+class Unprivileged {
+public:
+    Unprivileged() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_)
+            active_ = seteuid(65534) == 0;
+        else
+            active_ = true;
+    }
+    ~Unprivileged() {
+        // Every later test needs root back; carrying on without it would mislead.
+        if (wasRoot_ && active_ && seteuid(0) != 0)
+            std::abort();
+    }
+    bool active() const { return active_; }
+
+private:
+    bool wasRoot_;
+    bool active_ = false;
+};
+
+} // namespace
+
+TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
+    const fs::path path = folder_ / "default.mv4";
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
+
+    const std::string bytes = Load(path);
+    EXPECT_EQ(bytes, kDefaultStored);
+    ASSERT_EQ(bytes.size(), 108u);
+    EXPECT_EQ(bytes.substr(105), "\x0D\x0D\x0A");
+
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_TRUE(read.hasText()) << read.error.message();
+    EXPECT_EQ(read.text, EncodeFormat(Defaults()));
+    FormatFields decoded;
+    DecodeFormat(read.text, decoded);
+    EXPECT_EQ(decoded, Defaults());
+}
+
+TEST_F(FormatFile, SaveThenOpenGivesBackTheValuesAndFlags) {
+    FormatFields f = Defaults();
+    f.startMarker = "2";
+    f.totalLength = "18";
+    f.suppressLeadingZeros = 1;
+    f.noCase = 0;
+    f.modeLength = "5";
+    f.unitsKg = "KG";
+    f.unitsNone = "";
+    const fs::path path = folder_ / "edited.mv4";
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(f)));
+
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_TRUE(read.hasText()) << read.error.message();
+    FormatFields decoded;
+    DecodeFormat(read.text, decoded);
+    EXPECT_EQ(decoded, f);
+}
+
+TEST_F(FormatFile, BytesFrom0x80To0xFFSurviveARoundTrip) {
+    std::string high;
+    for (int c = 0x80; c <= 0xFF; ++c)
+        high += static_cast<char>(c);
+    FormatFields f = Defaults();
+    f.unitsLb = high.substr(0, 64);
+    f.unitsNone = high.substr(64);
+    const FormatMessage message = EncodeFormat(f);
+    ASSERT_LE(message.size(), kFormatFileMaxCharacters);
+
+    const fs::path path = folder_ / "high.mv4";
+    ASSERT_FALSE(WriteFormatFile(path, message));
+    EXPECT_NE(Load(path).find(high.substr(64) + "\r\r\n"), std::string::npos);
+
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_TRUE(read.hasText());
+    EXPECT_EQ(read.text, message);
+    FormatFields decoded;
+    DecodeFormat(read.text, decoded);
+    EXPECT_EQ(decoded, f);
+}
+
+TEST_F(FormatFile, EveryLineFeedIsStoredAsCarriageReturnLineFeed) {
+    // Only an opened file brings an LF into a value; it is stored like the final one.
+    const fs::path path = folder_ / "lf.mv4";
+    ASSERT_FALSE(WriteFormatFile(path, "a\nb\r\rc\r\n"));
+    EXPECT_EQ(Load(path), "a\r\nb\r\rc\r\r\n");
+    EXPECT_EQ(ReadFormatFile(path).text, "a\nb\r\rc\r\n");
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes; // the file's content
+    std::string text;  // what reading gives
+};
+
+TEST_F(FormatFile, ReadingTranslatesLineEndsAndStopsAtTheLimitOrANul) {
+    const std::string x254(254, 'x');
+    const std::vector<ReadCase> cases = {
+        {"empty file", "", ""},
+        {"CR LF becomes LF", "a\r\nb\r\n", "a\nb\n"},
+        {"LF alone stays", "a\nb\n", "a\nb\n"},
+        {"lone CR stays", "a\rb", "a\rb"},
+        {"CR at the end of the file stays", "ab\r", "ab\r"},
+        {"CR CR LF becomes CR LF", "ab\r\r\n", "ab\r\n"},
+        {"LF CR stays", "a\n\rb", "a\n\rb"},
+        {"NUL ends the text", std::string("ab\0cd\r\n", 7), "ab"},
+        {"NUL first gives an empty text", std::string("\0ab", 3), ""},
+        {"high bytes verbatim", "\x80\xA0\xFF\r\n", "\x80\xA0\xFF\n"},
+        {"limit counted after translation",
+         [] {
+             std::string s;
+             for (int i = 0; i < 300; ++i)
+                 s += "\r\n";
+             return s;
+         }(),
+         std::string(255, '\n')},
+        {"line end read whole as the 255th character", x254 + "\r\ntail", x254 + "\n"},
+        {"line end just beyond the limit", x254 + "y\r\n", x254 + "y"},
+        {"lone CR as the 255th character", x254 + "\rz", x254 + "\r"},
+        {"rest of a long file ignored", std::string(1000, 'q'), std::string(255, 'q')},
+    };
+    for (const ReadCase& c : cases) {
+        const fs::path path = folder_ / "case.mv4";
+        Store(path, c.bytes);
+        const FormatFileText read = ReadFormatFile(path);
+        EXPECT_TRUE(read.hasText()) << c.name << ": " << read.error.message();
+        EXPECT_EQ(read.text, c.text) << c.name;
+    }
+}
+
+TEST_F(FormatFile, EmptyFileDecodesToEmptyValuesWithSuppressSet) {
+    const fs::path path = folder_ / "empty.mv4";
+    Store(path, "");
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_TRUE(read.hasText());
+    EXPECT_EQ(read.text, "");
+
+    FormatFields decoded = Defaults();
+    DecodeFormat(read.text, decoded);
+    FormatFields expected;
+    expected.suppressLeadingZeros = 1;
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST_F(FormatFile, LongFileDecodesOnlyItsFirst255Characters) {
+    // Units lb made so long that the cut falls inside it.
+    const std::string head = kDefaultStored.substr(0, kDefaultStored.find("lb "));
+    const fs::path path = folder_ / "long.mv4";
+    Store(path, head + std::string(300, 'L') + ",kg ,t  ,ton,oz ,g  ,   \r\r\n");
+
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_EQ(read.text.size(), 255u);
+    FormatFields decoded;
+    DecodeFormat(read.text, decoded);
+
+    FormatFields expected = Defaults();
+    expected.unitsLb = std::string(255 - head.size(), 'L');
+    for (std::string FormatFields::*later :
+         {&FormatFields::unitsKg, &FormatFields::unitsTon, &FormatFields::unitsT,
+          &FormatFields::unitsOz, &FormatFields::unitsGm, &FormatFields::unitsNone})
+        expected.*later = "";
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST_F(FormatFile, FinalLineEndOfAFileNotWrittenHereEndsUnitsNoneWithLf) {
+    const std::string body = kDefaultStored.substr(0, kDefaultStored.size() - 3);
+    const std::vector<ReadCase> cases = {
+        {"CR CR LF as written here", body + "\r\r\n", "   "},
+        {"single CR LF", body + "\r\n", "   \n"},
+        {"LF alone", body + "\n", "   \n"},
+        {"no line end", body, "   "},
+        {"lone CR", body + "\r", "   "},
+    };
+    for (const ReadCase& c : cases) {
+        const fs::path path = folder_ / "ending.mv4";
+        Store(path, c.bytes);
+        FormatFields decoded;
+        DecodeFormat(ReadFormatFile(path).text, decoded);
+        EXPECT_EQ(decoded.unitsNone, c.text) << c.name;
+        EXPECT_EQ(decoded.unitsGm, "g  ") << c.name;
+    }
+}
+
+TEST_F(FormatFile, SavingOverALongerFileLeavesNoOldTail) {
+    const fs::path path = folder_ / "over.mv4";
+    Store(path, std::string(500, 'X'));
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
+    EXPECT_EQ(Load(path), kDefaultStored);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"over.mv4"});
+}
+
+TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissions) {
+    const fs::path path = folder_ / "mode.mv4";
+    Store(path, "old");
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, mode);
+    ASSERT_FALSE(WriteFormatFile(path, "new\n"));
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+}
+
+TEST_F(FormatFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+    fs::create_directory(folder_ / "real");
+    const fs::path real = folder_ / "real" / "target.mv4";
+    const fs::path link = folder_ / "link.mv4";
+    Store(real, "old");
+    fs::create_symlink(real, link);
+
+    ASSERT_FALSE(WriteFormatFile(link, "new\n"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Load(real), "new\r\n");
+    EXPECT_EQ(Entries(folder_ / "real"), std::set<std::string>{"target.mv4"});
+}
+
+TEST_F(FormatFile, FailedOpenGivesNoTextAndTheReason) {
+    Store(folder_ / "plain", "not a folder");
+    fs::create_directory(folder_ / "sub");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::errc reason;
+    } cases[] = {
+        {"empty path", fs::path(), std::errc::no_such_file_or_directory},
+        {"missing file", folder_ / "missing.mv4", std::errc::no_such_file_or_directory},
+        {"folder", folder_ / "sub", std::errc::is_a_directory},
+        {"below a regular file", folder_ / "plain" / "a.mv4", std::errc::not_a_directory},
+    };
+    for (const auto& c : cases) {
+        const FormatFileText read = ReadFormatFile(c.path);
+        EXPECT_FALSE(read.hasText()) << c.name;
+        EXPECT_EQ(read.error, c.reason) << c.name << ": " << read.error.message();
+        EXPECT_EQ(read.text, "") << c.name;
+    }
+}
+
+TEST_F(FormatFile, FailedSaveLeavesEverythingAsItWasAndGivesTheReason) {
+    Store(folder_ / "plain", "not a folder");
+    fs::create_directory(folder_ / "sub");
+    Store(folder_ / "sub" / "inside.mv4", "kept");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::errc reason;
+    } cases[] = {
+        {"empty path", fs::path(), std::errc::no_such_file_or_directory},
+        {"missing folder", folder_ / "nowhere" / "a.mv4", std::errc::no_such_file_or_directory},
+        {"folder is a regular file", folder_ / "plain" / "a.mv4", std::errc::not_a_directory},
+        {"target is a folder", folder_ / "sub", std::errc::is_a_directory},
+    };
+    const std::set<std::string> before = Entries(folder_);
+    for (const auto& c : cases) {
+        const std::error_code error = WriteFormatFile(c.path, EncodeFormat(Defaults()));
+        EXPECT_EQ(error, c.reason) << c.name << ": " << error.message();
+        EXPECT_EQ(Entries(folder_), before) << c.name;
+    }
+    EXPECT_EQ(Load(folder_ / "plain"), "not a folder");
+    EXPECT_EQ(Entries(folder_ / "sub"), std::set<std::string>{"inside.mv4"});
+    EXPECT_EQ(Load(folder_ / "sub" / "inside.mv4"), "kept");
+}
+
+TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
+    // A file size limit stops the write part way, as a full disk would, also for root.
+    const fs::path path = folder_ / "full.mv4";
+    Store(path, "old content, byte for byte");
+    const std::string old = Load(path);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 50;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(error, std::errc::file_too_large) << error.message();
+    EXPECT_EQ(Load(path), old);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"full.mv4"});
+}
+
+TEST_F(FormatFile, FullDeviceReportsNoSpace) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    // A device is written where it is, never replaced.
+    const std::error_code error = WriteFormatFile("/dev/full", EncodeFormat(Defaults()));
+    EXPECT_EQ(error, std::errc::no_space_on_device) << error.message();
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
+    const fs::path closed = folder_ / "closed";
+    fs::create_directory(closed);
+    Store(closed / "old.mv4", "old in a read-only folder");
+    fs::permissions(closed / "old.mv4", fs::perms::all);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const fs::path readOnly = folder_ / "read-only.mv4";
+    Store(readOnly, "old read-only file");
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path unreadable = folder_ / "unreadable.mv4";
+    Store(unreadable, "secret");
+    fs::permissions(unreadable, fs::perms::none);
+    const std::set<std::string> before = Entries(folder_);
+
+    std::error_code inClosedFolder, onReadOnlyFile;
+    FormatFileText read;
+    {
+        Unprivileged user;
+        if (!user.active())
+            GTEST_SKIP() << "cannot drop privileges here";
+        inClosedFolder = WriteFormatFile(closed / "old.mv4", EncodeFormat(Defaults()));
+        onReadOnlyFile = WriteFormatFile(readOnly, EncodeFormat(Defaults()));
+        read = ReadFormatFile(unreadable);
+    }
+
+    EXPECT_EQ(inClosedFolder, std::errc::permission_denied) << inClosedFolder.message();
+    EXPECT_EQ(Load(closed / "old.mv4"), "old in a read-only folder");
+    EXPECT_EQ(Entries(closed), std::set<std::string>{"old.mv4"});
+    EXPECT_EQ(onReadOnlyFile, std::errc::permission_denied) << onReadOnlyFile.message();
+    EXPECT_EQ(Load(readOnly), "old read-only file");
+    EXPECT_EQ(Entries(folder_), before);
+    EXPECT_FALSE(read.hasText());
+    EXPECT_EQ(read.error, std::errc::permission_denied) << read.error.message();
+}
