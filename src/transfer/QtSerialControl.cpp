@@ -68,6 +68,18 @@ bool accessDenied(const std::string& path) {
 #endif
 }
 
+// Qt takes the port's lock before it opens the device, so a missing device whose lock another
+// process holds comes back as PermissionError; the device itself settles it.
+bool deviceMissing(const std::string& path) {
+#if defined(Q_OS_UNIX)
+    struct stat status {};
+    return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 std::string owningGroup(const std::string& path) {
 #if defined(Q_OS_UNIX)
     struct stat status {};
@@ -198,7 +210,9 @@ void QtSerialControl::failOpen() {
     OpenFailure kind = OpenFailure::Other;
     std::string reason;
     // error() is reliable here; errorString() is only the fallback for the rarer kinds.
-    switch (port_.error()) {
+    const QSerialPort::SerialPortError error =
+        deviceMissing(path) ? QSerialPort::DeviceNotFoundError : port_.error();
+    switch (error) {
     case QSerialPort::DeviceNotFoundError:
         kind = OpenFailure::Missing;
         reason = std::strerror(ENOENT);

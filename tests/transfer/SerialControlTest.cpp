@@ -1,0 +1,306 @@
+#include "transfer/AvailablePorts.h"
+#include "transfer/PortDevice.h"
+#include "transfer/QtSerialControl.h"
+#include "transfer/TtyDriver.h"
+
+#include "PtyPeer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kPatienceMs = 5000; // how long a test waits for what must come
+constexpr int kQuietMs = 200;     // how long a test watches for what must not come
+
+// Runs the event loop as the program does (QTest's waits sleep 10 ms between rounds, which
+// would pace the serial layer's timers) until done() holds or ms have passed.
+bool runUntil(const std::function<bool()>& done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    QTimer tick; // wakes the loop now and then to look at done() and the deadline
+    tick.start(5);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void runFor(int ms) {
+    runUntil([] { return false; }, ms);
+}
+
+// Description of the SerialError that op throws; fails the test when it throws none.
+std::string failureOf(const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const SerialError& e) {
+        return e.description();
+    }
+    ADD_FAILURE() << "no SerialError";
+    return {};
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A control opened on a fresh pty at 19200,n,8,1, recording the events it raises.
+class SerialControlTest : public ::testing::Test {
+protected:
+    void openControl(std::int16_t sendThreshold = 0, std::int16_t receiveThreshold = 0) {
+        control.setPortName(peer.devicePath());
+        control.setLineSettings("19200,n,8,1");
+        control.setSendThreshold(sendThreshold);
+        control.setReceiveThreshold(receiveThreshold);
+        control.setOpen(true);
+        ASSERT_TRUE(control.isOpen());
+    }
+    void recordEvents(std::function<void(std::int16_t)> also = {}) {
+        control.setEventHandler([this, also] {
+            events.push_back(control.eventCode());
+            if (also)
+                also(control.eventCode());
+        });
+    }
+    long count(std::int16_t code) const { return std::count(events.begin(), events.end(), code); }
+    // Everything the port sends, read until want characters have come.
+    std::string peerReads(std::size_t want) {
+        std::string got;
+        const bool complete = runUntil(
+            [&] {
+                got += peer.readAvailable();
+                return got.size() >= want;
+            },
+            kPatienceMs);
+        EXPECT_TRUE(complete) << got.size() << " of " << want;
+        return got;
+    }
+
+    PtyPeer peer;
+    QtSerialControl control;
+    std::vector<std::int16_t> events;
+};
+
+TEST_F(SerialControlTest, OpensByPathAndByNameAndSendsInOrder) {
+    for (const std::string& name : {peer.devicePath(), peer.devicePath().substr(5)}) {
+        SCOPED_TRACE(name);
+        control.setPortName(name);
+        control.setLineSettings("19200,n,8,1");
+        control.setOpen(true);
+        ASSERT_TRUE(control.isOpen());
+        std::string sent;
+        for (int i = 0; i < 300; ++i)
+            sent += std::to_string(i) + ",";
+        control.writeText("&+&902135\r");
+        control.writeText(sent);
+        control.writeText(std::string("Done\0ignored", 12));
+        EXPECT_EQ(peerReads(10 + sent.size() + 4), "&+&902135\r" + sent + "Done");
+        control.setOpen(false);
+        EXPECT_FALSE(control.isOpen());
+    }
+}
+
+TEST_F(SerialControlTest, ReceiveEventComesOnceTheThresholdCountWaits) {
+    struct Case {
+        std::int16_t threshold;
+        const char* before; // must raise no event
+        const char* last;   // completes the threshold
+    } const cases[] = {{1, "", "R"}, {5, "abcd", "e"}, {3, "~~", "~"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        PtyPeer line;
+        QtSerialControl port;
+        int raised = 0;
+        port.setEventHandler([&] { raised += port.eventCode() == SerialControl::kReceiveEvent; });
+        port.setPortName(line.devicePath());
+        port.setReceiveThreshold(c.threshold);
+        port.setOpen(true);
+        line.write(c.before);
+        runFor(kQuietMs);
+        EXPECT_EQ(raised, 0);
+        line.write(c.last);
+        EXPECT_TRUE(runUntil([&] { return raised > 0; }, kPatienceMs));
+        EXPECT_EQ(port.readText(), std::string(c.before) + c.last);
+        EXPECT_EQ(port.readText(), "");
+    }
+}
+
+TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
+    recordEvents();
+    openControl(0, 5);
+    peer.write("Rea");
+    runFor(kQuietMs);
+    control.setReceiveThreshold(2);
+    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kReceiveEvent) == 1; }, kPatienceMs));
+}
+
+TEST_F(SerialControlTest, ReadTextEndsAtTheFirstNul) {
+    recordEvents();
+    openControl(0, 6);
+    peer.write(std::string("Re\0ady", 6));
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
+    EXPECT_EQ(control.readText(), "Re");
+    EXPECT_EQ(control.readText(), "");
+}
+
+TEST_F(SerialControlTest, AnEventDuringTheHandlerComesAfterItReturns) {
+    int depth = 0, deepest = 0;
+    std::vector<std::string> reads;
+    recordEvents([&](std::int16_t) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        reads.push_back(control.readText());
+        if (reads.size() == 1) {
+            // More text arrives while this handler still runs its own loop.
+            peer.write("Done");
+            runFor(kQuietMs);
+        }
+        --depth;
+    });
+    openControl(0, 1);
+    peer.write("~");
+    ASSERT_TRUE(runUntil([&] { return reads.size() == 2; }, kPatienceMs));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(reads[0], "~");
+    EXPECT_EQ(reads[1], "Done");
+}
+
+TEST_F(SerialControlTest, OneSendEventForEachFallBelowTheThreshold) {
+    recordEvents();
+    openControl(10, 0);
+    control.writeText("&+&902135\r");
+    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) == 1; }, kPatienceMs));
+    runFor(kQuietMs); // the queue keeps draining: no second event
+    EXPECT_EQ(count(SerialControl::kSendEvent), 1);
+    control.writeText("&+&902135\r&+&902135\r");
+    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) == 2; }, kPatienceMs));
+}
+
+TEST_F(SerialControlTest, NoSendEventWithTheThresholdAtZero) {
+    recordEvents();
+    openControl(0, 0);
+    control.writeText("&+&902135\r&+&902135\r");
+    EXPECT_EQ(peerReads(20).size(), 20u);
+    runFor(kQuietMs);
+    EXPECT_EQ(count(SerialControl::kSendEvent), 0);
+}
+
+TEST_F(SerialControlTest, SettingTheSendThresholdToZeroDropsAWaitingEvent) {
+    recordEvents([&](std::int16_t) { control.setSendThreshold(0); });
+    openControl(0, 1);
+    control.setSendThreshold(10);
+    control.writeText("&+&902135\r");
+    peer.write("*");
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
+    runFor(kQuietMs);
+    // Whichever came first switched the send events off; a later one never arrives.
+    EXPECT_EQ(events.size(), 1u);
+}
+
+// The wake-code repeat against a device reading at 19200 baud: the line never holds more than
+// about two codes, so an answer is not followed by a backlog of stale codes.
+TEST_F(SerialControlTest, RepeatedWakeCodesKeepAboutTwoQueued) {
+    const std::string wake = "&+&902135\r";
+    std::size_t written = 0, mostQueued = 0;
+    recordEvents([&](std::int16_t code) {
+        if (code != SerialControl::kSendEvent)
+            return;
+        control.writeText(wake);
+        written += wake.size();
+        mostQueued = std::max(mostQueued, written - peer.pacedCount());
+    });
+    openControl(10, 0);
+    peer.startPacedReading(1920.0);
+    control.writeText(wake);
+    written += wake.size();
+    runFor(1000);
+    peer.stopPacedReading();
+    // About 190 codes fit in a second; far fewer still shows the repeat going on.
+    EXPECT_GT(count(SerialControl::kSendEvent), 40);
+    EXPECT_LE(mostQueued, 3 * wake.size());
+}
+
+TEST_F(SerialControlTest, FailuresCarryADescription) {
+    const std::string path = peer.devicePath();
+    EXPECT_TRUE(contains(failureOf([&] { control.setLineSettings("19200,n,9,1"); }), "9"));
+    EXPECT_TRUE(contains(failureOf([&] { control.writeText("x"); }), "not open"));
+    EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "not open"));
+    EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(0); }), "0"));
+
+    control.setPortName("/dev/ttyPelorinMissing");
+    const std::string missing = failureOf([&] { control.setOpen(true); });
+    EXPECT_TRUE(contains(missing, "/dev/ttyPelorinMissing")) << missing;
+    EXPECT_TRUE(contains(missing, "No such file or directory")) << missing;
+    EXPECT_TRUE(contains(missing, "no such port")) << missing;
+    EXPECT_FALSE(control.isOpen());
+
+    openControl();
+    EXPECT_TRUE(contains(failureOf([&] { control.setOpen(true); }), "already open"));
+    EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(2); }), path));
+    EXPECT_TRUE(control.isOpen());
+}
+
+TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
+    openControl();
+    QtSerialControl other;
+    other.setPortName(peer.devicePath());
+    const std::string busy = failureOf([&] { other.setOpen(true); });
+    EXPECT_TRUE(contains(busy, peer.devicePath())) << busy;
+    EXPECT_TRUE(contains(busy, "Another program is using the port")) << busy;
+}
+
+TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
+    {
+        QtSerialControl first;
+        first.setPortName(peer.devicePath());
+        first.setOpen(true);
+        ASSERT_TRUE(first.isOpen());
+    }
+    openControl();
+}
+
+TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
+    recordEvents();
+    openControl(10, 1);
+    auto* port = control.findChild<QSerialPort*>();
+    ASSERT_NE(port, nullptr);
+    int errors = 0;
+    QObject::connect(port, &QSerialPort::errorOccurred,
+                     [&](QSerialPort::SerialPortError e) { errors += e != QSerialPort::NoError; });
+    peer.hangUp();
+    ASSERT_TRUE(runUntil([&] { return !control.isOpen(); }, kPatienceMs));
+    runFor(kQuietMs);
+    EXPECT_LE(errors, 2);
+    EXPECT_TRUE(contains(failureOf([&] { control.writeText("x"); }), "connection was lost"));
+    EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "connection was lost"));
+    EXPECT_FALSE(control.isOpen());
+    control.setOpen(false); // closing what is closed is no failure
+}
+
+TEST(LowLatency, APtyRefusesItAndThePortStillWorks) {
+    PtyPeer peer;
+    EXPECT_FALSE(requestLowLatency(peer.slaveDescriptor()));
+    EXPECT_EQ(driverOutputQueue(peer.slaveDescriptor()), 0u);
+}
+
+TEST(AvailablePorts, EachPortHasANameAndItsDevice) {
+    for (const AvailablePort& port : availablePorts()) {
+        SCOPED_TRACE(port.name);
+        EXPECT_FALSE(port.name.empty());
+        EXPECT_EQ(port.devicePath, portDevicePath(port.name));
+    }
+}
+
+} // namespace
