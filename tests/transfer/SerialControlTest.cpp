@@ -197,16 +197,22 @@ TEST_F(SerialControlTest, NoSendEventWithTheThresholdAtZero) {
     EXPECT_EQ(count(SerialControl::kSendEvent), 0);
 }
 
+// As after "*": a send event that became due while the handler ran is not delivered once the
+// handler has switched send events off.
 TEST_F(SerialControlTest, SettingTheSendThresholdToZeroDropsAWaitingEvent) {
-    recordEvents([&](std::int16_t) { control.setSendThreshold(0); });
-    openControl(0, 1);
-    control.setSendThreshold(10);
-    control.writeText("&+&902135\r");
+    recordEvents([&](std::int16_t code) {
+        if (code != SerialControl::kReceiveEvent)
+            return;
+        control.readText();
+        control.writeText("&+&902135\r");
+        runFor(kQuietMs); // the code drains below the threshold meanwhile
+        control.setSendThreshold(0);
+    });
+    openControl(10, 1);
     peer.write("*");
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
     runFor(kQuietMs);
-    // Whichever came first switched the send events off; a later one never arrives.
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(events, std::vector<std::int16_t>{SerialControl::kReceiveEvent});
 }
 
 // The wake-code repeat against a device reading at 19200 baud: the line never holds more than
