@@ -2,6 +2,11 @@
 
 namespace {
 
+// The program stops waking as soon as "Ready" reaches it, so only a few wake codes (one every
+// 5.2 ms at 19200 baud) can follow it. Twenty mean about 100 ms of waking after the answer: the
+// answer was lost. Answering too early would restart a transfer that has begun.
+constexpr int kLeftoverWakeCodesBeforeAnsweringAgain = 20;
+
 constexpr std::string_view kReadyFirstPart = DisplayWords::kReady.substr(0, 3);
 constexpr std::string_view kReadySecondPart = DisplayWords::kReady.substr(3);
 
@@ -19,6 +24,7 @@ void DisplayConversation::AnswerWakeCode(DisplayStep& step) {
     recent_.clear();
     message_.clear();
     held_.clear();
+    leftoverWakeCodes_ = 0;
     if (script_.answerStar) {
         step.replies.push_back({std::string(DisplayWords::kRefuse), false});
         state_ = State::Asleep;
@@ -71,6 +77,9 @@ DisplayStep DisplayConversation::Receive(char c) {
         held_.push_back(c);
         if (held_ == DisplayWords::kWakeCode) {
             held_.clear();
+            // More than were on their way: the program missed the answer and is still waking.
+            if (++leftoverWakeCodes_ >= kLeftoverWakeCodesBeforeAnsweringAgain)
+                AnswerWakeCode(step);
             break;
         }
         if (DisplayWords::kWakeCode.substr(0, held_.size()) == held_)

@@ -14,7 +14,7 @@ struct DisplayWords {
     static constexpr std::string_view kDone = "Done\r\n";
     static constexpr std::string_view kRefuse = "*";
     // Stands for line noise: holds none of the program's markers.
-    static constexpr std::string_view kNoise = "\x00\x13#%\x7f\xfe";
+    static constexpr std::string_view kNoise{"\x00\x13#%\x7f\xfe", 6};
 };
 
 // One write of the display. A continuation follows the previous write after a visible gap
@@ -36,7 +36,8 @@ struct DisplayStep {
 //
 // Asleep it waits for the wake code, whatever came before it. After "Ready" the program may
 // still have wake codes on the line that it wrote before "Ready" reached it; whole wake codes
-// are dropped until the first character that cannot continue one. Every message character is
+// are dropped until the first character that cannot continue one; should they go on, "Ready"
+// was lost and is sent again. Every message character is
 // then acknowledged, and the message ends at its LF with "Done" and CR LF. A wake code in the
 // middle of a message means the program started over: it is answered again.
 class DisplayConversation {
@@ -67,5 +68,6 @@ private:
     State state_ = State::Asleep;
     std::string recent_; // the last characters, as long as the wake code at most
     std::string held_;   // after "Ready": a possible wake code not yet complete
+    int leftoverWakeCodes_ = 0;
     std::string message_;
 };

@@ -112,6 +112,9 @@ void VirtualDisplay::SettleIfQuiet(Clock::time_point now) {
 }
 
 bool VirtualDisplay::WriteDueReplies(Clock::time_point now) {
+    // A write into a closed slave would wait there for the next opener.
+    if (!writes_.empty() && writes_.front().due <= now && MasterHungUp())
+        return false;
     while (!writes_.empty() && writes_.front().due <= now) {
         PendingWrite& w = writes_.front();
         const ssize_t n = ::write(master_, w.text.data(), w.text.size());
@@ -165,6 +168,10 @@ void VirtualDisplay::Run() {
             if (WaitForStop(&recheck))
                 return;
             hungUp_ = MasterHungUp();
+            // Anything that slipped into the slave's queue while it was closed can only be
+            // flushed once it is open again, before the first answer to the new opener.
+            if (!hungUp_)
+                tcflush(master_, TCOFLUSH);
             continue;
         }
         const Clock::time_point now = Clock::now();
