@@ -121,7 +121,7 @@ QtSerialControl::~QtSerialControl() {
 void QtSerialControl::setPortNumber(std::int16_t number) {
     if (port_.isOpen())
         throw SerialError("Close " + device_ + " before choosing another port.");
-    choosePort(portDeviceForNumber(number));
+    device_ = portDeviceForNumber(number);
 }
 
 void QtSerialControl::setPortName(const std::string& name) {
@@ -129,15 +129,16 @@ void QtSerialControl::setPortName(const std::string& name) {
         throw SerialError("Close " + device_ + " before choosing another port.");
     if (name.empty())
         throw SerialError("No port name was given.");
-    choosePort(name);
-}
-
-void QtSerialControl::choosePort(const std::string& device) {
-    device_ = device;
+    device_ = name;
 }
 
 void QtSerialControl::setLineSettings(const std::string& settings) {
     const LineSettings parsed = parseLineSettings(settings);
+    // QSerialPort on Linux accepts 1.5 stop bits and quietly sends 1; refuse it instead.
+    if (kThisPortSystem == PortSystem::Linux &&
+        parsed.stopBits == LineSettings::StopBits::OneAndHalf)
+        throw SerialError("Cannot use the line settings \"" + settings +
+                          "\": serial ports on this system offer 1 or 2 stop bits, not 1.5.");
     const LineSettings previous = std::exchange(lineSettings_, parsed);
     if (!port_.isOpen())
         return;
@@ -154,7 +155,7 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
 }
 
 void QtSerialControl::applyLineSettings() {
-    // Before opening these only record the values; open() applies them and reports a failure.
+    // On a closed port these only record the values; open() applies them and reports a failure.
     port_.setBaudRate(lineSettings_.baudRate);
     port_.setParity(qtParity(lineSettings_.parity));
     port_.setDataBits(static_cast<QSerialPort::DataBits>(lineSettings_.dataBits));

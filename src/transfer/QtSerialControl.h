@@ -44,7 +44,6 @@ private:
         const QSerialPort& port_;
     };
 
-    void choosePort(const std::string& device);
     void open();
     void close();
     void applyLineSettings();

@@ -252,6 +252,9 @@ TEST_F(SerialControlTest, FailuresCarryADescription) {
     EXPECT_TRUE(contains(missing, "no such port")) << missing;
     EXPECT_FALSE(control.isOpen());
 
+    // Linux has no 1.5 stop bits; QSerialPort would send 1 without a word.
+    EXPECT_TRUE(contains(failureOf([&] { control.setLineSettings("19200,n,8,1.5"); }), "1.5"));
+
     openControl();
     EXPECT_TRUE(contains(failureOf([&] { control.setOpen(true); }), "already open"));
     EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(2); }), path));
