@@ -42,6 +42,10 @@ public:
     bool OnSysCommand(std::uint32_t command);
 
 public slots:
+    // OK runs Quit (OnOK) and Cancel runs OnCancel, whoever asks for them.
+    void accept() override;
+    void reject() override;
+
     // File, Open, File, Save and Send: their bodies belong to those commands' own sources.
     void OnFileOpen();
     void OnFileSave();
@@ -56,8 +60,6 @@ protected:
     void OnCancel();
     void OnClose(QCloseEvent* event);
 
-    void accept() override;
-    void reject() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 #ifdef Q_OS_WIN

@@ -1,0 +1,160 @@
+// Start-up through the platform seam: both failures, and the run of the main window.
+#include "ModalDriver.h"
+
+#include "app/PelorinApp.h"
+#include "app/PlatformServices.h"
+#include "format/DefaultFormat.h"
+#include "ui/ApplicationName.h"
+#include "ui/PelorinDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the order of the calls and fails the steps it is told to.
+class FakeServices : public PlatformServices {
+public:
+    bool socketsWork = true;
+    bool oleWorks = true;
+    std::vector<std::string> calls;
+
+    bool InitSockets() override {
+        calls.push_back("sockets");
+        return socketsWork;
+    }
+    bool InitOle() override {
+        calls.push_back("ole");
+        return oleWorks;
+    }
+};
+
+bool AnyMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CPelorinDlg*>(widget))
+            return true;
+    }
+    return false;
+}
+
+struct FailureCase {
+    const char* name;
+    bool socketsWork;
+    bool oleWorks;
+    std::vector<std::string> calls;
+    const char* message;
+};
+
+class StartupFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailure, ShowsItsMessageAloneAndEndsWithoutAWindow) {
+    const FailureCase& c = GetParam();
+    FakeServices services;
+    services.socketsWork = c.socketsWork;
+    services.oleWorks = c.oleWorks;
+
+    struct Seen {
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        int buttons = 0;
+        QMessageBox::StandardButtons standard;
+        bool mainWindow = true;
+    } seen;
+    RescueTimer rescue;
+    WhenModal<QMessageBox>([&seen](QMessageBox* box) {
+        seen.text = box->text();
+        seen.caption = box->windowTitle();
+        seen.icon = box->icon();
+        seen.buttons = static_cast<int>(box->buttons().size());
+        seen.standard = box->standardButtons();
+        seen.mainWindow = AnyMainWindow();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    CPelorinApp app(services);
+    EXPECT_FALSE(app.InitInstance());
+
+    EXPECT_EQ(services.calls, c.calls);
+    EXPECT_EQ(seen.text, QString::fromLatin1(c.message));
+    EXPECT_EQ(seen.caption, ApplicationName());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.standard, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_FALSE(seen.mainWindow);
+    EXPECT_FALSE(AnyMainWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartupFailure,
+    ::testing::Values(
+        // A sockets failure does not go on to OLE.
+        FailureCase{"Sockets", false, true, {"sockets"}, "Windows sockets initialization failed."},
+        FailureCase{"Ole",
+                    true,
+                    false,
+                    {"sockets", "ole"},
+                    "OLE initialization failed.  Make sure that the OLE libraries are the "
+                    "correct version."}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(Startup, RunsTheMainWindowWithDefaultsAndEndsWhenItCloses) {
+    FakeServices services;
+    FormatFields shown;
+    bool visible = false;
+    RescueTimer rescue;
+    WhenModal<CPelorinDlg>([&](CPelorinDlg* window) {
+        visible = window->isVisible();
+        shown = window->Fields();
+        window->close();
+    });
+
+    CPelorinApp app(services);
+    EXPECT_FALSE(app.InitInstance());
+
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"sockets", "ole"}));
+    EXPECT_TRUE(visible);
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+    EXPECT_EQ(shown, defaults);
+    // Nothing is left behind once the window has closed.
+    EXPECT_FALSE(AnyMainWindow());
+}
+
+TEST(Startup, SystemServicesStartOnThisPlatform) {
+    SystemServices services;
+    EXPECT_TRUE(services.InitSockets());
+    EXPECT_TRUE(services.InitOle());
+}
+
+struct NameCase {
+    const char* path;
+    const char* name;
+};
+
+class ApplicationNameRule : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ApplicationNameRule, IsTheProgramFileWithoutItsExtension) {
+    EXPECT_EQ(ApplicationNameFromPath(QString::fromLatin1(GetParam().path)),
+              QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ApplicationNameRule,
+                         ::testing::Values(NameCase{"/usr/bin/pelorin", "pelorin"},
+                                           NameCase{"C:/Tools/Pelorin.EXE", "Pelorin"},
+                                           NameCase{"/opt/v1.0/pelorin", "pelorin"},
+                                           NameCase{"/opt/my.tool.exe", "my.tool"}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return "Path" + std::to_string(info.index);
+                         });
+
+TEST(ApplicationName, IsThisProgramsFileName) {
+    EXPECT_EQ(ApplicationName(), QStringLiteral("app_tests"));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "ui/MainWindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using K = ControlKind;
+
+const LayoutItem* Find(K kind, int control) {
+    for (const LayoutItem& item : kMainWindowLayout) {
+        if (item.kind == kind && item.control == control)
+            return &item;
+    }
+    return nullptr;
+}
+
+TEST(MainWindowLayout, HoldsEveryControlOfTheWindowOnce) {
+    std::map<K, int> counts;
+    for (const LayoutItem& item : kMainWindowLayout)
+        ++counts[item.kind];
+    EXPECT_EQ(counts[K::GroupBox], 7);
+    EXPECT_EQ(counts[K::Label], 37);
+    EXPECT_EQ(counts[K::Edit], 37);
+    EXPECT_EQ(counts[K::CheckBox], 2);
+    EXPECT_EQ(counts[K::PushButton], 2);
+
+    // Each field row has its box of the right kind and, for a text, its label.
+    for (const FieldRow& row : kFieldTable) {
+        SCOPED_TRACE(row.control);
+        const K boxKind = row.isFlag() ? K::CheckBox : K::Edit;
+        int boxes = 0;
+        for (const LayoutItem& item : kMainWindowLayout)
+            boxes += item.kind == boxKind && item.control == row.control;
+        EXPECT_EQ(boxes, 1);
+        if (!row.isFlag()) {
+            EXPECT_NE(Find(K::Label, row.control), nullptr);
+        }
+    }
+    for (const LayoutItem& item : kMainWindowLayout) {
+        if (item.kind == K::Label || item.kind == K::Edit || item.kind == K::CheckBox) {
+            EXPECT_NE(FieldForControl(item.control), nullptr) << item.control;
+        }
+    }
+}
+
+TEST(MainWindowLayout, GroupsStandSideBySideInFieldOrder) {
+    const std::vector<std::pair<FieldGroup, int>> expected = {
+        {FieldGroup::Motion, 7},       {FieldGroup::Polarity, 54}, {FieldGroup::Overcap, 100},
+        {FieldGroup::CenterZero, 146}, {FieldGroup::Weight, 192},  {FieldGroup::Mode, 238},
+        {FieldGroup::Units, 284}};
+    std::vector<std::pair<FieldGroup, int>> groups;
+    for (const LayoutItem& item : kMainWindowLayout) {
+        if (item.kind == K::GroupBox) {
+            groups.emplace_back(item.group, item.x);
+            EXPECT_EQ(item.y, 7);
+        }
+    }
+    EXPECT_EQ(groups, expected);
+}
+
+TEST(MainWindowLayout, ThreePositionsLeaveTheGrid) {
+    // Weight Index box one unit lower, Weight Sign label one unit lower, Mode Tare one unit left.
+    EXPECT_EQ(Find(K::Edit, 1004)->y, 29);
+    EXPECT_EQ(Find(K::Edit, 1003)->y, 28);
+    EXPECT_EQ(Find(K::Label, 1057)->y, 109);
+    EXPECT_EQ(Find(K::Label, 1028)->y, 108);
+    EXPECT_EQ(Find(K::Label, 1033)->x, 245);
+    EXPECT_EQ(Find(K::Edit, 1033)->x, 245);
+    EXPECT_EQ(Find(K::Edit, 1032)->x, 246);
+}
+
+TEST(MainWindowLayout, ControlsBelowTheGroups) {
+    const LayoutItem* quit = Find(K::PushButton, kQuitButton);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_STREQ(quit->caption, "&Quit");
+    EXPECT_TRUE(quit->isDefault);
+    const LayoutItem* send = Find(K::PushButton, kSendButton);
+    ASSERT_NE(send, nullptr);
+    EXPECT_STREQ(send->caption, "&Send");
+    EXPECT_FALSE(send->isDefault);
+    const LayoutItem* suppress = Find(K::CheckBox, 1005);
+    EXPECT_EQ((std::vector<int>{suppress->x, suppress->y, suppress->width, suppress->height}),
+              (std::vector<int>{159, 148, 67, 17}));
+    const LayoutItem* noCase = Find(K::CheckBox, 1009);
+    EXPECT_EQ((std::vector<int>{noCase->x, noCase->y, noCase->width, noCase->height}),
+              (std::vector<int>{242, 168, 38, 10}));
+}
+
+TEST(MainWindowLayout, EveryControlLiesInsideTheWindow) {
+    for (const LayoutItem& item : kMainWindowLayout) {
+        SCOPED_TRACE(item.control);
+        EXPECT_GE(item.x, 0);
+        EXPECT_GE(item.y, 0);
+        EXPECT_LE(item.x + item.width, kMainWindowWidth);
+        EXPECT_LE(item.y + item.height, kMainWindowHeight);
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The main window's values, row by row over the field table: what it shows on opening, what
+// each box takes when typed, and how read-back stops at an over-long text.
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "ui/ApplicationName.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string RowName(const FieldRow& row) {
+    std::string name = std::string(GroupCaption(row.group)) + row.label;
+    std::string clean;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            clean += c;
+    }
+    return clean;
+}
+
+std::string ParamName(const ::testing::TestParamInfo<std::size_t>& info) {
+    return RowName(kFieldTable[info.param]);
+}
+
+std::vector<std::size_t> Rows(bool texts) {
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
+        if (kFieldTable[i].isFlag() != texts)
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+class EachRow : public MainWindowTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const FieldRow& row() const { return kFieldTable[GetParam()]; }
+    QLineEdit* box() const { return Box(row().control); }
+};
+
+class EachTextRow : public EachRow {};
+class EachFlagRow : public EachRow {};
+
+TEST_P(EachTextRow, ShowsItsDefaultOnOpening) {
+    EXPECT_EQ(box()->text(), QString::fromLatin1(row().defaultText));
+    EXPECT_EQ(window->Fields().*row().text, row().defaultText);
+}
+
+TEST_P(EachFlagRow, ShowsItsDefaultOnOpening) {
+    EXPECT_EQ(Check(row().control)->isChecked(), row().defaultFlag == 1);
+    EXPECT_EQ(window->Fields().*row().flag, row().defaultFlag);
+}
+
+TEST_P(EachTextRow, TypingStopsAtTheMaximum) {
+    const QString digits = QStringLiteral("1234567890");
+    TypeOver(box(), digits);
+    EXPECT_EQ(box()->text(), digits.left(row().maxChars));
+}
+
+TEST_P(EachTextRow, TakesLettersOnlyWhenNotDigitsOnly) {
+    TypeOver(box(), QStringLiteral("x"));
+    const bool digitsOnly = row().entry == FieldEntry::Digits;
+    EXPECT_EQ(box()->text(), digitsOnly ? QString() : QStringLiteral("x"));
+}
+
+TEST_P(EachTextRow, RefusesACommaAndCharactersWithoutAnEightBitForm) {
+    TypeOver(box(), QStringLiteral("1"));
+    TypeChar(box(), QLatin1Char(','));
+    TypeChar(box(), QChar(0x20AC)); // the euro sign
+    TypeChar(box(), QChar(0x0416)); // a Cyrillic letter
+    EXPECT_EQ(box()->text(), QStringLiteral("1"));
+}
+
+TEST_P(EachTextRow, ShownTextOfAnyLengthStaysWholeAndEditable) {
+    const std::string odd = "ab,cd EFGHIJ"; // letters, a comma, 12 characters
+    window->Fields().*row().text = odd;
+    window->UpdateData(false);
+    EXPECT_EQ(box()->text(), QString::fromLatin1(odd.c_str()));
+
+    box()->setFocus();
+    box()->end(false);
+    QTest::keyClicks(box(), QStringLiteral("7"));
+    EXPECT_EQ(box()->text(), QString::fromLatin1(odd.c_str())) << "longer than its maximum";
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    EXPECT_EQ(box()->text(), QString::fromLatin1(odd.substr(0, odd.size() - 1).c_str()));
+}
+
+TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
+    // Every box gets a new value, this row's box one that is one character too long.
+    const std::string tooLong(static_cast<std::size_t>(row().maxChars) + 1, '5');
+    for (const FieldRow& other : kFieldTable) {
+        if (other.isFlag())
+            Check(other.control)->setChecked(other.defaultFlag == 0);
+        else
+            Box(other.control)->setText(QStringLiteral("9"));
+    }
+    box()->setText(QString::fromLatin1(tooLong.c_str()));
+
+    QString message, caption;
+    RescueTimer rescue;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        caption = box->windowTitle();
+        box->accept();
+    });
+    EXPECT_FALSE(window->UpdateData(true));
+
+    EXPECT_EQ(message, QStringLiteral("Enter no more than %1 characters.").arg(row().maxChars));
+    EXPECT_EQ(caption, ApplicationName());
+    // The focus returns with the window's activation once the message has gone (done here by
+    // hand, as no window manager runs under the offscreen platform).
+    EXPECT_EQ(window->focusWidget(), box());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), box());
+    EXPECT_EQ(box()->selectedText(), box()->text());
+
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+    bool taken = true; // rows up to and including the failing one
+    for (const FieldRow& other : kFieldTable) {
+        SCOPED_TRACE(RowName(other));
+        if (other.isFlag()) {
+            EXPECT_EQ(window->Fields().*other.flag,
+                      taken ? (other.defaultFlag == 0 ? 1 : 0) : other.defaultFlag);
+        } else if (other.control == row().control) {
+            EXPECT_EQ(window->Fields().*other.text, tooLong);
+            taken = false;
+        } else {
+            EXPECT_EQ(window->Fields().*other.text, taken ? "9" : defaults.*other.text);
+        }
+    }
+}
+
+TEST_P(EachTextRow, EnterInTheBoxQuits) {
+    TypeOver(box(), QStringLiteral("2"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(window->Fields().*row().text, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EachTextRow, ::testing::ValuesIn(Rows(true)), ParamName);
+INSTANTIATE_TEST_SUITE_P(Fields, EachFlagRow, ::testing::ValuesIn(Rows(false)), ParamName);
+
+TEST_F(MainWindowTest, QuitWithAnOverLongTextKeepsTheWindowOpen) {
+    // As File, Open can leave it: 12 characters in Units lb, whose maximum is 9.
+    window->Fields().unitsLb = "lb-too-long!";
+    window->UpdateData(false);
+    QString message;
+    RescueTimer rescue;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    QTest::keyClick(Box(1003), Qt::Key_Return);
+    EXPECT_EQ(message, QStringLiteral("Enter no more than 9 characters."));
+    EXPECT_TRUE(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Box(1048));
+    EXPECT_EQ(Box(1048)->selectedText(), QStringLiteral("lb-too-long!"));
+
+    // Shortened to its maximum, the same Quit ends the window.
+    Box(1048)->end(false);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(Box(1048), Qt::Key_Backspace);
+    QTest::keyClick(Box(1048), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->Fields().unitsLb, "lb-too-lo");
+}
+
+} // namespace

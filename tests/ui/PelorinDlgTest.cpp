@@ -1,0 +1,179 @@
+// The main window as a window: frame, menus, keys, tab order and the About command.
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+
+#include "format/FieldTable.h"
+#include "ui/AboutCommand.h"
+#include "ui/MainWindowLayout.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <vector>
+
+namespace {
+
+TEST_F(MainWindowTest, IsAFixedSizeWindowWithMinimiseButNoMaximise) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window); // its own taskbar entry
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_FALSE(window->isSizeGripEnabled());
+}
+
+TEST_F(MainWindowTest, IsCentredOnTheScreenWithIcon128) {
+    const QPoint offset =
+        window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsFileAndHelpOnly) {
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_EQ(file[0]->text(), QStringLiteral("&Open"));
+    EXPECT_EQ(file[1]->text(), QStringLiteral("&Save"));
+    const QList<QAction*> help = menus[1]->menu()->actions();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help[0]->text(), QStringLiteral("&About Pelorin..."));
+    for (QAction* action : file + help)
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+}
+
+TEST_F(MainWindowTest, OpensWithFocusInMotionIndex) {
+    EXPECT_EQ(QApplication::focusWidget(), Box(1003));
+}
+
+TEST_F(MainWindowTest, EachControlStandsWhereTheLayoutPutsIt) {
+    auto* quit = qobject_cast<QPushButton*>(window->Control(kQuitButton));
+    ASSERT_NE(quit, nullptr);
+    const QFontMetrics metrics(quit->font());
+    const int baseX = (metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
+    const int baseY = metrics.height();
+    auto px = [](int units, int base, int div) { return (units * base + div / 2) / div; };
+    for (const LayoutItem& item : kMainWindowLayout) {
+        if (item.control == 0 || item.kind == ControlKind::Label)
+            continue;
+        SCOPED_TRACE(item.control);
+        const QRect expected(px(item.x, baseX, 4), px(item.y, baseY, 8), px(item.width, baseX, 4),
+                             px(item.height, baseY, 8));
+        EXPECT_EQ(window->Control(item.control)->geometry(), expected);
+    }
+    EXPECT_TRUE(quit->isDefault());
+    EXPECT_EQ(quit->text(), QStringLiteral("&Quit"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(window->Control(kSendButton))->text(),
+              QStringLiteral("&Send"));
+}
+
+TEST_F(MainWindowTest, SuppressLeadingZerosShowsOnTwoLines) {
+    QCheckBox* suppress = Check(1005);
+    EXPECT_EQ(suppress->text(), QStringLiteral("Suppress\nLeading Zeros"));
+    const QCheckBox oneLine(QStringLiteral("Suppress"), window.get());
+    EXPECT_GE(suppress->sizeHint().height(),
+              oneLine.sizeHint().height() + suppress->fontMetrics().height() / 2);
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
+    std::vector<int> expected;
+    for (const FieldRow& row : kFieldTable) {
+        if (!row.isFlag())
+            expected.push_back(row.control);
+    }
+    expected.insert(expected.end(), {1005, kQuitButton, 1009, kSendButton, 1003});
+
+    std::vector<int> visited{1003};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        int id = -1;
+        for (const LayoutItem& item : kMainWindowLayout) {
+            if (item.control != 0 && window->Control(item.control) == QApplication::focusWidget())
+                id = item.control;
+        }
+        visited.push_back(id);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, EscapeClosesWithoutReadingBack) {
+    TypeOver(Box(1027), QStringLiteral("5"));
+    QTest::keyClick(Box(1027), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(window->Fields().motionFlagOn, "77");
+}
+
+TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBackOrAsking) {
+    TypeOver(Box(1048), QStringLiteral("abcdefghi"));
+    window->Fields().unitsLb = "0123456789AB"; // would fail a read-back if one happened
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(window->Fields().unitsLb, "0123456789AB");
+}
+
+TEST_F(MainWindowTest, AltQQuitsAfterReadingBack) {
+    TypeOver(Box(1031), QStringLiteral("65"));
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::AltModifier);
+    ASSERT_TRUE(finished.wait(5000) || finished.size() == 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+    EXPECT_EQ(window->Fields().modeGross, "65");
+}
+
+TEST_F(MainWindowTest, AltSPressesSend) {
+    auto* send = qobject_cast<QPushButton*>(window->Control(kSendButton));
+    QSignalSpy clicked(send, &QPushButton::clicked);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(clicked.wait(5000) || clicked.size() == 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, EnterInAModalRunEndsItWithOk) {
+    window.reset();
+    CPelorinDlg modal;
+    RescueTimer rescue;
+    QTimer::singleShot(0, &modal,
+                       [&modal] { QTest::keyClick(modal.Control(1054), Qt::Key_Return); });
+    EXPECT_EQ(modal.exec(), QDialog::Accepted);
+    EXPECT_EQ(modal.Fields().unitsNone, "   ");
+}
+
+TEST_F(MainWindowTest, AboutCommandOpensAboutOwnedByTheWindow) {
+    EXPECT_TRUE(window->OnSysCommand(kAboutCommand));
+    EXPECT_EQ(aboutRuns, 1);
+    EXPECT_EQ(aboutOwner, window.get());
+    EXPECT_TRUE(window->OnSysCommand(0x1001F));
+    EXPECT_EQ(aboutRuns, 2);
+    // The platform's own commands are left to its default processing.
+    for (std::uint32_t command : {32u, 0xF010u, 0xF020u, 0xF060u}) {
+        EXPECT_FALSE(window->OnSysCommand(command)) << command;
+    }
+    EXPECT_EQ(aboutRuns, 2);
+}
+
+TEST_F(MainWindowTest, HelpMenuEntryRunsTheAboutCommand) {
+    auto* bar = window->findChild<QMenuBar*>();
+    bar->actions().at(1)->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(aboutRuns, 1);
+}
+
+} // namespace
