@@ -3,6 +3,7 @@
 #include "PtyMaster.h"
 #include "VirtualDisplay.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -10,11 +11,12 @@
 
 namespace {
 
-VirtualDisplay* runningDisplay = nullptr;
+// Lock-free, so the signal handler may read it.
+std::atomic<VirtualDisplay*> runningDisplay{nullptr};
 
 extern "C" void StopOnSignal(int) {
-    if (runningDisplay != nullptr)
-        runningDisplay->Stop();
+    if (VirtualDisplay* display = runningDisplay.load())
+        display->Stop();
 }
 
 // Tells the person at the terminal what the display is doing.
