@@ -8,6 +8,18 @@
 
 #include <QMessageBox>
 
+namespace {
+
+// The start-up failure box: the text of the string resource, one OK button, no icon, the
+// application's name as caption. Returns once the user has pressed OK.
+void ShowStartupFailure(int stringId) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), LoadResourceString(stringId),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
 CPelorinApp::CPelorinApp(PlatformServices& services) : m_services(services) {}
 
 bool CPelorinApp::InitInstance() {
@@ -26,10 +38,4 @@ bool CPelorinApp::InitInstance() {
     });
     dlg.exec();
     return false;
-}
-
-void ShowStartupFailure(int stringId) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), LoadResourceString(stringId),
-                    QMessageBox::Ok);
-    box.exec();
 }

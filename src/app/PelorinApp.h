@@ -14,7 +14,3 @@ public:
 private:
     PlatformServices& m_services;
 };
-
-// The start-up failure box: the text of the string resource, one OK button, no icon, the
-// application's name as caption. Returns once the user has pressed OK.
-void ShowStartupFailure(int stringId);

@@ -3,8 +3,10 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include <ole2.h>
+// Windows Sockets 2 must come before anything that pulls in windows.h.
 #include <winsock2.h>
+
+#include <ole2.h>
 #endif
 
 SystemServices::~SystemServices() {
