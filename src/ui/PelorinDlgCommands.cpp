@@ -1,8 +1,6 @@
-// File, Open, File, Save and Send do nothing yet; their own changes replace this file.
+// File, Open and File, Save do nothing yet; their own changes replace this file.
 #include "PelorinDlg.h"
 
 void CPelorinDlg::OnFileOpen() {}
 
 void CPelorinDlg::OnFileSave() {}
-
-void CPelorinDlg::OnSend() {}

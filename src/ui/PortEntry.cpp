@@ -1,0 +1,50 @@
+#include "PortEntry.h"
+
+#include "Latin1Text.h"
+#include "SendFormatLayout.h"
+
+#include <utility>
+
+namespace {
+
+QString ToolTipFor(const AvailablePort& port) {
+    QStringList parts;
+    for (const std::string* part : {&port.description, &port.manufacturer}) {
+        if (!part->empty())
+            parts << FromLatin1Text(*part);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+PortEntry::PortEntry(QWidget* parent, PortLister listPorts)
+    : QComboBox(parent), m_listPorts(std::move(listPorts)) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    for (const char* port : kFixedPorts)
+        addItem(QString::fromLatin1(port));
+}
+
+void PortEntry::showPopup() {
+    RefreshDetectedPorts();
+    QComboBox::showPopup();
+}
+
+void PortEntry::RefreshDetectedPorts() {
+    // Replacing the entries may move the selection; the text field keeps what it showed.
+    const QString text = currentText();
+    const int fixed = static_cast<int>(kFixedPortCount);
+    while (count() > fixed)
+        removeItem(count() - 1);
+    for (const AvailablePort& port : m_listPorts()) {
+        addItem(FromLatin1Text(port.name));
+        setItemData(count() - 1, ToolTipFor(port), Qt::ToolTipRole);
+    }
+    const int same = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (same >= 0)
+        setCurrentIndex(same);
+    else
+        setEditText(text);
+}

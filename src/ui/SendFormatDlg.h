@@ -1,0 +1,73 @@
+#pragma once
+
+#include "transfer/SerialControl.h"
+#include "transfer/UploadOwner.h"
+#include "transfer/UploadSession.h"
+
+#include <QDialog>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class PortEntry;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+
+// The Send Format dialog: the user picks the serial port and starts the upload of one format
+// message; the dialog ends by itself when the display reports "Done", or when the user cancels.
+// It owns its serial port and one upload; destroying the dialog releases the port.
+class CSendFormatDlg : public QDialog, private UploadOwner {
+    Q_OBJECT
+
+public:
+    // Without a serial control of its own, the dialog uses the machine's serial ports.
+    explicit CSendFormatDlg(QWidget* parent = nullptr,
+                            std::unique_ptr<SerialControl> serial = nullptr);
+    ~CSendFormatDlg() override;
+
+    // The format message to send, CR LF included.
+    void SetMessage(const std::string& message);
+
+    // false: shows portName in the port entry, selecting the first entry that begins with it;
+    // true: takes the entry's text into portName.
+    void UpdateData(bool saveAndValidate = true);
+
+    // The item with this id (kStartButton, kCancelButton, kPortEntry, kProgressBar).
+    QWidget* Control(int id) const;
+
+    std::string portName;
+
+public slots:
+    // OK is Start (OnOK) and Cancel is OnCancel, whoever asks for them: the buttons, Enter,
+    // Escape and the close button.
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool OnInitDialog();
+    // Start: reads the port entry back and starts the upload on the port it names.
+    void OnOK();
+    // Closes the port if it is open, then ends the dialog with the Cancel result.
+    void OnCancel();
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+
+    // The upload's requests of its window.
+    void showProgress(int value) override;
+    void setStartEnabled(bool enabled) override;
+    void showMessageBox(const std::string& text, const std::string& caption) override;
+    void endWithOk() override;
+
+    std::unique_ptr<SerialControl> m_serial;
+    UploadSession m_session;
+    PortEntry* m_portEntry = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_start = nullptr;
+    std::map<int, QWidget*> m_controls;
+    bool m_initialised = false;
+};
