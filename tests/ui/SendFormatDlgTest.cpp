@@ -1,0 +1,306 @@
+#include "ui/SendFormatDlg.h"
+#include "SendDialogDriver.h"
+#include "transfer/FakeSerialControl.h"
+#include "transfer/UploadPosition.h"
+#include "ui/DialogUnits.h"
+#include "ui/SendFormatLayout.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kWakeCode = "&+&902135\r";
+const std::string kMessage = "1,2,3\r\n";
+
+// The dialog over a recording serial control, shown the way a modal run shows it.
+class SendFormatDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto control = std::make_unique<FakeSerialControl>(log);
+        serial = control.get();
+        dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));
+        dialog->SetMessage(kMessage);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    QPushButton* Start() const { return button(kStartButton); }
+    QPushButton* Cancel() const { return button(kCancelButton); }
+    QComboBox* Entry() const { return qobject_cast<QComboBox*>(dialog->Control(kPortEntry)); }
+    QProgressBar* Bar() const { return qobject_cast<QProgressBar*>(dialog->Control(kProgressBar)); }
+
+    // The calls of one successful Start, port choice first.
+    static std::vector<std::string> StartCalls(const std::string& portCall) {
+        return {portCall,
+                "setLineSettings 19200,n,8,1",
+                "setSendThreshold 10",
+                "setReceiveThreshold 1",
+                "setOpen true",
+                "writeText " + kWakeCode};
+    }
+
+    std::vector<std::string> log;
+    FakeSerialControl* serial = nullptr;
+    std::unique_ptr<CSendFormatDlg> dialog;
+
+private:
+    QPushButton* button(int id) const { return qobject_cast<QPushButton*>(dialog->Control(id)); }
+};
+
+TEST_F(SendFormatDlgTest, OpensWithItsLayoutCom3AndAnEmptyBar) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Send Format"));
+    const DialogUnits units(dialog->font());
+    EXPECT_EQ(dialog->size(),
+              QSize(units.ToPixelsX(kSendFormatWidth), units.ToPixelsY(kSendFormatHeight)));
+    for (const SendFormatItem& item : kSendFormatLayout) {
+        QWidget* widget = dialog->Control(item.id);
+        ASSERT_NE(widget, nullptr) << item.id;
+        const QRect expected = units.ToPixels(item.x, item.y, item.width, item.height);
+        EXPECT_EQ(widget->pos(), expected.topLeft()) << item.id;
+        EXPECT_EQ(widget->width(), expected.width()) << item.id;
+        // The port entry's height in the table includes its dropped list.
+        if (item.kind != SendFormatItemKind::PortEntry) {
+            EXPECT_EQ(widget->height(), expected.height()) << item.id;
+        } else {
+            EXPECT_LT(widget->height(), expected.height());
+        }
+    }
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog->Control(65535))->text(), QStringLiteral("Serial Port"));
+    EXPECT_EQ(Start()->text(), QStringLiteral("&Start"));
+    EXPECT_TRUE(Start()->isDefault());
+    EXPECT_EQ(Cancel()->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(Cancel()->isDefault());
+
+    EXPECT_EQ(Bar()->minimum(), 0);
+    EXPECT_EQ(Bar()->maximum(), 100);
+    EXPECT_EQ(Bar()->value(), 0);
+
+    EXPECT_TRUE(Entry()->isEditable());
+    ASSERT_GE(Entry()->count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Entry()->itemText(i), QStringLiteral("COM%1").arg(i + 1));
+    EXPECT_EQ(Entry()->currentIndex(), 2);
+    EXPECT_EQ(Entry()->currentText(), QStringLiteral("COM3"));
+    EXPECT_EQ(dialog->portName, "COM3");
+
+    // The focus starts on Start; Tab goes on to Cancel and then the port entry.
+    EXPECT_EQ(QApplication::focusWidget(), Start());
+    QTest::keyClick(Start(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Cancel());
+    QTest::keyClick(Cancel(), Qt::Key_Tab);
+    EXPECT_TRUE(QApplication::focusWidget() == Entry() ||
+                Entry()->isAncestorOf(QApplication::focusWidget()));
+}
+
+struct PortCase {
+    const char* name;
+    int listEntry;     // chosen from the list, or -1
+    const char* typed; // typed over the entry when no list entry is chosen
+    const char* portCall;
+};
+
+class StartPortTest : public SendFormatDlgTest, public ::testing::WithParamInterface<PortCase> {};
+
+TEST_P(StartPortTest, OpensThePortTheEntryNames) {
+    const PortCase& c = GetParam();
+    if (c.listEntry >= 0)
+        Entry()->setCurrentIndex(c.listEntry);
+    else if (c.typed)
+        TypeOver(Entry()->lineEdit(), QString::fromLatin1(c.typed));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_EQ(log, StartCalls(c.portCall));
+    EXPECT_FALSE(Start()->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StartPortTest,
+    ::testing::Values(PortCase{"Com3AsOpened", -1, nullptr, "setPortNumber 3"},
+                      PortCase{"Com10Chosen", 9, nullptr, "setPortNumber 10"},
+                      PortCase{"Com4Typed", -1, "COM4", "setPortNumber 4"},
+                      PortCase{"DevicePathTyped", -1, "/dev/ttyUSB0", "setPortName /dev/ttyUSB0"},
+                      PortCase{"PortNameTyped", -1, "ttyUSB0", "setPortName ttyUSB0"}),
+    [](const ::testing::TestParamInfo<PortCase>& info) { return info.param.name; });
+
+TEST_F(SendFormatDlgTest, EnterInThePortEntryStartsOnceAndNotAgainWhileStartIsDisabled) {
+    const int entries = Entry()->count();
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(log, StartCalls("setPortNumber 4"));
+    EXPECT_FALSE(Start()->isEnabled());
+    // Start had no focus to give away; the typed text is still the entry's.
+    EXPECT_EQ(Entry()->currentText(), QStringLiteral("COM4"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    dialog->accept();
+    EXPECT_EQ(log, StartCalls("setPortNumber 4"));
+    EXPECT_TRUE(dialog->isVisible());
+    // Nothing typed was added to the list.
+    EXPECT_EQ(Entry()->count(), entries);
+}
+
+TEST_F(SendFormatDlgTest, EnterAfterStartFromTheButtonNeitherStartsNorCancels) {
+    Start()->setFocus();
+    QTest::keyClick(Start(), Qt::Key_Return);
+    ASSERT_EQ(log, StartCalls("setPortNumber 3"));
+    // The focus left the disabled Start for the port entry, not for Cancel.
+    EXPECT_TRUE(Entry()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Entry());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log, StartCalls("setPortNumber 3"));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SendFormatDlgTest, TheBarFollowsTheUploadAndDoneEndsWithOk) {
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    EXPECT_EQ(Bar()->value(), 0);
+    for (std::size_t i = 1; i < kMessage.size(); ++i) {
+        serial->raise(SerialControl::kReceiveEvent, "~");
+        EXPECT_EQ(Bar()->value(), static_cast<int>(static_cast<double>(i) /
+                                                   static_cast<double>(kMessage.size()) * 100.0));
+    }
+    serial->raise(SerialControl::kReceiveEvent, "~");
+    EXPECT_TRUE(dialog->isVisible());
+
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM7"));
+    serial->raise(SerialControl::kReceiveEvent, "Done\r\n");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    // The end reads the entry back and starts nothing; the port is left to the control, which
+    // releases it with the dialog.
+    EXPECT_EQ(dialog->portName, "COM7");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setOpen true"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setOpen false"), 0);
+}
+
+TEST_F(SendFormatDlgTest, AValueAboveTheRangeShowsAFullBar) {
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    // While waking, the count of wake codes over the message's length goes far beyond 100.
+    while (UploadPosition::value() <= static_cast<std::int32_t>(kMessage.size()))
+        serial->raise(SerialControl::kSendEvent);
+    serial->raise(SerialControl::kSendEvent);
+    EXPECT_EQ(Bar()->value(), 100);
+}
+
+TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain) {
+    serial->failNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
+    bool shown = false;
+    OnModal<QMessageBox>([&](QMessageBox* box) {
+        shown = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Communication error"));
+        EXPECT_EQ(box->text(), QStringLiteral("No such device (Port 3)"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->parentWidget(), dialog.get());
+        EXPECT_FALSE(Start()->isEnabled());
+        box->button(QMessageBox::Ok)->click();
+    });
+    DialogRescue rescue;
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Start()->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+
+    log.clear();
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_EQ(log, StartCalls("setPortNumber 3"));
+}
+
+TEST_F(SendFormatDlgTest, AStartFailureWithoutADescriptionShowsNothingAndLeavesOnlyCancel) {
+    serial->failNext("setOpen", std::make_exception_ptr(SerialFault()));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(Start()->isEnabled());
+    QTest::mouseClick(Cancel(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+enum class CancelWay { Button, Escape, CloseButton };
+
+class CancelTest : public SendFormatDlgTest, public ::testing::WithParamInterface<CancelWay> {
+protected:
+    void CancelNow() {
+        switch (GetParam()) {
+        case CancelWay::Button:
+            QTest::mouseClick(Cancel(), Qt::LeftButton);
+            break;
+        case CancelWay::Escape:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        case CancelWay::CloseButton:
+            dialog->close();
+            break;
+        }
+    }
+};
+
+TEST_P(CancelTest, BeforeStartClosesNothing) {
+    CancelNow();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(log, (std::vector<std::string>{"isOpen false"}));
+}
+
+TEST_P(CancelTest, DuringTheUploadClosesThePort) {
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    log.clear();
+    CancelNow();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(log, (std::vector<std::string>{"isOpen true", "setOpen false"}));
+}
+
+TEST_P(CancelTest, APortThatWillNotCloseKeepsTheDialogOpenWithTheReason) {
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->failNext("setOpen", std::make_exception_ptr(SerialError("The port is stuck.")));
+    bool shown = false;
+    OnModal<QMessageBox>(
+        [&](QMessageBox* box) {
+            shown = true;
+            EXPECT_EQ(box->text(), QStringLiteral("The port is stuck."));
+            box->button(QMessageBox::Ok)->click();
+        },
+        dialog.get());
+    DialogRescue rescue;
+    CancelNow();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::mouseClick(Cancel(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
+                         ::testing::Values(CancelWay::Button, CancelWay::Escape,
+                                           CancelWay::CloseButton),
+                         [](const ::testing::TestParamInfo<CancelWay>& info) {
+                             switch (info.param) {
+                             case CancelWay::Button:
+                                 return "Button";
+                             case CancelWay::Escape:
+                                 return "Escape";
+                             case CancelWay::CloseButton:
+                                 return "CloseButton";
+                             }
+                             return "";
+                         });
+
+} // namespace
