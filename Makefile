@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE ?= cmake
 GENERATOR ?= Ninja
 
-.PHONY: run test bench fuzz deps
+.PHONY: run test bench fuzz deps package
 
 deps:
 	scripts/install-deps.sh base
@@ -32,3 +32,14 @@ fuzz:
 	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/fuzz -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELORIN_TESTS=OFF -DPELORIN_FUZZ=ON
 	$(CMAKE) --build $(BUILD)/fuzz
 	cd $(BUILD)/fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L fuzz --output-on-failure -V
+
+# The Debian package, built with Debian's own hardening flags, then unpacked, started headless and
+# checked with lintian. Leaves $(BUILD)/package/deb/pelorin_<version>_<arch>.deb.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	scripts/install-deps.sh package
+	$(CMAKE) -S . -B $(BUILD)/package -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
+	$(CMAKE) --build $(BUILD)/package
+	packaging/check-package.sh --lintian $(BUILD)/package $(BUILD)/package/deb

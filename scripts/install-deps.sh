@@ -10,7 +10,7 @@ case "${1:-base}" in
   bench) packages+=(libbenchmark-dev) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   package) packages+=(dpkg-dev file lintian) ;;
-  pictures) packages+=(xvfb xauth x11-apps imagemagick) ;;
+  pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
 
