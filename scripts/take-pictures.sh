@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from the real program on a virtual X server (Xvfb):
+#   docs/pictures/main-window.png   the main window as it opens, with the default format
+#   docs/pictures/send-format.png   the Send Format dialog during an upload to the virtual display
+# Usage: scripts/take-pictures.sh [BUILD_DIR]   (default build/pictures; built in Release)
+# Installs what is missing first, like the Makefile's targets. Rerun it after a change to a window.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+if [ "${1:-}" != --inside-xvfb ]; then
+    build=${1:-$repo/build/pictures}
+    "$repo/scripts/install-deps.sh" base
+    "$repo/scripts/install-deps.sh" pictures
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF >/dev/null
+    cmake --build "$build" --target pelorin mv481-virtual-display
+    build=$(cd "$build" && pwd)
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside-xvfb "$build"
+fi
+
+# From here on: DISPLAY is the virtual server; xvfb-run stops it when this script ends.
+build=$2
+out=$repo/docs/pictures
+work=$(mktemp -d)
+mkdir -p "$out"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+die() { echo "take-pictures.sh: $*" >&2; exit 1; }
+
+# Waits up to 20 s for a window with exactly this title; prints its id.
+find_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# The window as the X server holds it, without anything around it (there is no window manager).
+shoot() { import -window "$1" "$2" && echo "wrote ${2#"$repo"/}"; }
+
+# The virtual display answers each character after a pause, so that the upload lasts a few
+# seconds and the picture catches it half-way.
+reply_delay_ms=40
+"$build/bin/mv481-virtual-display" --reply-delay "$reply_delay_ms" >"$work/display.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    pty=$(sed -n 's|^Virtual MV481 display on \(/dev/[^ ]*\)$|\1|p' "$work/display.log")
+    [ -n "$pty" ] && break
+    sleep 0.1
+done
+[ -n "${pty:-}" ] || die "the virtual display did not start: $(cat "$work/display.log")"
+
+QT_QPA_PLATFORM=xcb "$build/bin/pelorin" >"$work/pelorin.log" 2>&1 &
+pids+=($!)
+main=$(find_window "MV481 Smart Configuration") ||
+    die "the main window did not appear: $(cat "$work/pelorin.log")"
+sleep 1 # let it paint
+shoot "$main" "$out/main-window.png"
+
+# Send, then type the virtual display's device into the port entry (Start, Cancel, port entry
+# in tab order) and press Start.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+s
+dialog=$(find_window "Send Format") || die "the Send Format dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 20 "$pty"
+xdotool key --clearmodifiers alt+s
+
+# Half-way: 107 characters, each answered after the reply delay.
+sleep "$(awk -v ms="$reply_delay_ms" 'BEGIN { print 107 * ms / 2000 + 0.5 }')"
+xdotool search --onlyvisible --name '^Send Format$' >/dev/null ||
+    die "the upload ended before the picture was taken (see $work/display.log)"
+shoot "$dialog" "$out/send-format.png"
+
+# The upload must finish for real: the dialog closes itself on "Done" and the display reports
+# the format it received.
+for _ in $(seq 300); do
+    grep -q '^Format received' "$work/display.log" &&
+        ! xdotool search --onlyvisible --name '^Send Format$' >/dev/null && break
+    sleep 0.1
+done
+grep -q '^Format received' "$work/display.log" ||
+    die "the virtual display received no format: $(cat "$work/display.log")"
+echo "upload completed: $(grep '^Format received' "$work/display.log")"
