@@ -28,6 +28,16 @@ out=$2
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+# check WHAT COMMAND...: passes when the command succeeds.
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+# expect WHAT ACTUAL EXPECTED
+expect() {
+    if [ "$2" = "$3" ]; then pass "$1: $2"; else fail "$1 is \"$2\", expected \"$3\""; fi
+}
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -47,24 +57,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 arch=$(dpkg --print-architecture)
 [ -n "$version" ] || version=$(field Version)
 expected_name="pelorin_${version}_${arch}.deb"
-[ "$(basename "$deb")" = "$expected_name" ] && pass "file name $expected_name" ||
-    fail "file name is $(basename "$deb"), expected $expected_name"
-[ "$(field Package)" = pelorin ] && pass "Package: pelorin" || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] && pass "Version: $version" || fail "Version: $(field Version)"
-[ "$(field Architecture)" = "$arch" ] && pass "Architecture: $arch" ||
-    fail "Architecture: $(field Architecture)"
-[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^\>]+@[^\>]+\>$ ]] && pass "Maintainer: $(field Maintainer)" ||
-    fail "Maintainer is not \"Name <address>\": $(field Maintainer)"
+expect "file name" "$(basename "$deb")" "$expected_name"
+expect Package "$(field Package)" pelorin
+expect Version "$(field Version)" "$version"
+expect Architecture "$(field Architecture)" "$arch"
+maintainer_form='^[^<]+ <[^>]+@[^>]+>$'
+check "Maintainer \"Name <address>\": $(field Maintainer)" \
+    grep -Eq "$maintainer_form" <<<"$(field Maintainer)"
 description=$(field Description)
 summary=$(head -n 1 <<<"$description")
 long_lines=$(tail -n +2 <<<"$description" | grep -c . || true)
-[ -n "$summary" ] && [ "$long_lines" -ge 1 ] && pass "Description: $summary (+$long_lines lines)" ||
-    fail "Description needs a summary and a long description"
+check "Description: \"$summary\" and $long_lines more lines" test -n "$summary" -a "$long_lines" -ge 1
 depends=$(field Depends)
 for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6; do
     # Computed from the binaries, so each library the program links shows up.
-    [[ ", $depends" == *", $lib "* || ", $depends," == *", $lib,"* ]] && pass "Depends on $lib" ||
-        fail "Depends lacks $lib: $depends"
+    check "Depends on $lib" grep -Eq "(^|, )$lib( |,|$)" <<<"$depends"
 done
 
 # 3. Exactly the expected files.
@@ -79,8 +86,7 @@ else
     diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | sed 's/^</-/; s/^>/+/' >&2 || true
 fi
 for program in pelorin mv481-virtual-display; do
-    [ -x "$root/usr/bin/$program" ] && pass "usr/bin/$program is executable" ||
-        fail "usr/bin/$program is not executable"
+    check "usr/bin/$program is executable" test -x "$root/usr/bin/$program"
 done
 
 # 4. Icons: PNG images of their folder's size (width and height from the IHDR chunk).
@@ -89,31 +95,29 @@ for size in 16 32; do
     [ -f "$icon" ] || continue
     read -r w h < <(od -An -tu1 -j16 -N8 "$icon" |
         awk '{ print ($1*16777216 + $2*65536 + $3*256 + $4), ($5*16777216 + $6*65536 + $7*256 + $8) }')
-    [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] && [ "$w" = "$size" ] &&
-        [ "$h" = "$size" ] && pass "icon ${size}x${size}" || fail "icon ${size}x${size} is ${w}x${h}"
+    expect "signature of the ${size}x${size} icon" "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' ')" \
+        89504e470d0a1a0a
+    expect "size of the ${size}x${size} icon" "${w}x${h}" "${size}x${size}"
 done
 
 # 5. Desktop entry.
 entry="$root/usr/share/applications/pelorin.desktop"
 if [ -f "$entry" ]; then
     key() { sed -n "s/^$1=//p" "$entry"; }
-    [ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] && pass "desktop entry group" ||
-        fail "desktop entry does not start with [Desktop Entry]"
-    [ "$(key Type)" = Application ] && pass "Type=Application" || fail "Type=$(key Type)"
-    [ "$(key Name)" = "MV481 Smart Configuration" ] && pass "Name=$(key Name)" || fail "Name=$(key Name)"
-    [ "$(key Comment | wc -l)" = 1 ] && [ -n "$(key Comment)" ] && pass "one Comment" ||
-        fail "Comment must be one non-empty line"
-    [ "$(key Categories)" = "Utility;" ] && pass "Categories=Utility;" ||
-        fail "Categories=$(key Categories)"
-    [ -x "$root/usr/bin/$(key Exec)" ] && pass "Exec=$(key Exec) is installed" ||
-        fail "Exec=$(key Exec) is not an installed program without arguments"
-    [ -f "$root/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" ] && pass "Icon=$(key Icon)" ||
-        fail "Icon=$(key Icon) is not in the hicolor theme"
+    expect "first line of the desktop entry" "$(head -n 1 "$entry")" "[Desktop Entry]"
+    expect Type "$(key Type)" Application
+    expect Name "$(key Name)" "MV481 Smart Configuration"
+    expect "number of Comment lines" "$(key Comment | grep -c .)" 1
+    expect Categories "$(key Categories)" "Utility;"
+    check "Exec=$(key Exec) is an installed program, without arguments" \
+        test -x "$root/usr/bin/$(key Exec)"
+    check "Icon=$(key Icon) is in the hicolor theme" \
+        test -f "$root/usr/share/icons/hicolor/32x32/apps/$(key Icon).png"
     # The program takes no command line, so it opens no files and claims no types.
-    grep -q '^MimeType=' "$entry" && fail "desktop entry has a MimeType" || pass "no MimeType"
-    grep -q '%[fFuU]' "$entry" && fail "desktop entry passes files or URLs" || pass "no %f/%u"
+    check "no MimeType" test -z "$(key MimeType)"
+    check "no %f, %F, %u or %U" test -z "$(grep '%[fFuU]' "$entry")"
     if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$entry" && pass "desktop-file-validate" || fail "desktop-file-validate"
+        check desktop-file-validate desktop-file-validate "$entry"
     fi
 fi
 
@@ -121,9 +125,9 @@ fi
 # QT_DEBUG_BACKINGSTORE, saves every window it paints as outputNNNN.png in the working folder:
 # a picture there means the main window came up. LD_LIBRARY_PATH is cleared so only the system's
 # libraries, those the package depends on, are used.
-help=$(env -u LD_LIBRARY_PATH "$root/usr/bin/mv481-virtual-display" --help) &&
-    [[ "$help" == "Usage: mv481-virtual-display"* ]] && pass "mv481-virtual-display --help" ||
-    fail "mv481-virtual-display --help did not print its usage"
+help=$(env -u LD_LIBRARY_PATH "$root/usr/bin/mv481-virtual-display" --help || true)
+expect "first line of mv481-virtual-display --help" "$(head -n 1 <<<"$help")" \
+    "Usage: mv481-virtual-display [options]"
 
 run="$out/run"
 mkdir -p "$run"

@@ -9,7 +9,7 @@ case "${1:-base}" in
   base) ;;
   bench) packages+=(libbenchmark-dev) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  package) packages+=(dpkg-dev file lintian) ;;
+  package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
