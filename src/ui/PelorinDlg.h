@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormatPathChooser.h"
 #include "format/FormatFields.h"
 
 #include <QDialog>
@@ -41,6 +42,10 @@ public:
     // anything else is left to the platform's default processing.
     bool OnSysCommand(std::uint32_t command);
 
+    // Stands in for the file dialogs of File, Open and File, Save, e.g. in a test that gives the
+    // path directly.
+    void SetPathChooser(FormatPathChooser choosePath);
+
 public slots:
     // OK runs Quit (OnOK) and Cancel runs OnCancel, whoever asks for them.
     void accept() override;
@@ -73,6 +78,7 @@ private:
     FormatFields m_fields;
     QIcon m_icon;
     AboutRunner m_runAbout;
+    FormatPathChooser m_choosePath = ChooseFormatPath;
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;
     bool m_initialised = false;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QWidget;
+
+// Which of the two format file dialogs is asked for.
+enum class FormatFileDialog { Open, Save };
+
+// Asks the user for a format file's path; returns the chosen file's full path, or an empty
+// path when the user cancels. The owner is the window the dialog runs over.
+using FormatPathChooser = std::function<QString(QWidget* owner, FormatFileDialog kind)>;
+
+// The one entry of both dialogs' filter list.
+inline constexpr char kFormatFileFilter[] = "Serial Configuration Files (*.mv4)";
+
+// Sets a file dialog up as the open or save dialog for format files: the filter above, no
+// initial name, no default extension, overwrite confirmation, the platform's title and folder.
+// The open dialog also takes the name of a file that does not exist.
+void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind);
+
+// The real chooser: the platform's modal file dialog, owned by the given window.
+QString ChooseFormatPath(QWidget* owner, FormatFileDialog kind);

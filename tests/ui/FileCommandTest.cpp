@@ -1,0 +1,459 @@
+// File, Open and File, Save in the real window, on real files in a temporary folder. The file
+// dialogs are replaced by a chooser that gives the path directly, except where the real dialog
+// itself is under test.
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "format/FormatFile.h"
+#include "format/FormatMessage.h"
+#include "ui/FormatPathChooser.h"
+#include "ui/Latin1Text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The default format as the Windows program stores it.
+const std::string kDefaultStored = "10,13,20,0,0,0,0,0,3,129,71,78,84,4,1,77,32,1,1,79,0,1,1,90,"
+                                   "0,6,10,69,69,16,3,lb ,kg ,t  ,ton,oz ,g  ,   \r\r\n";
+
+std::string Load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot open " + path.toStdString() + ">";
+    return file.readAll().toStdString();
+}
+
+void Store(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+FormatFields Defaults() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    return fields;
+}
+
+// What a file gives when it is opened: its text as the file layer reads it, decoded.
+FormatFields DecodedFile(const QString& path) {
+    FormatFields fields;
+    DecodeFormat(ReadFormatFile(QFile::encodeName(path).toStdString()).text, fields);
+    return fields;
+}
+
+std::string SystemReason(std::errc error) {
+    return std::make_error_code(error).message();
+}
+
+int ControlOf(std::string FormatFields::*text) {
+    for (const FieldRow& row : kFieldTable)
+        if (row.text == text)
+            return row.control;
+    return 0;
+}
+
+struct ShownBox {
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Records every message box that comes up while it lives and closes it with its OK button.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown.push_back({box->text(), box->icon(), box->standardButtons()});
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        m_poll.start(5);
+    }
+
+    std::vector<ShownBox> shown;
+
+private:
+    QTimer m_poll;
+};
+
+class FileCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        window->SetPathChooser([this](QWidget* owner, FormatFileDialog kind) {
+            chooserOwners.push_back(owner);
+            chooserKinds.push_back(kind);
+            if (whileChoosing)
+                whileChoosing();
+            return answer;
+        });
+    }
+
+    // Runs a command of the File menu as the user would pick it.
+    void Run(const char* item) {
+        auto* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        for (QAction* menu : bar->actions()) {
+            if (!menu->menu())
+                continue;
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->text() == QLatin1String(item)) {
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no menu item " << item;
+    }
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // The window holds these values and every control shows exactly them.
+    void ExpectWindowShows(const FormatFields& expected) {
+        EXPECT_TRUE(window->Fields() == expected);
+        for (const FieldRow& row : kFieldTable) {
+            if (row.isFlag()) {
+                EXPECT_EQ(Check(row.control)->isChecked(), expected.*row.flag != 0) << row.control;
+            } else {
+                EXPECT_EQ(Box(row.control)->text(), FromLatin1Text(expected.*row.text))
+                    << row.control;
+            }
+        }
+    }
+
+    QTemporaryDir folder;
+    QString answer; // what the chooser gives: empty as after a cancel
+    std::function<void()> whileChoosing;
+    std::vector<QWidget*> chooserOwners;
+    std::vector<FormatFileDialog> chooserKinds;
+    MessageBoxRecorder boxes;
+    RescueTimer rescue;
+};
+
+TEST_F(FileCommandTest, CancelReadsBackAfterTheDialogAndTouchesNothing) {
+    Store(Path("kept.mv4"), "1,2,3\r\n");
+    const struct {
+        const char* item;
+        FormatFileDialog kind;
+        std::string typed;
+    } commands[] = {{"&Open", FormatFileDialog::Open, "7"}, {"&Save", FormatFileDialog::Save, "8"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.item);
+        chooserOwners.clear();
+        chooserKinds.clear();
+        const std::string& typed = command.typed;
+        TypeOver(Box(1003), QString::fromLatin1(typed.c_str()));
+        std::string heldWhileChoosing;
+        whileChoosing = [&] { heldWhileChoosing = window->Fields().motionIndex; };
+
+        Run(command.item);
+
+        EXPECT_NE(heldWhileChoosing, typed); // the dialog comes before the read-back
+        FormatFields expected = window->Fields();
+        expected.motionIndex = typed;
+        ExpectWindowShows(expected);
+        ASSERT_EQ(chooserKinds.size(), 1u);
+        EXPECT_EQ(chooserKinds[0], command.kind);
+        EXPECT_EQ(chooserOwners[0], window.get());
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("kept.mv4")});
+    EXPECT_EQ(Load(Path("kept.mv4")), "1,2,3\r\n");
+}
+
+TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
+    std::string overLong = kDefaultStored;
+    overLong.replace(overLong.find("lb "), 3, "ABCDEFGHIJKL");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"values", "1,2,30,1,5,1,-,+,7,6,G,N,T,11,1,M,S,12,1,O,o,13,1,Z,z,14,7,.,s,20,2,"
+                   "LB,KG,TN,T,OZ,GM,--\r\r\n"},
+        {"over-long", overLong},
+        {"8-bit bytes", "\x80,\xFF,\xE9t\xE9,1\r\r\n"},
+        {"lone CR and LF alone", "1,2\r3,0,4\n"},
+        {"NUL", std::string("1,2,3\0,4,5", 10)},
+        {"over 255 characters", std::string(300, 'x') + ",1,2\r\n"},
+        {"short", "5"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        answer = Path(file.name);
+        Store(answer, file.bytes);
+        window->Fields() = Defaults();
+        window->UpdateData(false);
+        const FormatFields expected = DecodedFile(answer);
+        ASSERT_FALSE(expected == window->Fields()); // the open must change what is shown
+
+        Run("&Open");
+
+        ExpectWindowShows(expected);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FileCommandTest, OpenShowsAnOverLongValueWholeAndTheNextReadBackReportsIt) {
+    std::string bytes = kDefaultStored;
+    bytes.replace(bytes.find("lb "), 3, "ABCDEFGHIJKL");
+    answer = Path("long.mv4");
+    Store(answer, bytes);
+    Run("&Open");
+    EXPECT_EQ(Box(1048)->text(), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Saving reads back first: the length message comes, and the save goes on regardless.
+    answer = Path("saved.mv4");
+    Run("&Save");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.indexOf(QStringLiteral("9")), -1);
+    EXPECT_EQ(Load(answer), bytes);
+}
+
+TEST_F(FileCommandTest, OpeningAnEmptyFileShowsEmptyTextsAndTheShortTextFlags) {
+    answer = Path("empty.mv4");
+    Store(answer, "");
+    Run("&Open");
+    for (const FieldRow& row : kFieldTable) {
+        if (!row.isFlag()) {
+            EXPECT_TRUE(Box(row.control)->text().isEmpty()) << row.control;
+        }
+    }
+    EXPECT_TRUE(Check(1005)->isChecked());  // Suppress Leading Zeros
+    EXPECT_FALSE(Check(1009)->isChecked()); // NoCase
+    ExpectWindowShows(DecodedFile(answer));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FileCommandTest, SaveWritesTheDefaultsIn108Bytes) {
+    answer = Path("default.mv4");
+    Run("&Save");
+    const std::string stored = Load(answer);
+    EXPECT_EQ(stored.size(), 108u);
+    EXPECT_EQ(stored, kDefaultStored);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FileCommandTest, SaveWritesWhatTheBoxesHoldOverALongerFile) {
+    answer = Path("typed"); // no extension: used as typed
+    Store(answer, std::string(400, 'o'));
+    TypeOver(Box(ControlOf(&FormatFields::motionFlagOn)), QStringLiteral("Q"));
+    TypeOver(Box(ControlOf(&FormatFields::unitsKg)), QStringLiteral("kilo"));
+    Check(1005)->click();
+
+    Run("&Save");
+
+    FormatFields expected = Defaults();
+    expected.motionFlagOn = "Q";
+    expected.unitsKg = "kilo";
+    expected.suppressLeadingZeros = 1;
+    EXPECT_TRUE(window->Fields() == expected);
+    std::string stored = EncodeFormat(expected);
+    stored.insert(stored.size() - 1, "\r");
+    EXPECT_EQ(Load(answer), stored);
+    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("typed")});
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FileCommandTest, SavedFileOpensAsTheSameValues) {
+    QLineEdit* none = Box(ControlOf(&FormatFields::unitsNone));
+    TypeOver(none, QString());
+    for (QChar c : QStringLiteral("\xE9t\xFF"))
+        TypeChar(none, c);
+    Check(1009)->click(); // NoCase off
+    answer = Path("trip.mv4");
+    Run("&Save");
+    const FormatFields saved = window->Fields();
+
+    window->Fields() = FormatFields();
+    window->UpdateData(false);
+    Run("&Open");
+
+    ExpectWindowShows(saved);
+    EXPECT_EQ(saved.unitsNone, "\xE9t\xFF");
+    EXPECT_EQ(saved.noCase, 0);
+}
+
+TEST_F(FileCommandTest, FailedSaveNamesTheFileAndReasonAndKeepsTheOldContent) {
+    Store(Path("plain"), "not a folder");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    Store(Path("folder/inside.mv4"), "old content\r\n");
+    const struct {
+        const char* target;
+        std::errc reason;
+    } failures[] = {
+        {"plain/new.mv4", std::errc::not_a_directory}, // its folder is a regular file
+        {"folder", std::errc::is_a_directory},
+    };
+    TypeOver(Box(1003), QStringLiteral("9"));
+    FormatFields expected = Defaults();
+    expected.motionIndex = "9";
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.target);
+        boxes.shown.clear();
+        answer = Path(failure.target);
+
+        Run("&Save");
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const ShownBox& box = boxes.shown[0];
+        EXPECT_NE(box.text.indexOf(QDir::toNativeSeparators(answer)), -1) << box.text.toStdString();
+        EXPECT_NE(box.text.indexOf(QString::fromStdString(SystemReason(failure.reason))), -1)
+            << box.text.toStdString();
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        ExpectWindowShows(expected);
+    }
+    EXPECT_EQ(Load(Path("plain")), "not a folder");
+    EXPECT_EQ(Load(Path("folder/inside.mv4")), "old content\r\n");
+    EXPECT_EQ(Entries(folder.path()),
+              (QStringList{QStringLiteral("folder"), QStringLiteral("plain")}));
+    EXPECT_EQ(Entries(Path("folder")), QStringList{QStringLiteral("inside.mv4")});
+}
+
+TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const struct {
+        const char* target;
+        std::errc reason;
+    } failures[] = {
+        {"missing.mv4", std::errc::no_such_file_or_directory},
+        {"folder", std::errc::is_a_directory},
+    };
+    TypeOver(Box(1003), QStringLiteral("7"));
+    FormatFields expected = Defaults();
+    expected.motionIndex = "7";
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.target);
+        boxes.shown.clear();
+        answer = Path(failure.target);
+
+        Run("&Open");
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const ShownBox& box = boxes.shown[0];
+        EXPECT_NE(box.text.indexOf(QDir::toNativeSeparators(answer)), -1) << box.text.toStdString();
+        EXPECT_NE(box.text.indexOf(QString::fromStdString(SystemReason(failure.reason))), -1)
+            << box.text.toStdString();
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        ExpectWindowShows(expected);
+    }
+    EXPECT_FALSE(QFile::exists(Path("missing.mv4")));
+}
+
+// The real dialogs, set up and driven.
+
+TEST(FormatFileDialog, BothDialogsOfferTheFormatFilterAndAddNoExtension) {
+    for (FormatFileDialog kind : {FormatFileDialog::Open, FormatFileDialog::Save}) {
+        QFileDialog dialog;
+        SetUpFormatFileDialog(dialog, kind);
+        EXPECT_EQ(dialog.nameFilters(),
+                  QStringList{QStringLiteral("Serial Configuration Files (*.mv4)")});
+        EXPECT_EQ(dialog.acceptMode(), kind == FormatFileDialog::Open ? QFileDialog::AcceptOpen
+                                                                      : QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+        EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog.selectedFiles().value(0).isEmpty() ||
+                    QFileInfo(dialog.selectedFiles().value(0)).isDir()); // no initial name
+    }
+}
+
+class RealFileDialogTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Types a name into the next file dialog and confirms it.
+    void TypeIntoNextDialog(const QString& path) {
+        WhenModal<QFileDialog>([this, path](QFileDialog* dialog) {
+            dialogParent = dialog->parentWidget();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // runs the file dialog's own checks
+        });
+    }
+
+    QTemporaryDir folder;
+    QWidget* dialogParent = nullptr;
+    RescueTimer rescue;
+};
+
+TEST_F(RealFileDialogTest, OpenDialogTakesTheNameOfAFileThatDoesNotExist) {
+    const QString missing = folder.filePath(QStringLiteral("missing.mv4"));
+    TypeIntoNextDialog(missing);
+    EXPECT_EQ(ChooseFormatPath(window.get(), FormatFileDialog::Open), missing);
+    EXPECT_EQ(dialogParent, window.get());
+}
+
+TEST_F(RealFileDialogTest, CancelledDialogGivesNoPath) {
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_TRUE(ChooseFormatPath(window.get(), FormatFileDialog::Save).isEmpty());
+}
+
+TEST_F(RealFileDialogTest, SaveThroughTheRealDialogUsesATypedNameAsTyped) {
+    const QString plain = folder.filePath(QStringLiteral("plain"));
+    TypeIntoNextDialog(plain);
+    window->OnFileSave();
+    EXPECT_EQ(dialogParent, window.get());
+    EXPECT_EQ(Load(plain), kDefaultStored);
+    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("plain")});
+}
+
+TEST_F(RealFileDialogTest, SaveDialogAsksBeforeReplacingAFile) {
+    const QString existing = folder.filePath(QStringLiteral("old.mv4"));
+    Store(existing, "old");
+    const struct {
+        QMessageBox::StandardButton answer;
+        QString expected;
+    } answers[] = {{QMessageBox::No, QString()}, {QMessageBox::Yes, existing}};
+    for (const auto& reply : answers) {
+        bool asked = false;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                asked = true;
+                box->button(reply.answer)->click();
+            });
+            dialog->selectFile(existing);
+            static_cast<QDialog*>(dialog)->accept(); // runs the file dialog's own checks
+            if (dialog->isVisible())
+                dialog->reject(); // a refused replacement leaves the dialog open
+        });
+        EXPECT_EQ(ChooseFormatPath(window.get(), FormatFileDialog::Save), reply.expected);
+        EXPECT_TRUE(asked);
+    }
+    EXPECT_EQ(Load(existing), "old");
+}
+
+} // namespace
