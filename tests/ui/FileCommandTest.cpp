@@ -178,7 +178,7 @@ TEST_F(FileCommandTest, CancelReadsBackAfterTheDialogAndTouchesNothing) {
         Run(command.item);
 
         EXPECT_NE(heldWhileChoosing, typed); // the dialog comes before the read-back
-        FormatFields expected = window->Fields();
+        FormatFields expected = Defaults();
         expected.motionIndex = typed;
         ExpectWindowShows(expected);
         ASSERT_EQ(chooserKinds.size(), 1u);
