@@ -142,6 +142,8 @@ TEST_F(MainWindowTest, AltQQuitsAfterReadingBack) {
 TEST_F(MainWindowTest, AltSPressesSend) {
     auto* send = qobject_cast<QPushButton*>(window->Control(kSendButton));
     QSignalSpy clicked(send, &QPushButton::clicked);
+    // Send opens the Send Format dialog; close it again.
+    WhenModal<QDialog>([](QDialog* dialog) { dialog->reject(); }, window.get());
     QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(clicked.wait(5000) || clicked.size() == 1);
     EXPECT_TRUE(window->isVisible());
