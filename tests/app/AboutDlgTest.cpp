@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -55,6 +56,10 @@ struct EndCase {
     std::function<void(QDialog*)> end;
     int result;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AboutEnds : public ::testing::TestWithParam<EndCase> {};
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct FailureCase {
     std::vector<std::string> calls;
     const char* message;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartupFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -136,6 +141,10 @@ struct NameCase {
     const char* path;
     const char* name;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.path;
+}
 
 class ApplicationNameRule : public ::testing::TestWithParam<NameCase> {};
 

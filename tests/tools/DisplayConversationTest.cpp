@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,10 @@ struct ScriptCase {
     std::vector<std::pair<std::string, bool>> answer; // text and continuation of each write
     bool starts;                                      // whether a message is taken afterwards
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DisplayConversationScriptTest : public testing::TestWithParam<ScriptCase> {};
 

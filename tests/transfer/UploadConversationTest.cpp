@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,10 @@ struct Conversation {
     // When set, only log lines that start with it (and probes) are compared.
     std::string only = {};
 };
+
+void PrintTo(const Conversation& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<Conversation> kConversations = {
     {"ReadySplitOverTwoReads",

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,11 @@ struct CommandCase {
     std::uint32_t command;
     bool opensAbout;
 };
+
+// Test names show the command, not the bytes of the case.
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << "0x" << std::hex << c.command;
+}
 
 class AboutCommandRule : public ::testing::TestWithParam<CommandCase> {};
 

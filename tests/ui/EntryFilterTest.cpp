@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,10 @@ struct EditCase {
     bool digitsOnly;
     bool accepted;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EntryRule : public ::testing::TestWithParam<EditCase> {};
 

@@ -1,6 +1,7 @@
 #include "ui/PortChoice.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -9,6 +10,10 @@ struct ChoiceCase {
     bool byNumber;
     int number;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << "\"" << c.entry << "\"";
+}
 
 class PortChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 

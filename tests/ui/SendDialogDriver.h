@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 // Closes every dialog still open, innermost first, so that the modal runs return.
 inline void RejectOpenDialogs() {
@@ -72,4 +73,37 @@ inline void TypeOver(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+// The three ways a user cancels a dialog: its Cancel button, Escape, the caption's close button.
+enum class CancelWay { Button, Escape, CloseButton };
+
+inline const char* CancelWayName(CancelWay way) {
+    switch (way) {
+    case CancelWay::Button:
+        return "Button";
+    case CancelWay::Escape:
+        return "Escape";
+    case CancelWay::CloseButton:
+        return "CloseButton";
+    }
+    return "";
+}
+
+inline void PrintTo(CancelWay way, std::ostream* os) {
+    *os << CancelWayName(way);
+}
+
+inline void CancelDialogBy(CancelWay way, QDialog* dialog, QWidget* cancelButton) {
+    switch (way) {
+    case CancelWay::Button:
+        QTest::mouseClick(cancelButton, Qt::LeftButton);
+        break;
+    case CancelWay::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case CancelWay::CloseButton:
+        dialog->close();
+        break;
+    }
 }

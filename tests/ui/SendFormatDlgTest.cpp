@@ -111,6 +111,10 @@ struct PortCase {
     const char* portCall;
 };
 
+void PrintTo(const PortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StartPortTest : public SendFormatDlgTest, public ::testing::WithParamInterface<PortCase> {};
 
 TEST_P(StartPortTest, OpensThePortTheEntryNames) {
@@ -232,23 +236,9 @@ TEST_F(SendFormatDlgTest, AStartFailureWithoutADescriptionShowsNothingAndLeavesO
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-enum class CancelWay { Button, Escape, CloseButton };
-
 class CancelTest : public SendFormatDlgTest, public ::testing::WithParamInterface<CancelWay> {
 protected:
-    void CancelNow() {
-        switch (GetParam()) {
-        case CancelWay::Button:
-            QTest::mouseClick(Cancel(), Qt::LeftButton);
-            break;
-        case CancelWay::Escape:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            break;
-        case CancelWay::CloseButton:
-            dialog->close();
-            break;
-        }
-    }
+    void CancelNow() { CancelDialogBy(GetParam(), dialog.get(), Cancel()); }
 };
 
 TEST_P(CancelTest, BeforeStartClosesNothing) {
@@ -291,16 +281,6 @@ TEST_P(CancelTest, APortThatWillNotCloseKeepsTheDialogOpenWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
                          ::testing::Values(CancelWay::Button, CancelWay::Escape,
                                            CancelWay::CloseButton),
-                         [](const ::testing::TestParamInfo<CancelWay>& info) {
-                             switch (info.param) {
-                             case CancelWay::Button:
-                                 return "Button";
-                             case CancelWay::Escape:
-                                 return "Escape";
-                             case CancelWay::CloseButton:
-                                 return "CloseButton";
-                             }
-                             return "";
-                         });
+                         [](const auto& info) { return CancelWayName(info.param); });
 
 } // namespace

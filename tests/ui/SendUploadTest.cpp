@@ -121,8 +121,6 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
-enum class CancelWay { Button, Escape, CloseButton };
-
 class SendCancelTest : public SendTest, public ::testing::WithParamInterface<CancelWay> {};
 
 TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) {
@@ -139,17 +137,7 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !display.listener().answers().empty() && Bar(dialog)->value() >= 5; },
             10000));
-        switch (GetParam()) {
-        case CancelWay::Button:
-            QTest::mouseClick(dialog->Control(kCancelButton), Qt::LeftButton);
-            break;
-        case CancelWay::Escape:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            break;
-        case CancelWay::CloseButton:
-            dialog->close();
-            break;
-        }
+        CancelDialogBy(GetParam(), dialog, dialog->Control(kCancelButton));
     });
 
     EXPECT_EQ(result, QDialog::Rejected);
@@ -161,7 +149,8 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
 
 INSTANTIATE_TEST_SUITE_P(Ways, SendCancelTest,
                          ::testing::Values(CancelWay::Button, CancelWay::Escape,
-                                           CancelWay::CloseButton));
+                                           CancelWay::CloseButton),
+                         [](const auto& info) { return CancelWayName(info.param); });
 
 TEST_F(SendTest, APortThatCannotBeOpenedIsReportedAndStartWorksAgain) {
     DisplayRun display;
