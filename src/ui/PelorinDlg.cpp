@@ -22,6 +22,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -106,7 +108,12 @@ void CPelorinDlg::BuildControls(QWidget* client) {
             break;
         }
         }
-        widget->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
+        QRect geometry = units.ToPixels(item.x, item.y, item.width, item.height);
+        // The layout was drawn for MS Sans Serif; where the substitute font runs wider, a label
+        // grows to the right rather than cut its text.
+        if (item.kind == ControlKind::Label)
+            geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
+        widget->setGeometry(geometry);
         if (item.control != 0)
             m_controls[item.control] = widget;
         if (widget->focusPolicy() != Qt::NoFocus) {

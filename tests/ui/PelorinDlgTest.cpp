@@ -7,6 +7,7 @@
 #include "ui/MainWindowLayout.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -82,6 +83,15 @@ TEST_F(MainWindowTest, EachControlStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(quit->text(), QStringLiteral("&Quit"));
     EXPECT_EQ(qobject_cast<QPushButton*>(window->Control(kSendButton))->text(),
               QStringLiteral("&Send"));
+}
+
+TEST_F(MainWindowTest, EveryLabelShowsItsWholeText) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    EXPECT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
 }
 
 TEST_F(MainWindowTest, SuppressLeadingZerosShowsOnTwoLines) {
