@@ -12,8 +12,9 @@ class SerialControl {
 public:
     using EventHandler = std::function<void()>;
 
-    static constexpr std::int16_t kSendEvent = 1;    // fewer than the send threshold wait to go out
-    static constexpr std::int16_t kReceiveEvent = 2; // at least the receive threshold wait to be read
+    static constexpr std::int16_t kSendEvent = 1; // fewer than the send threshold wait to go out
+    static constexpr std::int16_t kReceiveEvent =
+        2; // at least the receive threshold wait to be read
 
     virtual ~SerialControl() = default;
 
