@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -103,10 +104,10 @@ QtSerialControl::QtSerialControl(QObject* parent)
       transmitQueue_(line_), sendTimer_(this) {
     sendTimer_.setSingleShot(true);
     sendTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&sendTimer_, &QTimer::timeout, this, [this] { watchTransmit(); });
+    connect(&sendTimer_, &QTimer::timeout, this, [this] { watchTransmit(Noticed::FromLoop); });
     connect(&port_, &QSerialPort::bytesWritten, this,
             [this](qint64 characters) { onBytesWritten(characters); });
-    connect(&port_, &QSerialPort::readyRead, this, [this] { watchReceive(); });
+    connect(&port_, &QSerialPort::readyRead, this, [this] { watchReceive(Noticed::FromLoop); });
     connect(&port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { onErrorOccurred(error); });
 }
@@ -170,7 +171,7 @@ void QtSerialControl::setSendThreshold(std::int16_t characters) {
     sendThreshold_ = characters;
     transmitQueue_.setThreshold(port_.isOpen() ? sendThreshold_ : 0);
     if (port_.isOpen())
-        watchTransmit();
+        watchTransmit(Noticed::InCall);
 }
 
 void QtSerialControl::setReceiveThreshold(std::int16_t characters) {
@@ -179,7 +180,7 @@ void QtSerialControl::setReceiveThreshold(std::int16_t characters) {
                           std::to_string(characters) + ").");
     receiveThreshold_ = characters;
     if (port_.isOpen())
-        watchReceive();
+        watchReceive(Noticed::InCall);
 }
 
 void QtSerialControl::setOpen(bool open) {
@@ -203,7 +204,7 @@ void QtSerialControl::open() {
     transmitQueue_.setThreshold(sendThreshold_);
     // Characters that came before the open are reported like any later arrival.
     if (port_.bytesAvailable() > 0)
-        watchReceive();
+        watchReceive(Noticed::InCall);
 }
 
 void QtSerialControl::failOpen() {
@@ -261,16 +262,41 @@ void QtSerialControl::writeText(const std::string& text) {
     const std::string characters = upToNul(text.data(), text.size());
     if (characters.empty())
         return;
-    const qint64 accepted = port_.write(characters.data(), static_cast<qint64>(characters.size()));
-    if (accepted < 0)
-        throw SerialError("Cannot send to " + device_ + ": " + latin1(port_.errorString()) + ".");
-    transmitQueue_.buffered(static_cast<std::size_t>(accepted));
-    watchTransmit();
+    const std::size_t direct = writeToDriver(characters.data(), characters.size());
+    transmitQueue_.buffered(direct);
+    transmitQueue_.handedOver(direct);
+    if (direct < characters.size()) {
+        const qint64 accepted = port_.write(characters.data() + direct,
+                                            static_cast<qint64>(characters.size() - direct));
+        if (accepted < 0)
+            throw SerialError("Cannot send to " + device_ + ": " + latin1(port_.errorString()) +
+                              ".");
+        transmitQueue_.buffered(static_cast<std::size_t>(accepted));
+    }
+    watchTransmit(Noticed::InCall);
+}
+
+std::size_t QtSerialControl::writeToDriver(const char* data, std::size_t size) {
+#if defined(Q_OS_UNIX)
+    // QSerialPort would hand the text to the driver only on its next pass through the event
+    // loop, after whatever else waits there (a repaint, say); while its own buffer is empty the
+    // driver can take the text now without overtaking anything. What the driver refuses, and
+    // any failure, is left to QSerialPort, which reports a failed write as it always does.
+    if (port_.bytesToWrite() > 0)
+        return 0;
+    const ssize_t written = ::write(static_cast<int>(port_.handle()), data, size);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
+#else
+    (void)data;
+    (void)size;
+    return 0;
+#endif
 }
 
 std::string QtSerialControl::readText() {
     requireOpen("read from");
     const QByteArray waiting = port_.readAll();
+    readByHandler_ += static_cast<std::size_t>(waiting.size());
     return upToNul(waiting.constData(), static_cast<std::size_t>(waiting.size()));
 }
 
@@ -284,7 +310,7 @@ void QtSerialControl::setEventHandler(EventHandler handler) {
 
 void QtSerialControl::onBytesWritten(qint64 characters) {
     transmitQueue_.handedOver(static_cast<std::size_t>(characters));
-    watchTransmit();
+    watchTransmit(Noticed::FromLoop);
 }
 
 void QtSerialControl::onErrorOccurred(QSerialPort::SerialPortError error) {
@@ -297,9 +323,9 @@ void QtSerialControl::onErrorOccurred(QSerialPort::SerialPortError error) {
     close();
 }
 
-void QtSerialControl::watchTransmit() {
+void QtSerialControl::watchTransmit(Noticed noticed) {
     if (transmitQueue_.crossedBelow())
-        post(kSendEvent);
+        post(kSendEvent, noticed);
     const auto wait = transmitQueue_.timeToCrossing();
     if (!wait) {
         sendTimer_.stop();
@@ -310,9 +336,9 @@ void QtSerialControl::watchTransmit() {
                               std::chrono::milliseconds(1)));
 }
 
-void QtSerialControl::watchReceive() {
+void QtSerialControl::watchReceive(Noticed noticed) {
     if (stillHolds(kReceiveEvent))
-        post(kReceiveEvent);
+        post(kReceiveEvent, noticed);
 }
 
 bool QtSerialControl::stillHolds(std::int16_t code) const {
@@ -323,12 +349,15 @@ bool QtSerialControl::stillHolds(std::int16_t code) const {
     return receiveThreshold_ > 0 && port_.bytesAvailable() >= receiveThreshold_;
 }
 
-void QtSerialControl::post(std::int16_t code) {
-    for (std::int16_t waiting : pendingEvents_)
-        if (waiting == code)
-            return;
-    pendingEvents_.push_back(code);
-    scheduleDelivery();
+void QtSerialControl::post(std::int16_t code, Noticed noticed) {
+    if (std::find(pendingEvents_.begin(), pendingEvents_.end(), code) == pendingEvents_.end())
+        pendingEvents_.push_back(code);
+    // Straight from the loop with no handler running, a pass through the loop would only add
+    // its own delay before the reaction.
+    if (noticed == Noticed::FromLoop && !delivering_)
+        deliverNext();
+    else
+        scheduleDelivery();
 }
 
 void QtSerialControl::scheduleDelivery() {
@@ -354,18 +383,29 @@ void QtSerialControl::deliverNext() {
         // The condition may have passed meanwhile (text already read, threshold set to 0).
         if (!stillHolds(code))
             continue;
-        eventCode_ = code;
-        delivering_ = true;
-        const EventHandler handler = handler_; // the handler may replace itself
-        try {
-            if (handler)
-                handler();
-        } catch (...) {
-            // A failure ends this event's handling only; it must not unwind through Qt's loop.
-        }
-        delivering_ = false;
+        runHandler(code);
         break;
     }
     if (!pendingEvents_.empty())
         scheduleDelivery();
+}
+
+void QtSerialControl::runHandler(std::int16_t code) {
+    eventCode_ = code;
+    delivering_ = true;
+    readByHandler_ = 0;
+    const qint64 waitingBefore = port_.isOpen() ? port_.bytesAvailable() : 0;
+    const EventHandler handler = handler_; // the handler may replace itself
+    try {
+        if (handler)
+            handler();
+    } catch (...) {
+        // A failure ends this event's handling only; it must not unwind through Qt's loop.
+    }
+    delivering_ = false;
+    // QSerialPort does not announce input that comes while its own readyRead is still being
+    // handled (a handler called from it that runs a loop of its own); look for such input here.
+    if (port_.isOpen() &&
+        port_.bytesAvailable() + static_cast<qint64>(readByHandler_) > waitingBefore)
+        watchReceive(Noticed::InCall);
 }

@@ -12,9 +12,11 @@
 #include <deque>
 #include <string>
 
-// SerialControl on a QSerialPort. Events go through Qt's event loop on the thread that owns the
-// object, one at a time: a condition that arises while the handler runs is delivered after it
-// has returned. A lost device (unplugged adapter, closed pty peer) closes the port.
+// SerialControl on a QSerialPort. Events come on the thread that owns the object, one at a
+// time: a condition noticed by the event loop (input, a write to the driver, the transmit timer)
+// is handled at once when no handler runs; one that arises inside a call of ours or while the
+// handler runs is delivered through the event loop after it has returned. A lost device
+// (unplugged adapter, closed pty peer) closes the port.
 class QtSerialControl final : public QObject, public SerialControl {
 public:
     explicit QtSerialControl(QObject* parent = nullptr);
@@ -50,14 +52,20 @@ private:
     [[noreturn]] void failOpen();
     void requireOpen(const char* action) const;
 
+    // Whether a condition may be handled where it was noticed: only straight from the event
+    // loop, never inside one of our own operations, which the handler itself may be calling.
+    enum class Noticed { InCall, FromLoop };
+
     void onBytesWritten(qint64 characters);
     void onErrorOccurred(QSerialPort::SerialPortError error);
-    void watchTransmit();
-    void watchReceive();
+    void watchTransmit(Noticed noticed);
+    void watchReceive(Noticed noticed);
+    std::size_t writeToDriver(const char* data, std::size_t size);
 
-    void post(std::int16_t code);
+    void post(std::int16_t code, Noticed noticed);
     void scheduleDelivery();
     void deliverNext();
+    void runHandler(std::int16_t code);
     bool stillHolds(std::int16_t code) const;
 
     std::string device_;
@@ -76,4 +84,5 @@ private:
     std::deque<std::int16_t> pendingEvents_; // each code at most once
     bool deliveryScheduled_ = false;
     bool delivering_ = false;
+    std::size_t readByHandler_ = 0; // characters readText() took during the running handler
 };
