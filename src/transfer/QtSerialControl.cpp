@@ -24,6 +24,12 @@ std::string latin1(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+// The system's wording of an error, which may be translated into the user's language: decoded
+// from the locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
+std::string systemReason(int errorNumber) {
+    return latin1(QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
 std::string upToNul(const char* data, std::size_t size) {
     const void* nul = std::memchr(data, '\0', size);
     return std::string(data, nul ? static_cast<const char*>(nul) - data : size);
@@ -217,15 +223,15 @@ void QtSerialControl::failOpen() {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         kind = OpenFailure::Missing;
-        reason = std::strerror(ENOENT);
+        reason = systemReason(ENOENT);
         break;
     case QSerialPort::PermissionError:
         if (accessDenied(path)) {
             kind = OpenFailure::NoPermission;
-            reason = std::strerror(EACCES);
+            reason = systemReason(EACCES);
         } else {
             kind = OpenFailure::Busy;
-            reason = std::strerror(EBUSY);
+            reason = systemReason(EBUSY);
         }
         break;
     default:
