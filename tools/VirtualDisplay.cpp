@@ -22,6 +22,11 @@ constexpr milliseconds kSplitGap{50};
 constexpr milliseconds kSettleQuiet{20};
 // How often a hung-up line is looked at again.
 constexpr milliseconds kHangUpRecheck{10};
+// Paced, the wait for an answer's moment ends this early and the rest is spent looking at the
+// clock and the line: the system wakes a sleeping thread tens of microseconds late (more in a
+// virtual machine), which would add to every character time. Other moments need no such care:
+// an answer is timed from when its character arrived, not from when that was noticed.
+constexpr std::chrono::microseconds kFinalSpin{150};
 
 timespec ToTimespec(nanoseconds d) {
     if (d < nanoseconds::zero())
@@ -186,7 +191,11 @@ void VirtualDisplay::Run() {
         timespec wait{};
         const timespec* timeout = nullptr;
         if (deadline != Clock::time_point::max()) {
-            wait = ToTimespec(deadline - Clock::now());
+            // Within the final spin the timeout is zero: the loop looks again at once.
+            const bool answerNext = !writes_.empty() && writes_.front().due == deadline;
+            const nanoseconds early =
+                options_.paced && answerNext ? kFinalSpin : nanoseconds::zero();
+            wait = ToTimespec(deadline - Clock::now() - early);
             timeout = &wait;
         }
         pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
