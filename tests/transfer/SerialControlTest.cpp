@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -143,7 +145,43 @@ TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
     peer.write("Rea");
     runFor(kQuietMs);
     control.setReceiveThreshold(2);
+    EXPECT_TRUE(events.empty()) << "raised inside the call that set the threshold";
     EXPECT_TRUE(runUntil([&] { return count(SerialControl::kReceiveEvent) == 1; }, kPatienceMs));
+}
+
+// Input noticed by the event loop is handled while the loop still reports it, not on a later
+// pass; the port's own readyRead listeners after the control see the handler's work done.
+TEST_F(SerialControlTest, InputIsHandledWhenTheLoopNoticesIt) {
+    std::string handled;
+    control.setEventHandler([&] { handled += control.readText(); });
+    openControl(0, 1);
+    auto* port = control.findChild<QSerialPort*>();
+    ASSERT_NE(port, nullptr);
+    std::vector<std::string> seenAfterReadyRead;
+    QObject::connect(port, &QSerialPort::readyRead, [&] { seenAfterReadyRead.push_back(handled); });
+    peer.write("~");
+    ASSERT_TRUE(runUntil([&] { return !seenAfterReadyRead.empty(); }, kPatienceMs));
+    EXPECT_EQ(seenAfterReadyRead.front(), "~");
+}
+
+// While Qt's buffer is empty, written text goes to the driver at once: the peer gets it without
+// another pass through the event loop. Text behind a full driver still follows in order.
+TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
+    openControl();
+    control.writeText("&+&902135\r");
+    std::string got;
+    for (int waited = 0; got.size() < 10 && waited < kPatienceMs; ++waited) {
+        got += peer.readAvailable();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(got, "&+&902135\r");
+
+    // More than the pty takes at once: the rest waits in Qt's buffer, and what comes after it
+    // must not overtake it.
+    const std::string bulk(64 * 1024, 'x');
+    control.writeText(bulk);
+    control.writeText("end");
+    EXPECT_EQ(peerReads(bulk.size() + 3), bulk + "end");
 }
 
 TEST_F(SerialControlTest, ReadTextEndsAtTheFirstNul) {
