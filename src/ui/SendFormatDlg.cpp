@@ -178,7 +178,19 @@ void CSendFormatDlg::showEvent(QShowEvent* event) {
 
 void CSendFormatDlg::showProgress(int value) {
     // A progress bar ignores values outside its range; the display's bar shows them at its ends.
-    m_progress->setValue(std::clamp(value, kProgressMinimum, kProgressMaximum));
+    m_progressValue = std::clamp(value, kProgressMinimum, kProgressMaximum);
+    // QProgressBar paints on the spot inside setValue; done here, that paint would hold back the
+    // character the upload writes next. The bar takes the value once the step has returned.
+    if (m_progressQueued)
+        return;
+    m_progressQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_progressQueued = false;
+            m_progress->setValue(m_progressValue);
+        },
+        Qt::QueuedConnection);
 }
 
 void CSendFormatDlg::setStartEnabled(bool enabled) {

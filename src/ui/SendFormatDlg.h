@@ -67,6 +67,8 @@ private:
     UploadSession m_session;
     PortEntry* m_portEntry = nullptr;
     QProgressBar* m_progress = nullptr;
+    int m_progressValue = 0;       // the value the bar shows once the upload's step is done
+    bool m_progressQueued = false; // whether that showing is already on its way
     QPushButton* m_start = nullptr;
     std::map<int, QWidget*> m_controls;
     bool m_initialised = false;

@@ -40,6 +40,11 @@ protected:
     QPushButton* Cancel() const { return button(kCancelButton); }
     QComboBox* Entry() const { return qobject_cast<QComboBox*>(dialog->Control(kPortEntry)); }
     QProgressBar* Bar() const { return qobject_cast<QProgressBar*>(dialog->Control(kProgressBar)); }
+    // The bar takes a value once the upload's step has returned to the event loop.
+    int BarShows() const {
+        QCoreApplication::processEvents();
+        return Bar()->value();
+    }
 
     // The calls of one successful Start, port choice first.
     static std::vector<std::string> StartCalls(const std::string& portCall) {
@@ -172,11 +177,11 @@ TEST_F(SendFormatDlgTest, EnterAfterStartFromTheButtonNeitherStartsNorCancels) {
 TEST_F(SendFormatDlgTest, TheBarFollowsTheUploadAndDoneEndsWithOk) {
     QTest::mouseClick(Start(), Qt::LeftButton);
     serial->raise(SerialControl::kReceiveEvent, "Ready");
-    EXPECT_EQ(Bar()->value(), 0);
+    EXPECT_EQ(BarShows(), 0);
     for (std::size_t i = 1; i < kMessage.size(); ++i) {
         serial->raise(SerialControl::kReceiveEvent, "~");
-        EXPECT_EQ(Bar()->value(), static_cast<int>(static_cast<double>(i) /
-                                                   static_cast<double>(kMessage.size()) * 100.0));
+        EXPECT_EQ(BarShows(), static_cast<int>(static_cast<double>(i) /
+                                               static_cast<double>(kMessage.size()) * 100.0));
     }
     serial->raise(SerialControl::kReceiveEvent, "~");
     EXPECT_TRUE(dialog->isVisible());
@@ -198,7 +203,7 @@ TEST_F(SendFormatDlgTest, AValueAboveTheRangeShowsAFullBar) {
     while (UploadPosition::value() <= static_cast<std::int32_t>(kMessage.size()))
         serial->raise(SerialControl::kSendEvent);
     serial->raise(SerialControl::kSendEvent);
-    EXPECT_EQ(Bar()->value(), 100);
+    EXPECT_EQ(BarShows(), 100);
 }
 
 TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain) {
