@@ -58,6 +58,9 @@ protected:
         OnModal<CSendFormatDlg>(
             [this, act](CSendFormatDlg* dialog) {
                 QObject::connect(dialog, &QDialog::finished, [this](int code) { result = code; });
+                // Keys go to the focus widget, which exists only once the dialog is active; a
+                // loaded machine activates it a little later than it shows it.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
                 act(dialog);
             },
             window.get());
