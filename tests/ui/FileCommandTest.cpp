@@ -303,6 +303,18 @@ TEST_F(FileCommandTest, SavedFileOpensAsTheSameValues) {
     EXPECT_EQ(saved.noCase, 0);
 }
 
+// The command showed exactly one warning with OK, naming the file and the system's reason.
+void ExpectOneWarningNaming(const std::vector<ShownBox>& shown, const QString& path,
+                            std::errc reason) {
+    ASSERT_EQ(shown.size(), 1u);
+    const ShownBox& box = shown[0];
+    EXPECT_NE(box.text.indexOf(QDir::toNativeSeparators(path)), -1) << box.text.toStdString();
+    EXPECT_NE(box.text.indexOf(QString::fromStdString(SystemReason(reason))), -1)
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
 TEST_F(FileCommandTest, FailedSaveNamesTheFileAndReasonAndKeepsTheOldContent) {
     Store(Path("plain"), "not a folder");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
@@ -324,13 +336,7 @@ TEST_F(FileCommandTest, FailedSaveNamesTheFileAndReasonAndKeepsTheOldContent) {
 
         Run("&Save");
 
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        const ShownBox& box = boxes.shown[0];
-        EXPECT_NE(box.text.indexOf(QDir::toNativeSeparators(answer)), -1) << box.text.toStdString();
-        EXPECT_NE(box.text.indexOf(QString::fromStdString(SystemReason(failure.reason))), -1)
-            << box.text.toStdString();
-        EXPECT_EQ(box.icon, QMessageBox::Warning);
-        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        ExpectOneWarningNaming(boxes.shown, answer, failure.reason);
         ExpectWindowShows(expected);
     }
     EXPECT_EQ(Load(Path("plain")), "not a folder");
@@ -359,13 +365,7 @@ TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
 
         Run("&Open");
 
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        const ShownBox& box = boxes.shown[0];
-        EXPECT_NE(box.text.indexOf(QDir::toNativeSeparators(answer)), -1) << box.text.toStdString();
-        EXPECT_NE(box.text.indexOf(QString::fromStdString(SystemReason(failure.reason))), -1)
-            << box.text.toStdString();
-        EXPECT_EQ(box.icon, QMessageBox::Warning);
-        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        ExpectOneWarningNaming(boxes.shown, answer, failure.reason);
         ExpectWindowShows(expected);
     }
     EXPECT_FALSE(QFile::exists(Path("missing.mv4")));
