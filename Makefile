@@ -15,7 +15,8 @@ run: deps
 	$(CMAKE) --build $(BUILD)/release
 	$(BUILD)/release/bin/pelorin
 
-test: deps
+test:
+	scripts/install-deps.sh test
 	$(CMAKE) -S . -B $(BUILD)/test -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DPELORIN_SANITIZE=ON
 	$(CMAKE) --build $(BUILD)/test
 	cd $(BUILD)/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j 4

@@ -11,10 +11,15 @@ set(PELORIN_ICON_NAME pelorin)
 set(PELORIN_MAINTAINER "Pelorin developers <pelorin@example.org>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
 set(PELORIN_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pelorin)
+# The software centre's name for the program, and the date of this version's release there.
+set(PELORIN_APPSTREAM_ID org.example.pelorin)
+set(PELORIN_RELEASE_DATE 2026-12-24)
 
 set(pkg_src ${CMAKE_CURRENT_LIST_DIR})
 set(pkg_out ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${pkg_src}/pelorin.desktop.in ${pkg_out}/pelorin.desktop @ONLY)
+configure_file(${pkg_src}/pelorin.metainfo.xml.in
+               ${pkg_out}/${PELORIN_APPSTREAM_ID}.metainfo.xml @ONLY)
 
 # Debian keeps manual pages and changelogs compressed; -n leaves out name and time, so the same
 # sources give the same package.
@@ -31,6 +36,8 @@ add_custom_target(pelorin_package_docs ALL DEPENDS ${pkg_gzipped})
 
 install(TARGETS pelorin mv481-virtual-display RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${pkg_out}/pelorin.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${pkg_out}/${PELORIN_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size 16 32)
   install(FILES ${PROJECT_SOURCE_DIR}/res/pelorin-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps

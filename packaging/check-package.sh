@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree, unpacks it into a scratch root and
 # checks it: its name and control fields, exactly the files of package-files.txt, the desktop
-# entry, and that the installed program starts headless and paints its main window.
+# entry, the software-centre data, and that the installed program starts headless and paints its main window.
 #
 # Usage: check-package.sh [--cpack CPACK] [--version VERSION] [--lintian] BUILD_DIR OUT_DIR
 #   OUT_DIR is emptied first; the package is left there, the unpacked root in OUT_DIR/root and
@@ -121,7 +121,19 @@ if [ -f "$entry" ]; then
     fi
 fi
 
-# 6. The installed programs run. Qt's minimal platform is headless and, with
+# 6. Software-centre data: names the desktop entry it launches and validates without a warning.
+metainfo="$root/usr/share/metainfo/org.example.pelorin.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    check "metainfo launches $launchable, an installed desktop entry" \
+        test -f "$root/usr/share/applications/$launchable"
+    if command -v appstreamcli >/dev/null; then
+        # --pedantic so that a warning or a hint fails the check too.
+        check "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
+    fi
+fi
+
+# 7. The installed programs run. Qt's minimal platform is headless and, with
 # QT_DEBUG_BACKINGSTORE, saves every window it paints as outputNNNN.png in the working folder:
 # a picture there means the main window came up. LD_LIBRARY_PATH is cleared so only the system's
 # libraries, those the package depends on, are used.
@@ -155,7 +167,7 @@ fi
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 
-# 7. Debian's package checker, when asked for.
+# 8. Debian's package checker, when asked for.
 if [ "$lintian" = yes ]; then
     if lintian --fail-on error --display-info "$deb"; then
         pass "lintian: no error"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs, and nothing when all are present.
-# Usage: install-deps.sh [base|bench|fuzz|package|pictures]
+# Usage: install-deps.sh [base|test|bench|fuzz|package|pictures]
 set -euo pipefail
 
 packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
           googletest libgtest-dev libgmock-dev fonts-dejavu-core)
 case "${1:-base}" in
   base) ;;
+  # The package check runs among the tests: it needs the package tools and the validators.
+  test) packages+=(dpkg-dev file appstream desktop-file-utils) ;;
   bench) packages+=(libbenchmark-dev) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  package) packages+=(dpkg-dev file lintian desktop-file-utils) ;;
+  package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
