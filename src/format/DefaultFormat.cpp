@@ -1,18 +1,27 @@
 #include "DefaultFormat.h"
 
-const DefaultFormat kDefaultFormat = {
-    10,                      // start marker: LF
-    13,                      // stop marker: CR
-    20,                      // total length
-    0,                       // suppress leading zeros: off
-    0,     0,     0,     0,  // polarity index, length, negative, positive
-    3,                       // mode index
-    0x81,                    // mode length 1, NoCase on
-    71,    78,    84,        // mode gross 'G', net 'N', tare 'T'
-    4,     1,     77,    32, // motion index, length, on 'M', off ' '
-    1,     1,     79,    0,  // overcap index, length, on 'O', off
-    1,     1,     90,    0,  // center zero index, length, on 'Z', off
-    6,     10,    69,    69, // weight index, length, dp, sign
-    16,    3,                // units index, length
-    "lb ", "kg ", "t  ", "ton", "oz ", "g  ", "   ",
-};
+namespace {
+
+template <FieldFill kFill, typename Stored, typename Value>
+constexpr void PutDefault(Stored& stored, Value value) {
+    if constexpr (kFill == FieldFill::ModeLength)
+        stored = static_cast<Stored>(stored | value);
+    else if constexpr (kFill == FieldFill::NoCase)
+        stored = static_cast<Stored>(stored | (value ? kNoCaseBit : 0));
+    else
+        stored = static_cast<Stored>(value);
+}
+
+constexpr DefaultFormat BuiltIn() {
+    DefaultFormat record{};
+#define PELORIN_PUT_DEFAULT(fill, member, recordMember, row, group, label, control, maxChars,      \
+                            entry, value)                                                          \
+    PutDefault<FieldFill::fill>(record.recordMember, value);
+    PELORIN_FORMAT_FIELDS(PELORIN_PUT_DEFAULT)
+#undef PELORIN_PUT_DEFAULT
+    return record;
+}
+
+} // namespace
+
+const DefaultFormat kDefaultFormat = BuiltIn();

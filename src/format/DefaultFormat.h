@@ -1,49 +1,28 @@
 #pragma once
 
+#include "FieldList.h"
+
 #include <cstdint>
 
-// The built-in format in its compact record form. The members stand in the order of the values
-// of a format message, not in FormatFields order; every 8-bit member is signed except the byte
-// that carries Mode Length (low 7 bits) and NoCase (bit 7).
+// The built-in format in its compact record form, declared by the field list. The members stand
+// in the order of the values of a format message, not in FormatFields order; every 8-bit member
+// is signed except the byte that carries Mode Length (low 7 bits) and NoCase (bit 7).
 struct DefaultFormat {
-    std::int8_t startMarker;
-    std::int8_t stopMarker;
-    std::int8_t totalLength;
-    std::int32_t suppressLeadingZeros;
-    std::int8_t polarityIndex;
-    std::int8_t polarityLength;
-    std::int8_t polarityNegative;
-    std::int8_t polarityPositive;
-    std::int8_t modeIndex;
-    std::uint8_t modeLengthNoCase;
-    std::int8_t modeGross;
-    std::int8_t modeNet;
-    std::int8_t modeTare;
-    std::int8_t motionIndex;
-    std::int8_t motionLength;
-    std::int8_t motionFlagOn;
-    std::int8_t motionFlagOff;
-    std::int8_t overcapIndex;
-    std::int8_t overcapLength;
-    std::int8_t overcapFlagOn;
-    std::int8_t overcapFlagOff;
-    std::int8_t centerZeroIndex;
-    std::int8_t centerZeroLength;
-    std::int8_t centerZeroFlagOn;
-    std::int8_t centerZeroFlagOff;
-    std::int8_t weightIndex;
-    std::int8_t weightLength;
-    std::int8_t weightDp;
-    std::int8_t weightSign;
-    std::int8_t unitsIndex;
-    std::int8_t unitsLength;
-    const char* unitsLb;
-    const char* unitsKg;
-    const char* unitsTon;
-    const char* unitsT;
-    const char* unitsOz;
-    const char* unitsGm;
-    const char* unitsNone;
+#define PELORIN_RECORD_MEMBER_Number(record) std::int8_t record;
+#define PELORIN_RECORD_MEMBER_ModeLength(record) std::uint8_t record;
+#define PELORIN_RECORD_MEMBER_NoCase(record) // shares the Mode Length byte
+#define PELORIN_RECORD_MEMBER_Text(record) const char* record;
+#define PELORIN_RECORD_MEMBER_Flag(record) std::int32_t record;
+#define PELORIN_DECLARE_RECORD_MEMBER(fill, member, record, row, group, label, control, maxChars,  \
+                                      entry, value)                                                \
+    PELORIN_RECORD_MEMBER_##fill(record)
+    PELORIN_FORMAT_FIELDS(PELORIN_DECLARE_RECORD_MEMBER)
+#undef PELORIN_DECLARE_RECORD_MEMBER
+#undef PELORIN_RECORD_MEMBER_Flag
+#undef PELORIN_RECORD_MEMBER_Text
+#undef PELORIN_RECORD_MEMBER_NoCase
+#undef PELORIN_RECORD_MEMBER_ModeLength
+#undef PELORIN_RECORD_MEMBER_Number
 };
 
 // The record from which every new main window is filled.

@@ -5,49 +5,29 @@
 
 #include <string>
 
-void FormatFields::SetFromRecord(const DefaultFormat& r) {
-    // std::to_string of a signed value is printf's "%d": no padding, a minus sign when negative.
-    auto number = [](int value) { return std::to_string(value); };
+namespace {
 
-    startMarker = number(r.startMarker);
-    stopMarker = number(r.stopMarker);
-    totalLength = number(r.totalLength);
-    suppressLeadingZeros = r.suppressLeadingZeros;
-    polarityIndex = number(r.polarityIndex);
-    polarityLength = number(r.polarityLength);
-    polarityNegative = number(r.polarityNegative);
-    polarityPositive = number(r.polarityPositive);
-    modeIndex = number(r.modeIndex);
-    modeLength = number(r.modeLengthNoCase & 0x7F);
-    noCase = (r.modeLengthNoCase & 0x80) ? 1 : 0;
-    modeGross = number(r.modeGross);
-    modeNet = number(r.modeNet);
-    modeTare = number(r.modeTare);
-    motionIndex = number(r.motionIndex);
-    motionLength = number(r.motionLength);
-    motionFlagOn = number(r.motionFlagOn);
-    motionFlagOff = number(r.motionFlagOff);
-    overcapIndex = number(r.overcapIndex);
-    overcapLength = number(r.overcapLength);
-    overcapFlagOn = number(r.overcapFlagOn);
-    overcapFlagOff = number(r.overcapFlagOff);
-    centerZeroIndex = number(r.centerZeroIndex);
-    centerZeroLength = number(r.centerZeroLength);
-    centerZeroFlagOn = number(r.centerZeroFlagOn);
-    centerZeroFlagOff = number(r.centerZeroFlagOff);
-    weightIndex = number(r.weightIndex);
-    weightLength = number(r.weightLength);
-    weightDp = number(r.weightDp);
-    weightSign = number(r.weightSign);
-    unitsIndex = number(r.unitsIndex);
-    unitsLength = number(r.unitsLength);
-    unitsLb = r.unitsLb;
-    unitsKg = r.unitsKg;
-    unitsTon = r.unitsTon;
-    unitsT = r.unitsT;
-    unitsOz = r.unitsOz;
-    unitsGm = r.unitsGm;
-    unitsNone = r.unitsNone;
+template <FieldFill kFill, typename Value, typename Stored>
+void FillFromRecord(Value& value, Stored stored) {
+    // std::to_string of a signed value is printf's "%d": no padding, a minus sign when negative.
+    if constexpr (kFill == FieldFill::Number)
+        value = std::to_string(stored);
+    else if constexpr (kFill == FieldFill::ModeLength)
+        value = std::to_string(stored & kModeLengthMask);
+    else if constexpr (kFill == FieldFill::NoCase)
+        value = (stored & kNoCaseBit) ? 1 : 0;
+    else
+        value = stored;
+}
+
+} // namespace
+
+void FormatFields::SetFromRecord(const DefaultFormat& r) {
+#define PELORIN_FILL_FIELD(fill, member, record, row, group, label, control, maxChars, entry,      \
+                           value)                                                                  \
+    FillFromRecord<FieldFill::fill>(member, r.record);
+    PELORIN_FORMAT_FIELDS(PELORIN_FILL_FIELD)
+#undef PELORIN_FILL_FIELD
 }
 
 bool FormatFields::operator==(const FormatFields& other) const {

@@ -1,57 +1,38 @@
 #pragma once
 
+#include "FieldList.h"
+
 #include <cstdint>
 #include <string>
 
 struct DefaultFormat;
 
-// The values of one display format, in the order in which the main window exchanges them with
-// its controls. Texts are 8-bit (one byte a character) and unbounded here: the entry limits are
-// rules of the window, and a format file may bring any length.
+// The values of one display format, declared by the field list; the field table gives the order
+// in which the main window exchanges them with its controls. Texts are 8-bit (one byte a
+// character) and unbounded here: the entry limits are rules of the window, and a format file may
+// bring any length. A new one has every text empty and both flags 0.
 struct FormatFields {
-    std::string motionIndex;
-    std::string motionLength;
-    std::string motionFlagOn;
-    std::string motionFlagOff;
-    std::string polarityIndex;
-    std::string polarityLength;
-    std::string polarityNegative;
-    std::string polarityPositive;
-    std::string overcapIndex;
-    std::string overcapLength;
-    std::string overcapFlagOn;
-    std::string overcapFlagOff;
-    std::string centerZeroIndex;
-    std::string centerZeroLength;
-    std::string centerZeroFlagOn;
-    std::string centerZeroFlagOff;
-    std::string weightIndex;
-    std::string weightLength;
-    std::string weightDp;
-    std::string weightSign;
-    std::string modeIndex;
-    std::string modeLength;
-    std::string modeGross;
-    std::string modeNet;
-    std::string modeTare;
-    std::int32_t noCase = 0;
-    std::string unitsIndex;
-    std::string unitsLength;
-    std::string unitsLb;
-    std::string unitsKg;
-    std::string unitsTon;
-    std::string unitsT;
-    std::string unitsOz;
-    std::string unitsGm;
-    std::string unitsNone;
-    std::string totalLength;
-    std::string startMarker;
-    std::string stopMarker;
-    std::int32_t suppressLeadingZeros = 0;
+#define PELORIN_FIELD_VALUE_Number std::string
+#define PELORIN_FIELD_VALUE_ModeLength std::string
+#define PELORIN_FIELD_VALUE_Text std::string
+#define PELORIN_FIELD_VALUE_NoCase std::int32_t
+#define PELORIN_FIELD_VALUE_Flag std::int32_t
+#define PELORIN_DECLARE_FIELD(fill, member, record, row, group, label, control, maxChars, entry,   \
+                              value)                                                               \
+    PELORIN_FIELD_VALUE_##fill member{};
+    PELORIN_FORMAT_FIELDS(PELORIN_DECLARE_FIELD)
+#undef PELORIN_DECLARE_FIELD
+#undef PELORIN_FIELD_VALUE_Flag
+#undef PELORIN_FIELD_VALUE_NoCase
+#undef PELORIN_FIELD_VALUE_Text
+#undef PELORIN_FIELD_VALUE_ModeLength
+#undef PELORIN_FIELD_VALUE_Number
 
     // Replaces every value with the one the record gives.
     void SetFromRecord(const DefaultFormat& record);
 
     bool operator==(const FormatFields& other) const;
-    bool operator!=(const FormatFields& other) const { return !(*this == other); }
+    bool operator!=(const FormatFields& other) const {
+        return !(*this == other);
+    }
 };

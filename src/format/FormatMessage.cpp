@@ -5,108 +5,92 @@
 
 namespace {
 
-enum class Slot { Text, SuppressFlag, ModeLength };
-
-struct Position {
-    Slot slot;
-    std::string FormatFields::*text; // the value carried, for Text and ModeLength
-};
-
 using F = FormatFields;
 
-constexpr Position T(std::string F::*member) {
-    return {Slot::Text, member};
+// One value of a message: how it is written, and the text or flag that it carries.
+struct Position {
+    FieldFill fill;
+    std::string F::*text;
+    std::int32_t F::*flag;
+};
+
+constexpr Position At(FieldFill fill, std::string F::*text) {
+    return {fill, text, nullptr};
 }
 
-// The 38 positions of a message, in order.
-constexpr std::array<Position, 38> kPositions = {{
-    T(&F::startMarker),
-    T(&F::stopMarker),
-    T(&F::totalLength),
-    {Slot::SuppressFlag, nullptr},
-    T(&F::polarityIndex),
-    T(&F::polarityLength),
-    T(&F::polarityNegative),
-    T(&F::polarityPositive),
-    T(&F::modeIndex),
-    {Slot::ModeLength, &F::modeLength},
-    T(&F::modeGross),
-    T(&F::modeNet),
-    T(&F::modeTare),
-    T(&F::motionIndex),
-    T(&F::motionLength),
-    T(&F::motionFlagOn),
-    T(&F::motionFlagOff),
-    T(&F::overcapIndex),
-    T(&F::overcapLength),
-    T(&F::overcapFlagOn),
-    T(&F::overcapFlagOff),
-    T(&F::centerZeroIndex),
-    T(&F::centerZeroLength),
-    T(&F::centerZeroFlagOn),
-    T(&F::centerZeroFlagOff),
-    T(&F::weightIndex),
-    T(&F::weightLength),
-    T(&F::weightDp),
-    T(&F::weightSign),
-    T(&F::unitsIndex),
-    T(&F::unitsLength),
-    T(&F::unitsLb),
-    T(&F::unitsKg),
-    T(&F::unitsTon),
-    T(&F::unitsT),
-    T(&F::unitsOz),
-    T(&F::unitsGm),
-    T(&F::unitsNone),
-}};
+constexpr Position At(FieldFill fill, std::int32_t F::*flag) {
+    return {fill, nullptr, flag};
+}
 
-constexpr std::int32_t kNoCaseBit = 0x80;
+// The field list stands in message order; NoCase is listed there but travels inside Mode Length.
+constexpr Position kListed[] = {
+#define PELORIN_LIST_POSITION(fill, member, record, row, group, label, control, maxChars, entry,   \
+                              value)                                                               \
+    At(FieldFill::fill, &F::member),
+    PELORIN_FORMAT_FIELDS(PELORIN_LIST_POSITION)
+#undef PELORIN_LIST_POSITION
+};
+
+constexpr std::size_t CountPositions() {
+    std::size_t count = 0;
+    for (const Position& p : kListed)
+        count += p.fill != FieldFill::NoCase;
+    return count;
+}
+
+constexpr std::array<Position, CountPositions()> InMessageOrder() {
+    std::array<Position, CountPositions()> positions{};
+    std::size_t next = 0;
+    for (const Position& p : kListed) {
+        if (p.fill != FieldFill::NoCase)
+            positions[next++] = p;
+    }
+    return positions;
+}
+
+// The positions of a message, in order.
+constexpr auto kPositions = InMessageOrder();
+static_assert(kPositions.back().text != nullptr, "the message ends with a text up to its CR");
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::string WrittenForm(const Position& p, const FormatFields& f) {
-    switch (p.slot) {
-    case Slot::SuppressFlag:
-        return f.suppressLeadingZeros == 1 ? "1" : "0";
-    case Slot::ModeLength:
-        if (f.noCase != 0)
-            return std::to_string((LeadingInteger(f.modeLength) & 0xFF) | kNoCaseBit);
-        return f.modeLength;
-    case Slot::Text:
-        break;
-    }
+    if (p.fill == FieldFill::Flag)
+        return f.*p.flag == 1 ? "1" : "0";
+    if (p.fill == FieldFill::ModeLength && f.noCase != 0)
+        return std::to_string((LeadingInteger(f.*p.text) & 0xFF) | kNoCaseBit);
     return f.*p.text;
 }
 
 // Takes values from the front of the text, as the display's own parser does.
 class Tokens {
 public:
-    explicit Tokens(std::string_view text) : rest_(text) {}
+    explicit Tokens(std::string_view text) : m_rest(text) {}
 
     // The front up to the first comma (or all of it); that and the comma behind it are removed.
-    std::string take() {
-        std::string_view token = rest_.substr(0, rest_.find(','));
-        drop(token.size() + 1);
+    std::string Take() {
+        std::string_view token = m_rest.substr(0, m_rest.find(','));
+        Drop(token.size() + 1);
         return std::string(token);
     }
 
     // The flag is clear only when the front is the digit 0; exactly two characters go, whatever
     // the token's length.
-    std::int32_t takeFlag() {
-        std::int32_t flag = (!rest_.empty() && rest_.front() == '0') ? 0 : 1;
-        drop(2);
+    std::int32_t TakeFlag() {
+        std::int32_t flag = (!m_rest.empty() && m_rest.front() == '0') ? 0 : 1;
+        Drop(2);
         return flag;
     }
 
     // The front up to the first CR (or all of it); what follows is ignored.
-    std::string takeLast() { return std::string(rest_.substr(0, rest_.find('\r'))); }
+    std::string TakeLast() { return std::string(m_rest.substr(0, m_rest.find('\r'))); }
 
 private:
-    void drop(std::size_t n) { rest_.remove_prefix(n < rest_.size() ? n : rest_.size()); }
+    void Drop(std::size_t n) { m_rest.remove_prefix(n < m_rest.size() ? n : m_rest.size()); }
 
-    std::string_view rest_;
+    std::string_view m_rest;
 };
 
 } // namespace
@@ -151,17 +135,17 @@ void DecodeFormat(std::string_view text, FormatFields& format) {
     Tokens tokens(text);
     for (std::size_t i = 0; i + 1 < kPositions.size(); ++i) {
         const Position& p = kPositions[i];
-        if (p.slot == Slot::SuppressFlag)
-            format.suppressLeadingZeros = tokens.takeFlag();
+        if (p.fill == FieldFill::Flag)
+            format.*p.flag = tokens.TakeFlag();
         else
-            format.*p.text = tokens.take();
+            format.*p.text = tokens.Take();
     }
-    format.*kPositions.back().text = tokens.takeLast();
+    format.*kPositions.back().text = tokens.TakeLast();
 
     const std::int32_t v = LeadingInteger(format.modeLength);
     if (v >= kNoCaseBit) {
         format.noCase = 1;
-        format.modeLength = std::to_string(v & 0x7F);
+        format.modeLength = std::to_string(v & kModeLengthMask);
     } else {
         format.noCase = 0;
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The one text form of a format: 38 comma-separated values ended by CR LF, written to format
-// files and sent to the display character by character.
+// The one text form of a format: its values in the order of the field list, comma-separated and
+// ended by CR LF, written to format files and sent to the display character by character.
 using FormatMessage = std::string;
 
 // Never fails and leaves the format unchanged. Values are written verbatim; NoCase travels as

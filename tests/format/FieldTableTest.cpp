@@ -1,4 +1,5 @@
 #include "format/FieldTable.h"
+#include "format/DefaultFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,10 @@ TEST(FieldTable, LimitsThatDifferFromTheirNeighbours) {
     EXPECT_EQ(byControl(1030).maxChars, 6);            // Mode Length
     EXPECT_EQ(byControl(1026).maxChars, 1);            // Motion Length
     EXPECT_EQ(byControl(1006).entry, FieldEntry::Any); // Total length takes letters
-    EXPECT_STREQ(byControl(1050).defaultText, "t  ");  // "ton" box
-    EXPECT_STREQ(byControl(1051).defaultText, "ton");  // "t" box
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+    EXPECT_EQ(defaults.*byControl(1050).text, "t  "); // "ton" box
+    EXPECT_EQ(defaults.*byControl(1051).text, "ton"); // "t" box
 }
 
 TEST(FormatFields, NewOneHasEveryTextEmptyAndBothFlagsClear) {

@@ -39,9 +39,16 @@ std::vector<std::size_t> Rows(bool texts) {
     return rows;
 }
 
+FormatFields Defaults() {
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+    return defaults;
+}
+
 class EachRow : public MainWindowTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
     const FieldRow& row() const { return kFieldTable[GetParam()]; }
+    const FormatFields m_defaults = Defaults();
     QLineEdit* box() const { return Box(row().control); }
 };
 
@@ -49,13 +56,13 @@ class EachTextRow : public EachRow {};
 class EachFlagRow : public EachRow {};
 
 TEST_P(EachTextRow, ShowsItsDefaultOnOpening) {
-    EXPECT_EQ(box()->text(), QString::fromLatin1(row().defaultText));
-    EXPECT_EQ(window->Fields().*row().text, row().defaultText);
+    EXPECT_EQ(box()->text(), QString::fromLatin1((m_defaults.*row().text).c_str()));
+    EXPECT_EQ(window->Fields().*row().text, m_defaults.*row().text);
 }
 
 TEST_P(EachFlagRow, ShowsItsDefaultOnOpening) {
-    EXPECT_EQ(Check(row().control)->isChecked(), row().defaultFlag == 1);
-    EXPECT_EQ(window->Fields().*row().flag, row().defaultFlag);
+    EXPECT_EQ(Check(row().control)->isChecked(), m_defaults.*row().flag == 1);
+    EXPECT_EQ(window->Fields().*row().flag, m_defaults.*row().flag);
 }
 
 TEST_P(EachTextRow, TypingStopsAtTheMaximum) {
@@ -97,7 +104,7 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     const std::string tooLong(static_cast<std::size_t>(row().maxChars) + 1, '5');
     for (const FieldRow& other : kFieldTable) {
         if (other.isFlag())
-            Check(other.control)->setChecked(other.defaultFlag == 0);
+            Check(other.control)->setChecked(m_defaults.*other.flag == 0);
         else
             Box(other.control)->setText(QStringLiteral("9"));
     }
@@ -122,19 +129,17 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     EXPECT_EQ(QApplication::focusWidget(), box());
     EXPECT_EQ(box()->selectedText(), box()->text());
 
-    FormatFields defaults;
-    defaults.SetFromRecord(kDefaultFormat);
     bool taken = true; // rows up to and including the failing one
     for (const FieldRow& other : kFieldTable) {
         SCOPED_TRACE(RowName(other));
         if (other.isFlag()) {
             EXPECT_EQ(window->Fields().*other.flag,
-                      taken ? (other.defaultFlag == 0 ? 1 : 0) : other.defaultFlag);
+                      taken ? (m_defaults.*other.flag == 0 ? 1 : 0) : m_defaults.*other.flag);
         } else if (other.control == row().control) {
             EXPECT_EQ(window->Fields().*other.text, tooLong);
             taken = false;
         } else {
-            EXPECT_EQ(window->Fields().*other.text, taken ? "9" : defaults.*other.text);
+            EXPECT_EQ(window->Fields().*other.text, taken ? "9" : m_defaults.*other.text);
         }
     }
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+// The one declaration of a format's values. Everything else about them is derived from this list:
+// the members of FormatFields and DefaultFormat, the built-in record's values, the field table,
+// SetFromRecord and the order of a format message.
+//
+// An X-macro rather than a constexpr table of rows: the list must also declare the members of two
+// structs, which only the preprocessor can generate, and one list that declares them cannot drift
+// from the table that describes them.
+//
+// The rows stand in the order of a format message, which is also the order of the built-in record;
+// NoCase has no position of its own (it travels in the Mode Length byte). The # column is the row
+// in the field table, whose order is the main window's order of data exchange.
+//
+// Columns: how the record fills the value (FieldFill); the FormatFields member; the DefaultFormat
+// member it is filled from; #; group; label; control number; maximum characters (0 for a flag);
+// entry; the built-in default, written in the record's own type.
+//
+// Labels are exact, "\r" breaking one over two lines; the Units defaults keep their trailing
+// blanks, and the "ton" box defaults to "t  " and the "t" box to "ton".
+
+// clang-format off
+#define PELORIN_FORMAT_FIELDS(X)                                                                  \
+    X(Number,     startMarker,          startMarker,          37, None,       "Start marker", 1007, 6, Any,    10)    \
+    X(Number,     stopMarker,           stopMarker,           38, None,       "Stop marker",  1008, 6, Any,    13)    \
+    X(Number,     totalLength,          totalLength,          36, None,       "Total length", 1006, 2, Any,    20)    \
+    X(Flag,       suppressLeadingZeros, suppressLeadingZeros, 39, None,       "Suppress\rLeading Zeros", 1005, 0, Flag, 0) \
+    X(Number,     polarityIndex,        polarityIndex,         5, Polarity,   "Index",        1034, 2, Digits, 0)     \
+    X(Number,     polarityLength,       polarityLength,        6, Polarity,   "Length",       1035, 1, Digits, 0)     \
+    X(Number,     polarityNegative,     polarityNegative,      7, Polarity,   "Negative",     1036, 6, Any,    0)     \
+    X(Number,     polarityPositive,     polarityPositive,      8, Polarity,   "Positive",     1037, 6, Any,    0)     \
+    X(Number,     modeIndex,            modeIndex,            21, Mode,       "Index",        1029, 2, Digits, 3)     \
+    X(ModeLength, modeLength,           modeLengthNoCase,     22, Mode,       "Length",       1030, 6, Digits, 1)     \
+    X(NoCase,     noCase,               modeLengthNoCase,     26, Mode,       "NoCase",       1009, 0, Flag,   1)     \
+    X(Number,     modeGross,            modeGross,            23, Mode,       "Gross",        1031, 6, Any,    71)    \
+    X(Number,     modeNet,              modeNet,              24, Mode,       "Net",          1032, 6, Any,    78)    \
+    X(Number,     modeTare,             modeTare,             25, Mode,       "Tare",         1033, 6, Any,    84)    \
+    X(Number,     motionIndex,          motionIndex,           1, Motion,     "Index",        1003, 2, Digits, 4)     \
+    X(Number,     motionLength,         motionLength,          2, Motion,     "Length",       1026, 1, Digits, 1)     \
+    X(Number,     motionFlagOn,         motionFlagOn,          3, Motion,     "Flag On",      1027, 6, Any,    77)    \
+    X(Number,     motionFlagOff,        motionFlagOff,         4, Motion,     "Flag Off",     1028, 6, Any,    32)    \
+    X(Number,     overcapIndex,         overcapIndex,          9, Overcap,    "Index",        1038, 2, Digits, 1)     \
+    X(Number,     overcapLength,        overcapLength,        10, Overcap,    "Length",       1039, 1, Digits, 1)     \
+    X(Number,     overcapFlagOn,        overcapFlagOn,        11, Overcap,    "Flag On",      1040, 6, Any,    79)    \
+    X(Number,     overcapFlagOff,       overcapFlagOff,       12, Overcap,    "Flag Off",     1041, 6, Any,    0)     \
+    X(Number,     centerZeroIndex,      centerZeroIndex,      13, CenterZero, "Index",        1042, 2, Digits, 1)     \
+    X(Number,     centerZeroLength,     centerZeroLength,     14, CenterZero, "Length",       1043, 1, Digits, 1)     \
+    X(Number,     centerZeroFlagOn,     centerZeroFlagOn,     15, CenterZero, "Flag On",      1044, 6, Any,    90)    \
+    X(Number,     centerZeroFlagOff,    centerZeroFlagOff,    16, CenterZero, "Flag Off",     1045, 6, Any,    0)     \
+    X(Number,     weightIndex,          weightIndex,          17, Weight,     "Index",        1004, 2, Digits, 6)     \
+    X(Number,     weightLength,         weightLength,         18, Weight,     "Length",       1055, 2, Digits, 10)    \
+    X(Number,     weightDp,             weightDp,             19, Weight,     "Dp",           1056, 6, Any,    69)    \
+    X(Number,     weightSign,           weightSign,           20, Weight,     "Sign",         1057, 6, Any,    69)    \
+    X(Number,     unitsIndex,           unitsIndex,           27, Units,      "Index",        1046, 2, Digits, 16)    \
+    X(Number,     unitsLength,          unitsLength,          28, Units,      "Length",       1047, 1, Digits, 3)     \
+    X(Text,       unitsLb,              unitsLb,              29, Units,      "lb",           1048, 9, Any,    "lb ") \
+    X(Text,       unitsKg,              unitsKg,              30, Units,      "kg",           1049, 9, Any,    "kg ") \
+    X(Text,       unitsTon,             unitsTon,             31, Units,      "ton",          1050, 9, Any,    "t  ") \
+    X(Text,       unitsT,               unitsT,               32, Units,      "t",            1051, 9, Any,    "ton") \
+    X(Text,       unitsOz,              unitsOz,              33, Units,      "oz",           1052, 9, Any,    "oz ") \
+    X(Text,       unitsGm,              unitsGm,              34, Units,      "gm",           1053, 9, Any,    "g  ") \
+    X(Text,       unitsNone,            unitsNone,            35, Units,      "None",         1054, 9, Any,    "   ")
+// clang-format on
+
+// How a value is held in the record and filled from it (every kind but NoCase also says how the
+// value stands in a format message):
+// - Number: an 8-bit signed member, filled as its decimal text; verbatim in the message.
+// - ModeLength: the low 7 bits of an unsigned byte shared with NoCase, as decimal text; in the
+//   message, folded with NoCase when that is set.
+// - NoCase: bit 7 of that byte, as 0 or 1; no position of its own.
+// - Text: a reference to a constant text, copied exactly; verbatim in the message.
+// - Flag: a 32-bit signed member, copied unchanged; "1" or "0" in the message.
+enum class FieldFill { Number, ModeLength, NoCase, Text, Flag };
+
+// The byte that the record and a format message share between Mode Length and NoCase.
+inline constexpr int kModeLengthMask = 0x7F;
+inline constexpr int kNoCaseBit = 0x80;
