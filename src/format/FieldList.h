@@ -1,23 +1,25 @@
 #pragma once
 
 // The one declaration of a format's values. Everything else about them is derived from this list:
-// the members of FormatFields and DefaultFormat, the built-in record's values, the field table,
-// SetFromRecord and the order of a format message.
+// the members of FormatFields and DefaultFormat, the built-in record's values, the field table
+// and its count, SetFromRecord and the order of a format message.
 //
-// An X-macro rather than a constexpr table of rows: the list must also declare the members of two
-// structs, which only the preprocessor can generate, and one list that declares them cannot drift
-// from the table that describes them.
+// An X-macro rather than a constexpr table of rows with member pointers: the list also declares
+// the members of FormatFields and DefaultFormat, which only the preprocessor can generate, so a
+// new value is one new line here and not a member in two structs kept in step with a table.
 //
-// The rows stand in the order of a format message, which is also the order of the built-in record;
-// NoCase has no position of its own (it travels in the Mode Length byte). The # column is the row
-// in the field table, whose order is the main window's order of data exchange.
+// The rows stand in the order of a format message, which is also the declared order of the
+// built-in record (its layout is fixed); NoCase has no position of its own and shares the Mode
+// Length byte. The # column is the row in the field table, whose order is the main window's
+// order of data exchange; the compiler checks that it numbers every row once.
 //
-// Columns: how the record fills the value (FieldFill); the FormatFields member; the DefaultFormat
-// member it is filled from; #; group; label; control number; maximum characters (0 for a flag);
-// entry; the built-in default, written in the record's own type.
+// Columns: how the record holds and fills the value (FieldFill, below); the FormatFields member;
+// the DefaultFormat member it is filled from; #; group; label; control number; maximum characters
+// (0 for a flag); entry; the built-in default, in the record's own terms (a number, a text, or
+// for Mode Length and NoCase their parts of the shared byte).
 //
-// Labels are exact, "\r" breaking one over two lines; the Units defaults keep their trailing
-// blanks, and the "ton" box defaults to "t  " and the "t" box to "ton".
+// Labels are exact, "\r" breaking one over two lines. The Units defaults keep their trailing
+// blanks; the "ton" box defaults to "t  " and the "t" box to "ton".
 
 // clang-format off
 #define PELORIN_FORMAT_FIELDS(X)                                                                  \

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 TEST(DefaultFormat, FillingGivesTheDefaultOfEveryRow) {
     // The default of each row in table order, flags as their value; units keep their blanks.
@@ -30,6 +31,16 @@ TEST(DefaultFormat, FillingGivesTheDefaultOfEveryRow) {
     EXPECT_EQ(f.noCase, 1);
     EXPECT_EQ(f.suppressLeadingZeros, 0);
     EXPECT_EQ(f.unitsNone, "   ");
+}
+
+TEST(DefaultFormat, RecordKeepsItsWidthsAndSignedness) {
+    static_assert(std::is_same_v<decltype(DefaultFormat::startMarker), std::int8_t>);
+    static_assert(std::is_same_v<decltype(DefaultFormat::weightSign), std::int8_t>);
+    static_assert(std::is_same_v<decltype(DefaultFormat::suppressLeadingZeros), std::int32_t>);
+    static_assert(std::is_same_v<decltype(DefaultFormat::modeLengthNoCase), std::uint8_t>);
+    static_assert(std::is_same_v<decltype(DefaultFormat::unitsNone), const char*>);
+    EXPECT_EQ(kDefaultFormat.modeLengthNoCase, 0x81); // length 1, NoCase on
+    EXPECT_STREQ(kDefaultFormat.unitsTon, "t  ");
 }
 
 TEST(DefaultFormat, FillingReplacesEveryPreviousValue) {
