@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/TemplateDialog.h"
 
 // The About box: the program's icon, its name and version, and OK. Every About command makes
-// a fresh one and runs it modally.
-class CAboutDlg : public QDialog {
+// a fresh one and runs it modally; OK, Enter, Escape and the close button end it.
+class CAboutDlg : public TemplateDialog {
     Q_OBJECT
 
 public:

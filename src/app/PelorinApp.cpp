@@ -2,19 +2,19 @@
 
 #include "AboutDlg.h"
 #include "PlatformServices.h"
+#include "StartupFailures.h"
 #include "ui/ApplicationName.h"
+#include "ui/Latin1Text.h"
 #include "ui/PelorinDlg.h"
-#include "ui/StringTable.h"
 
 #include <QMessageBox>
 
 namespace {
 
-// The start-up failure box: the text of the string resource, one OK button, no icon, the
-// application's name as caption. Returns once the user has pressed OK.
-void ShowStartupFailure(int stringId) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), LoadResourceString(stringId),
-                    QMessageBox::Ok);
+// The start-up failure box: the text, one OK button, no icon, the application's name as
+// caption. Returns once the user has pressed OK.
+void ShowStartupFailure(const char* text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), FromLatin1Text(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -24,11 +24,11 @@ CPelorinApp::CPelorinApp(PlatformServices& services) : m_services(services) {}
 
 bool CPelorinApp::InitInstance() {
     if (!m_services.InitSockets()) {
-        ShowStartupFailure(IDP_SOCKETS_INIT_FAILED);
+        ShowStartupFailure(kSocketsInitFailed);
         return false;
     }
     if (!m_services.InitOle()) {
-        ShowStartupFailure(IDP_OLE_INIT_FAILED);
+        ShowStartupFailure(kOleInitFailed);
         return false;
     }
     // Every About command makes a fresh box, owned by the main window.

@@ -15,8 +15,8 @@ public:
     // Base units in pixels: the average character width and the character height.
     DialogUnits(int baseX, int baseY);
 
-    int baseX() const { return m_baseX; }
-    int baseY() const { return m_baseY; }
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
 
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;

@@ -1,5 +1,7 @@
 #include "FormatPathChooser.h"
 
+#include "Latin1Text.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -8,7 +10,7 @@ void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind) {
                                                         : QFileDialog::AcceptSave);
     // Any name is taken as typed: opening a name that does not exist is the command's to report.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(kFormatFileFilter));
+    dialog.setNameFilter(FromLatin1Text(kFormatFileFilter));
     dialog.setDefaultSuffix(QString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }

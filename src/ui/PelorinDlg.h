@@ -1,23 +1,21 @@
 #pragma once
 
 #include "FormatPathChooser.h"
+#include "TemplateDialog.h"
 #include "format/FormatFields.h"
 
-#include <QDialog>
 #include <QIcon>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
-class QCloseEvent;
 class QMenuBar;
-class QShowEvent;
 
 // The main configuration window: shows one format in 37 edit boxes and 2 check boxes and offers
 // File, Open, File, Save, Send, Quit and About. Values reach the format only when the window
-// reads its controls back (UpdateData(true)), which every command does first.
-class CPelorinDlg : public QDialog {
+// reads its controls back (UpdateData(true)), which every command does first. Quit is the OK
+// button: it reads back and ends the window only when that succeeds.
+class CPelorinDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
@@ -30,14 +28,6 @@ public:
     FormatFields& Fields() { return m_fields; }
     const FormatFields& Fields() const { return m_fields; }
 
-    // false: shows every value in its control. true: reads the controls back in the field
-    // table's order and stops at the first text longer than its maximum, with a message, the
-    // focus on that box and its text selected; returns false then.
-    bool UpdateData(bool saveAndValidate = true);
-
-    // The control with this number (field control numbers, 1 for Quit, 1010 for Send).
-    QWidget* Control(int id) const;
-
     // A system-menu command. Returns true when the window handled it (the About command);
     // anything else is left to the platform's default processing.
     bool OnSysCommand(std::uint32_t command);
@@ -47,10 +37,6 @@ public:
     void SetPathChooser(FormatPathChooser choosePath);
 
 public slots:
-    // OK runs Quit (OnOK) and Cancel runs OnCancel, whoever asks for them.
-    void accept() override;
-    void reject() override;
-
     // File, Open, File, Save and Send: their bodies belong to those commands' own sources.
     void OnFileOpen();
     void OnFileSave();
@@ -58,21 +44,21 @@ public slots:
 
 protected:
     // Fills the window with the built-in format when it first opens.
-    bool OnInitDialog();
-    // Quit: reads back, and ends the window only when that succeeds.
-    void OnOK();
-    // Ends the window without reading back.
-    void OnCancel();
-    void OnClose(QCloseEvent* event);
+    bool OnInitDialog() override;
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Shows every value in its control.
+    void ShowValues() override;
+    // Reads the controls back in the field table's order and stops at the first text longer
+    // than its maximum, with a message, the focus on that box and its text selected; returns
+    // false then.
+    bool ReadBack() override;
+
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
 
 private:
-    void BuildControls(QWidget* client);
+    void AttachEntryFilters();
     void AddAboutEntry();
 
     FormatFields m_fields;
@@ -80,6 +66,4 @@ private:
     AboutRunner m_runAbout;
     FormatPathChooser m_choosePath = ChooseFormatPath;
     QMenuBar* m_menuBar = nullptr;
-    std::map<int, QWidget*> m_controls;
-    bool m_initialised = false;
 };

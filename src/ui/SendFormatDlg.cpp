@@ -1,19 +1,15 @@
 #include "SendFormatDlg.h"
 
 #include "ApplicationName.h"
-#include "DialogUnits.h"
 #include "Latin1Text.h"
 #include "PortChoice.h"
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
 #include "transfer/QtSerialControl.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <exception>
@@ -27,19 +23,21 @@ std::unique_ptr<SerialControl> OrMachinePorts(std::unique_ptr<SerialControl> ser
     return serial ? std::move(serial) : std::make_unique<QtSerialControl>();
 }
 
-QString ItemText(const SendFormatItem& item) {
-    return item.text ? QString::fromLatin1(item.text) : QString();
-}
-
 } // namespace
 
 CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> serial)
-    : QDialog(parent), m_serial(OrMachinePorts(std::move(serial))), m_session(*m_serial, *this) {
+    : TemplateDialog(parent), m_serial(OrMachinePorts(std::move(serial))),
+      m_session(*m_serial, *this) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Send Format"));
-    setFont(DialogFont());
-    BuildControls();
+    BuildTemplate(*this, kSendFormatWidth, kSendFormatHeight, kSendFormatLayout,
+                  [](const DialogItem& item, QWidget* parent) -> QWidget* {
+                      return item.control == kPortEntry ? new PortEntry(parent) : nullptr;
+                  });
+    m_portEntry = static_cast<PortEntry*>(Control(kPortEntry));
+    m_progress = static_cast<QProgressBar*>(Control(kProgressBar));
+    m_start = static_cast<QPushButton*>(Control(kStartButton));
     m_serial->setEventHandler([this] { m_session.handleSerialEvent(); });
 }
 
@@ -48,74 +46,16 @@ CSendFormatDlg::~CSendFormatDlg() {
     m_serial->setEventHandler({});
 }
 
-void CSendFormatDlg::BuildControls() {
-    const DialogUnits units(font());
-    setFixedSize(units.ToPixelsX(kSendFormatWidth), units.ToPixelsY(kSendFormatHeight));
-
-    QWidget* previous = nullptr;
-    for (const SendFormatItem& item : kSendFormatLayout) {
-        QWidget* widget = nullptr;
-        QRect area = units.ToPixels(item.x, item.y, item.width, item.height);
-        switch (item.kind) {
-        case SendFormatItemKind::PushButton: {
-            auto* button = new QPushButton(ItemText(item), this);
-            button->setDefault(item.isDefault);
-            widget = button;
-            break;
-        }
-        case SendFormatItemKind::PortEntry: {
-            m_portEntry = new PortEntry(this);
-            // The item's height includes the dropped list; the field keeps its natural height
-            // and the list shows as many entries as the rest of that height holds.
-            const int fieldHeight = m_portEntry->sizeHint().height();
-            const int lineHeight = m_portEntry->fontMetrics().height();
-            m_portEntry->setMaxVisibleItems(
-                std::max(1, (area.height() - fieldHeight) / lineHeight));
-            area.setHeight(fieldHeight);
-            widget = m_portEntry;
-            break;
-        }
-        case SendFormatItemKind::Label: {
-            auto* label = new QLabel(ItemText(item), this);
-            label->setTextFormat(Qt::PlainText);
-            widget = label;
-            break;
-        }
-        case SendFormatItemKind::ProgressBar:
-            m_progress = new QProgressBar(this);
-            m_progress->setTextVisible(false);
-            widget = m_progress;
-            break;
-        }
-        widget->setGeometry(area);
-        m_controls[item.id] = widget;
-        if (widget->focusPolicy() != Qt::NoFocus) {
-            if (previous)
-                setTabOrder(previous, widget);
-            previous = widget;
-        }
-    }
-
-    m_start = static_cast<QPushButton*>(Control(kStartButton));
-    connect(m_start, &QPushButton::clicked, this, &CSendFormatDlg::accept);
-    connect(static_cast<QPushButton*>(Control(kCancelButton)), &QPushButton::clicked, this,
-            &CSendFormatDlg::reject);
-}
-
-QWidget* CSendFormatDlg::Control(int id) const {
-    const auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second;
-}
-
 void CSendFormatDlg::SetMessage(const std::string& message) {
     m_session.message = message;
 }
 
-void CSendFormatDlg::UpdateData(bool saveAndValidate) {
-    if (saveAndValidate) {
-        portName = ToLatin1Text(m_portEntry->currentText());
-        return;
-    }
+bool CSendFormatDlg::ReadBack() {
+    portName = ToLatin1Text(m_portEntry->currentText());
+    return true;
+}
+
+void CSendFormatDlg::ShowValues() {
     // As a Windows combo box selects a string: the first entry that begins with the text, in
     // any case.
     const QString text = FromLatin1Text(portName);
@@ -130,13 +70,17 @@ bool CSendFormatDlg::OnInitDialog() {
     portName = kInitialPort;
     m_progress->setRange(kProgressMinimum, kProgressMaximum);
     m_progress->setValue(kProgressMinimum);
-    UpdateData(false);
-    m_start->setFocus(Qt::OtherFocusReason);
+    ShowValues();
+    // The focus goes to the first item in tab order, Start.
     return true;
 }
 
 void CSendFormatDlg::OnOK() {
-    UpdateData(true);
+    // Enter reaches here only through an enabled Start; anything else that asks for OK while an
+    // upload runs must not start another.
+    if (!m_start->isEnabled())
+        return;
+    ReadBack();
     const PortChoice port = ChoosePort(portName);
     if (port.byNumber)
         m_session.start(port.number);
@@ -145,35 +89,18 @@ void CSendFormatDlg::OnOK() {
 }
 
 void CSendFormatDlg::OnCancel() {
-    m_session.cancel();
-    QDialog::reject();
-}
-
-void CSendFormatDlg::accept() {
-    // Enter reaches here only through an enabled Start; anything else that asks for OK while an
-    // upload runs must not start another.
-    if (m_start->isEnabled())
-        OnOK();
-}
-
-void CSendFormatDlg::reject() {
     // A port that will not close keeps the dialog open, with the reason.
     try {
-        OnCancel();
+        m_session.cancel();
     } catch (const SerialError& error) {
         QMessageBox::warning(this, ApplicationName(), FromLatin1Text(error.description()));
+        return;
     } catch (const std::exception&) {
         QMessageBox::warning(this, ApplicationName(),
                              QStringLiteral("The serial port could not be closed."));
+        return;
     }
-}
-
-void CSendFormatDlg::showEvent(QShowEvent* event) {
-    if (!m_initialised && !event->spontaneous()) {
-        m_initialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
+    TemplateDialog::OnCancel();
 }
 
 void CSendFormatDlg::showProgress(int value) {
@@ -207,7 +134,7 @@ void CSendFormatDlg::showMessageBox(const std::string& text, const std::string& 
     box.exec();
 }
 
+// The base's OK, not Start: reads back and ends the modal run with the OK result.
 void CSendFormatDlg::endWithOk() {
-    UpdateData(true);
-    QDialog::accept();
+    TemplateDialog::OnOK();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "TemplateDialog.h"
 #include "transfer/SerialControl.h"
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"
 
-#include <QDialog>
-
-#include <map>
 #include <memory>
 #include <string>
 
 class PortEntry;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 
 // The Send Format dialog: the user picks the serial port and starts the upload of one format
 // message; the dialog ends by itself when the display reports "Done", or when the user cancels.
 // It owns its serial port and one upload; destroying the dialog releases the port.
-class CSendFormatDlg : public QDialog, private UploadOwner {
+class CSendFormatDlg : public TemplateDialog, private UploadOwner {
     Q_OBJECT
 
 public:
@@ -30,33 +27,23 @@ public:
     // The format message to send, CR LF included.
     void SetMessage(const std::string& message);
 
-    // false: shows portName in the port entry, selecting the first entry that begins with it;
-    // true: takes the entry's text into portName.
-    void UpdateData(bool saveAndValidate = true);
-
-    // The item with this id (kStartButton, kCancelButton, kPortEntry, kProgressBar).
-    QWidget* Control(int id) const;
-
     std::string portName;
 
-public slots:
-    // OK is Start (OnOK) and Cancel is OnCancel, whoever asks for them: the buttons, Enter,
-    // Escape and the close button.
-    void accept() override;
-    void reject() override;
-
 protected:
-    bool OnInitDialog();
-    // Start: reads the port entry back and starts the upload on the port it names.
-    void OnOK();
-    // Closes the port if it is open, then ends the dialog with the Cancel result.
-    void OnCancel();
+    bool OnInitDialog() override;
+    // Start (OK, whoever asks for it: the button or Enter): reads the port entry back and
+    // starts the upload on the port it names.
+    void OnOK() override;
+    // Cancel (the button, Escape, the close button): closes the port if it is open, then ends
+    // the dialog with the Cancel result.
+    void OnCancel() override;
 
-    void showEvent(QShowEvent* event) override;
+    // Shows portName in the port entry, selecting the first entry that begins with it.
+    void ShowValues() override;
+    // Takes the entry's text into portName.
+    bool ReadBack() override;
 
 private:
-    void BuildControls();
-
     // The upload's requests of its window.
     void showProgress(int value) override;
     void setStartEnabled(bool enabled) override;
@@ -70,6 +57,4 @@ private:
     int m_progressValue = 0;       // the value the bar shows once the upload's step is done
     bool m_progressQueued = false; // whether that showing is already on its way
     QPushButton* m_start = nullptr;
-    std::map<int, QWidget*> m_controls;
-    bool m_initialised = false;
 };

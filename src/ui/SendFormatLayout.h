@@ -1,35 +1,30 @@
 #pragma once
 
+#include "DialogTemplate.h"
+
 #include <array>
 #include <cstddef>
-
-enum class SendFormatItemKind { PushButton, PortEntry, Label, ProgressBar };
-
-// One item of the Send Format dialog, in dialog units.
-struct SendFormatItem {
-    SendFormatItemKind kind;
-    int id;
-    const char* text; // nullptr: the item shows no text
-    bool isDefault;
-    int x;
-    int y;
-    int width;
-    int height; // the port entry's includes its dropped list
-};
 
 // The dialog's client area, in dialog units.
 inline constexpr int kSendFormatWidth = 178;
 inline constexpr int kSendFormatHeight = 38;
 
-inline constexpr int kStartButton = 1;
-inline constexpr int kCancelButton = 2;
+inline constexpr int kStartButton = kOkCommand;
+inline constexpr int kCancelButton = kCancelCommand;
 inline constexpr int kPortEntry = 1011;
 inline constexpr int kProgressBar = 1013;
+inline constexpr int kSerialPortLabel = 65535;
 
-inline constexpr std::size_t kSendFormatItemCount = 5;
-
-// Every item in template order, which is also the tab order of those that take the focus.
-extern const std::array<SendFormatItem, kSendFormatItemCount> kSendFormatLayout;
+// Every item in template order, which is also the tab order of those that take the focus. The
+// progress bar shows no text of its own. The serial port needs no window of its own, so the
+// rectangle at 146, 7 (25 x 23) that overlaps the progress bar and Cancel stays empty.
+inline constexpr std::array kSendFormatLayout{
+    DialogItem{DialogItemKind::PushButton, kStartButton, "&Start", 70, 18, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kCancelButton, "Cancel", 121, 18, 50, 14},
+    DialogItem{DialogItemKind::ComboBox, kPortEntry, nullptr, 7, 19, 49, 65},
+    DialogItem{DialogItemKind::Label, kSerialPortLabel, "Serial Port", 7, 7, 33, 8},
+    DialogItem{DialogItemKind::ProgressBar, kProgressBar, nullptr, 70, 7, 101, 10},
+};
 
 // The port entry's list before the ports this machine has, in this order.
 inline constexpr std::size_t kFixedPortCount = 10;

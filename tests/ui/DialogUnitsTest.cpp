@@ -21,10 +21,10 @@ TEST(DialogUnits, BaseUnitsComeFromTheFontsMetrics) {
     const QFont font = DialogFont();
     const QFontMetrics metrics(font);
     const DialogUnits units(font);
-    EXPECT_EQ(units.baseY(), metrics.height());
+    EXPECT_EQ(units.BaseY(), metrics.height());
     // The letters' average, which stays close to the font's own average width.
-    EXPECT_GT(units.baseX(), 0);
-    EXPECT_LE(std::abs(units.baseX() - metrics.averageCharWidth()), 2);
+    EXPECT_GT(units.BaseX(), 0);
+    EXPECT_LE(std::abs(units.BaseX() - metrics.averageCharWidth()), 2);
 
     QFont larger = font;
     larger.setPointSize(16);

@@ -7,11 +7,11 @@
 
 namespace {
 
-using K = ControlKind;
+using K = DialogItemKind;
 
 const LayoutItem* Find(K kind, int control) {
     for (const LayoutItem& item : kMainWindowLayout) {
-        if (item.kind == kind && item.control == control)
+        if (item.kind == kind && item.Control() == control)
             return &item;
     }
     return nullptr;
@@ -33,7 +33,7 @@ TEST(MainWindowLayout, HoldsEveryControlOfTheWindowOnce) {
         const K boxKind = row.isFlag() ? K::CheckBox : K::Edit;
         int boxes = 0;
         for (const LayoutItem& item : kMainWindowLayout)
-            boxes += item.kind == boxKind && item.control == row.control;
+            boxes += item.kind == boxKind && item.Control() == row.control;
         EXPECT_EQ(boxes, 1);
         if (!row.isFlag()) {
             EXPECT_NE(Find(K::Label, row.control), nullptr);
@@ -41,7 +41,7 @@ TEST(MainWindowLayout, HoldsEveryControlOfTheWindowOnce) {
     }
     for (const LayoutItem& item : kMainWindowLayout) {
         if (item.kind == K::Label || item.kind == K::Edit || item.kind == K::CheckBox) {
-            EXPECT_NE(FieldForControl(item.control), nullptr) << item.control;
+            EXPECT_NE(item.Field(), nullptr) << item.Control();
         }
     }
 }
@@ -91,7 +91,7 @@ TEST(MainWindowLayout, ControlsBelowTheGroups) {
 
 TEST(MainWindowLayout, EveryControlLiesInsideTheWindow) {
     for (const LayoutItem& item : kMainWindowLayout) {
-        SCOPED_TRACE(item.control);
+        SCOPED_TRACE(item.Control());
         EXPECT_GE(item.x, 0);
         EXPECT_GE(item.y, 0);
         EXPECT_LE(item.x + item.width, kMainWindowWidth);

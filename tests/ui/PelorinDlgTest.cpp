@@ -72,12 +72,12 @@ TEST_F(MainWindowTest, EachControlStandsWhereTheLayoutPutsIt) {
     const int baseY = metrics.height();
     auto px = [](int units, int base, int div) { return (units * base + div / 2) / div; };
     for (const LayoutItem& item : kMainWindowLayout) {
-        if (item.control == 0 || item.kind == ControlKind::Label)
+        if (item.Control() == kNoControl || item.kind == DialogItemKind::Label)
             continue;
-        SCOPED_TRACE(item.control);
+        SCOPED_TRACE(item.Control());
         const QRect expected(px(item.x, baseX, 4), px(item.y, baseY, 8), px(item.width, baseX, 4),
                              px(item.height, baseY, 8));
-        EXPECT_EQ(window->Control(item.control)->geometry(), expected);
+        EXPECT_EQ(window->Control(item.Control())->geometry(), expected);
     }
     EXPECT_TRUE(quit->isDefault());
     EXPECT_EQ(quit->text(), QStringLiteral("&Quit"));
@@ -115,8 +115,9 @@ TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         int id = -1;
         for (const LayoutItem& item : kMainWindowLayout) {
-            if (item.control != 0 && window->Control(item.control) == QApplication::focusWidget())
-                id = item.control;
+            if (item.Control() != kNoControl &&
+                window->Control(item.Control()) == QApplication::focusWidget())
+                id = item.Control();
         }
         visited.push_back(id);
     }

@@ -69,15 +69,15 @@ TEST_F(SendFormatDlgTest, OpensWithItsLayoutCom3AndAnEmptyBar) {
     const DialogUnits units(dialog->font());
     EXPECT_EQ(dialog->size(),
               QSize(units.ToPixelsX(kSendFormatWidth), units.ToPixelsY(kSendFormatHeight)));
-    for (const SendFormatItem& item : kSendFormatLayout) {
-        QWidget* widget = dialog->Control(item.id);
-        ASSERT_NE(widget, nullptr) << item.id;
+    for (const DialogItem& item : kSendFormatLayout) {
+        QWidget* widget = dialog->Control(item.control);
+        ASSERT_NE(widget, nullptr) << item.control;
         const QRect expected = units.ToPixels(item.x, item.y, item.width, item.height);
-        EXPECT_EQ(widget->pos(), expected.topLeft()) << item.id;
-        EXPECT_EQ(widget->width(), expected.width()) << item.id;
+        EXPECT_EQ(widget->pos(), expected.topLeft()) << item.control;
+        EXPECT_EQ(widget->width(), expected.width()) << item.control;
         // The port entry's height in the table includes its dropped list.
-        if (item.kind != SendFormatItemKind::PortEntry) {
-            EXPECT_EQ(widget->height(), expected.height()) << item.id;
+        if (item.kind != DialogItemKind::ComboBox) {
+            EXPECT_EQ(widget->height(), expected.height()) << item.control;
         } else {
             EXPECT_LT(widget->height(), expected.height());
         }

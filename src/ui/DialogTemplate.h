@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <map>
+
+// What an item of a dialog template is. Group boxes, labels and icons are static: they take no
+// input and no focus.
+enum class DialogItemKind {
+    GroupBox,
+    Label,
+    Icon,
+    Edit,
+    CheckBox,
+    PushButton,
+    ComboBox,
+    ProgressBar
+};
+
+// One item of a dialog template, in dialog units.
+struct DialogItem {
+    DialogItemKind kind;
+    int control;      // kNoControl: the item is not looked up by number
+    const char* text; // 8-bit text; nullptr: the item shows none
+    int x;
+    int y;
+    int width;
+    int height;             // a combo box's includes its dropped list
+    bool isDefault = false; // push buttons: the default button
+};
+
+inline constexpr int kNoControl = 0;
+
+// The framework's numbers of the two buttons that end a dialog.
+inline constexpr int kOkCommand = 1;
+inline constexpr int kCancelCommand = 2;
+
+// What building a template gives: its items by control number and the first item in tab order.
+// A label shares its box's number; the number finds the box, whichever of the two comes first,
+// and a static item only when no other item has its number.
+struct DialogControls {
+    std::map<int, QWidget*> byControl;
+    QWidget* firstInTabOrder = nullptr;
+};
+
+// Makes the widget of an item the dialog wants of its own class (a QComboBox subclass for a
+// combo box, say); returns nullptr for an item the builder makes itself.
+using DialogWidgetMaker = std::function<QWidget*(const DialogItem& item, QWidget* parent)>;
+
+// Lays the items out on the client in the dialog font, converted from dialog units, in template
+// order, which is also the tab order of the items that take the focus; the client gets the fixed
+// size given in dialog units.
+DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
+                                std::size_t count, const DialogWidgetMaker& makeOwn = {});
+
+template <typename Items>
+DialogControls BuildDialogItems(QWidget& client, int width, int height, const Items& items,
+                                const DialogWidgetMaker& makeOwn = {}) {
+    return BuildDialogItems(client, width, height, std::data(items), std::size(items), makeOwn);
+}
