@@ -73,21 +73,25 @@ int RunBare() {
     for (const LayoutItem& item : kMainWindowLayout) {
         QWidget* widget = nullptr;
         switch (item.kind) {
-        case ControlKind::GroupBox:
+        case DialogItemKind::GroupBox:
             widget = new QGroupBox(QStringLiteral("Group"), client);
             break;
-        case ControlKind::Label:
+        case DialogItemKind::Label:
             widget = new QLabel(QStringLiteral("Label"), client);
             break;
-        case ControlKind::Edit:
+        case DialogItemKind::Edit:
             widget = new QLineEdit(QStringLiteral("0"), client);
             break;
-        case ControlKind::CheckBox:
+        case DialogItemKind::CheckBox:
             widget = new QCheckBox(QStringLiteral("Check"), client);
             break;
-        case ControlKind::PushButton:
+        case DialogItemKind::PushButton:
             widget = new QPushButton(QStringLiteral("Button"), client);
             break;
+        case DialogItemKind::Icon:
+        case DialogItemKind::ComboBox:
+        case DialogItemKind::ProgressBar:
+            continue; // the main window has none
         }
         widget->setGeometry(item.x * 2, item.y * 2, item.width * 2, item.height * 2);
     }
