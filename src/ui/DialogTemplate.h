@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
-
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <map>
+
+class QWidget;
 
 // What an item of a dialog template is. Group boxes, labels and icons are static: they take no
 // input and no focus.

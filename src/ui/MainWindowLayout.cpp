@@ -17,17 +17,31 @@ int LayoutItem::Control() const {
     return row ? row->control : kNoControl;
 }
 
+namespace {
+
+const char* ItemText(const LayoutItem& item) {
+    switch (item.kind) {
+    case DialogItemKind::GroupBox:
+        return GroupCaption(item.group);
+    case DialogItemKind::Label:
+    case DialogItemKind::CheckBox: {
+        const FieldRow* row = item.Field();
+        return row ? row->label : nullptr;
+    }
+    case DialogItemKind::PushButton:
+        return item.caption;
+    default:
+        return nullptr; // edit boxes show their values, not a text of the template
+    }
+}
+
+} // namespace
+
 const std::vector<DialogItem>& MainWindowTemplate() {
     static const std::vector<DialogItem> items = [] {
         std::vector<DialogItem> built;
         for (const LayoutItem& item : kMainWindowLayout) {
-            const FieldRow* row = item.Field();
-            const char* text = item.kind == DialogItemKind::GroupBox ? GroupCaption(item.group)
-                               : row                                 ? row->label
-                                                                     : item.caption;
-            if (item.kind == DialogItemKind::Edit)
-                text = nullptr;
-            built.push_back({item.kind, item.Control(), text, item.x, item.y, item.width,
+            built.push_back({item.kind, item.Control(), ItemText(item), item.x, item.y, item.width,
                              item.height, item.isDefault});
         }
         return built;
