@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormatMessage.h"
+#include "NotAFile.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -14,7 +15,8 @@
 constexpr std::size_t kFormatFileMaxCharacters = 255;
 
 // What reading a format file gives. An empty file has text (empty); a file that cannot be opened
-// or read has none, and the error carries the system's reason for the message box.
+// or read has none, and the error carries the reason for the message box: the system's, or a
+// NotAFile kind for a pipe, socket or device, which are never opened in a way that could wait.
 struct FormatFileText {
     std::string text;
     std::error_code error;
@@ -25,8 +27,11 @@ struct FormatFileText {
 // Reads at most the first 255 characters: CR LF becomes LF, a lone CR stays, a NUL ends the text.
 FormatFileText ReadFormatFile(const std::filesystem::path& path);
 
-// Stores the message with each LF written as CR LF. The new content goes to a temporary file in
-// the same folder and replaces the target only once it is complete and on disk, so a failure
-// (missing folder, no access, full disk) leaves the old file as it was and removes the temporary
-// file. Returns the system's reason for a failure, an empty error code on success.
+// Stores the message with each LF written as CR LF, on disk before it returns. Normally the new
+// content goes to a temporary file in the same folder and replaces the target only once complete,
+// so a failure (missing folder, full disk) leaves the old file as it was and removes the temporary
+// file. Where that replacement cannot be made or would change the file's owner, group or other
+// hard links, the file is truncated and written in place, as a plain write would. A symbolic link
+// is followed and stays a link; a read-only file, a folder, a pipe, socket or device is refused.
+// Returns the reason for a failure as ReadFormatFile does, an empty error code on success.
 std::error_code WriteFormatFile(const std::filesystem::path& path, const FormatMessage& message);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+// The system's side of format files. Only regular files are read or written: a folder gives the
+// system's "Is a directory", a pipe, socket or device its NotAFile reason, and nothing is opened
+// in a way that could wait for another program. Errors carry the system's reason.
+
+// Reads at most maxBytes from the start of the file into bytes.
+std::error_code ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
+                             std::string& bytes);
+
+// Stores bytes as the whole content of the file at path, on disk before it returns. A symbolic
+// link is followed and stays a link. The new content normally replaces the file in one step
+// (a temporary file beside it, renamed over it), so a failure leaves the old content whole; where
+// that step would fail or change what the file is (its folder refuses new names, the temporary
+// name is too long, the file has other hard links or another owner or group), the file is
+// truncated and written where it is, as a plain write would.
+std::error_code StoreFile(const std::filesystem::path& path, const std::string& bytes);
