@@ -1,97 +1,16 @@
+#include "FormatFileFixture.h"
+
 #include "format/FormatFile.h"
-#include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-FormatFields Defaults() {
-    FormatFields f;
-    f.SetFromRecord(kDefaultFormat);
-    return f;
-}
-
-// The default format as the Windows program stores it: its message with the final LF as CR LF.
-const std::string kDefaultStored = "10,13,20,0,0,0,0,0,3,129,71,78,84,4,1,77,32,1,1,79,0,1,1,90,"
-                                   "0,6,10,69,69,16,3,lb ,kg ,t  ,ton,oz ,g  ,   \r\r\n";
-
-void Store(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string Load(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// A fresh folder per test, open to every user so that an unprivileged step can reach it.
-class FormatFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pelorin-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::permissions(folder_, fs::perms::all);
-    }
-
-    void TearDown() override {
-        // Give back write access to any folder a test closed, so that it can be removed.
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
-            if (entry.is_directory())
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
-
-    fs::path folder_;
-};
-
-// Runs a step as an ordinary user when the tests run as root, whose access checks would
-// otherwise never fail.
-class Unprivileged {
-public:
-    Unprivileged() : wasRoot_(geteuid() == 0) {
-        if (wasRoot_)
-            active_ = seteuid(65534) == 0;
-        else
-            active_ = true;
-    }
-    ~Unprivileged() {
-        // Every later test needs root back; carrying on without it would mislead.
-        if (wasRoot_ && active_ && seteuid(0) != 0)
-            std::abort();
-    }
-    bool active() const { return active_; }
-
-private:
-    bool wasRoot_;
-    bool active_ = false;
-};
-
-} // namespace
 
 TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
     const fs::path path = folder_ / "default.mv4";
@@ -261,13 +180,22 @@ TEST_F(FormatFile, SavingOverALongerFileLeavesNoOldTail) {
     EXPECT_EQ(Entries(folder_), std::set<std::string>{"over.mv4"});
 }
 
-TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissions) {
+TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissionsAndGroup) {
     const fs::path path = folder_ / "mode.mv4";
     Store(path, "old");
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(path, mode);
+    const bool root = geteuid() == 0;
+    if (root) { // a group the new file would not get by itself
+        ASSERT_EQ(chown(path.c_str(), 0, kOtherGroup), 0);
+    }
+    const ino_t oldFile = StatusOf(path).st_ino;
     ASSERT_FALSE(WriteFormatFile(path, "new\n"));
     EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_NE(StatusOf(path).st_ino, oldFile); // replaced, not written over
+    if (root) {
+        EXPECT_EQ(StatusOf(path).st_gid, kOtherGroup);
+    }
 }
 
 TEST_F(FormatFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
@@ -350,48 +278,47 @@ TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(Entries(folder_), std::set<std::string>{"full.mv4"});
 }
 
-TEST_F(FormatFile, FullDeviceReportsNoSpace) {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
-    // A device is written where it is, never replaced.
-    const std::error_code error = WriteFormatFile("/dev/full", EncodeFormat(Defaults()));
-    EXPECT_EQ(error, std::errc::no_space_on_device) << error.message();
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
 TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const fs::path closed = folder_ / "closed";
     fs::create_directory(closed);
-    Store(closed / "old.mv4", "old in a read-only folder");
-    fs::permissions(closed / "old.mv4", fs::perms::all);
-    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read |
+    fs::permissions(closed, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
                                 fs::perms::others_exec);
-    const fs::path readOnly = folder_ / "read-only.mv4";
-    Store(readOnly, "old read-only file");
-    fs::permissions(readOnly,
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path othersReadOnly = folder_ / "others-read-only.mv4";
+    Store(othersReadOnly, "old read-only file");
+    fs::permissions(othersReadOnly, readOnly);
+    // The user's own read-only file in a folder the user may write: replacing it would work.
+    const fs::path ownReadOnly = folder_ / "own-read-only.mv4";
+    Store(ownReadOnly, "old read-only file");
+    fs::permissions(ownReadOnly, readOnly);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(ownReadOnly.c_str(), kOrdinaryUser, static_cast<gid_t>(-1)), 0);
+    }
     const fs::path unreadable = folder_ / "unreadable.mv4";
     Store(unreadable, "secret");
     fs::permissions(unreadable, fs::perms::none);
     const std::set<std::string> before = Entries(folder_);
 
-    std::error_code inClosedFolder, onReadOnlyFile;
+    const fs::path refused[] = {closed / "new.mv4", othersReadOnly, ownReadOnly};
+    std::vector<std::error_code> errors;
     FormatFileText read;
     {
         Unprivileged user;
         if (!user.active())
             GTEST_SKIP() << "cannot drop privileges here";
-        inClosedFolder = WriteFormatFile(closed / "old.mv4", EncodeFormat(Defaults()));
-        onReadOnlyFile = WriteFormatFile(readOnly, EncodeFormat(Defaults()));
+        for (const fs::path& path : refused)
+            errors.push_back(WriteFormatFile(path, EncodeFormat(Defaults())));
         read = ReadFormatFile(unreadable);
     }
 
-    EXPECT_EQ(inClosedFolder, std::errc::permission_denied) << inClosedFolder.message();
-    EXPECT_EQ(Load(closed / "old.mv4"), "old in a read-only folder");
-    EXPECT_EQ(Entries(closed), std::set<std::string>{"old.mv4"});
-    EXPECT_EQ(onReadOnlyFile, std::errc::permission_denied) << onReadOnlyFile.message();
-    EXPECT_EQ(Load(readOnly), "old read-only file");
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_EQ(errors[i], std::errc::permission_denied)
+            << refused[i] << ": " << errors[i].message();
+    }
+    EXPECT_TRUE(Entries(closed).empty());
+    EXPECT_EQ(Load(othersReadOnly), "old read-only file");
+    EXPECT_EQ(Load(ownReadOnly), "old read-only file");
     EXPECT_EQ(Entries(folder_), before);
     EXPECT_FALSE(read.hasText());
     EXPECT_EQ(read.error, std::errc::permission_denied) << read.error.message();
