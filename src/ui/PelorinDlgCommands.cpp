@@ -4,6 +4,7 @@
 #include "ApplicationName.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
+#include "format/NotAFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,17 @@ std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// A name that is no file says what it is instead; any other failure gives the system's reason.
 void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
                        const std::error_code& error) {
-    QMessageBox::warning(owner, ApplicationName(),
-                         QStringLiteral("%1 \"%2\".\n%3.")
-                             .arg(QString::fromLatin1(what), QDir::toNativeSeparators(path),
-                                  QString::fromLocal8Bit(error.message())));
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString text =
+        error.category() == NotAFileCategory()
+            ? QStringLiteral("%1 is %2, not a file.")
+                  .arg(shown, QString::fromLatin1(error.message().c_str()))
+            : QStringLiteral("%1 \"%2\".\n%3.")
+                  .arg(QString::fromLatin1(what), shown, QString::fromLocal8Bit(error.message()));
+    QMessageBox::warning(owner, ApplicationName(), text);
 }
 
 } // namespace

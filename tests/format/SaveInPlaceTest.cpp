@@ -29,9 +29,9 @@ struct InPlaceCase {
 
 fs::path MakeFile(const fs::path& path, uid_t owner, gid_t group) {
     Store(path, "old content that is longer than the new one, byte for byte, " + kDefaultStored);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::group_write |
-                              fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
     EXPECT_EQ(chown(path.c_str(), owner, group), 0) << path;
     return path;
 }

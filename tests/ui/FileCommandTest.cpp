@@ -26,6 +26,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The default format as the Windows program stores it.
@@ -47,8 +49,8 @@ void Store(const QString& path, const std::string& bytes) {
 }
 
 QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 FormatFields Defaults() {
@@ -369,6 +371,40 @@ TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
         ExpectWindowShows(expected);
     }
     EXPECT_FALSE(QFile::exists(Path("missing.mv4")));
+}
+
+TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
+    const QString pipe = Path("pipe.mv4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const struct {
+        const char* item;
+        QString target;
+        const char* kind;
+    } refusals[] = {
+        {"&Open", pipe, "a pipe"},
+        {"&Save", pipe, "a pipe"},
+        {"&Open", QStringLiteral("/dev/null"), "a device"},
+        {"&Save", QStringLiteral("/dev/null"), "a device"},
+    };
+    TypeOver(Box(1003), QStringLiteral("6"));
+    FormatFields expected = Defaults();
+    expected.motionIndex = "6";
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(std::string(refusal.item) + " " + refusal.target.toStdString());
+        boxes.shown.clear();
+        answer = refusal.target;
+
+        Run(refusal.item);
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("%1 is %2, not a file.")
+                                           .arg(QDir::toNativeSeparators(refusal.target),
+                                                QString::fromLatin1(refusal.kind)));
+        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
+        ExpectWindowShows(expected);
+    }
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("pipe.mv4")});
 }
 
 // The real dialogs, set up and driven.
