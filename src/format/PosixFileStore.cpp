@@ -41,9 +41,11 @@ public:
 
     // Takes the result of open(); errno stays as open left it.
     void Adopt(int fd) {
+        const int openError = errno;
         if (m_fd >= 0)
             close(m_fd);
         m_fd = fd;
+        errno = openError;
     }
 
     std::error_code Close() {

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
     const fs::path path = folder_ / "default.mv4";
@@ -258,20 +255,16 @@ TEST_F(FormatFile, FailedSaveLeavesEverythingAsItWasAndGivesTheReason) {
 }
 
 TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
-    // A file size limit stops the write part way, as a full disk would, also for root.
     const fs::path path = folder_ / "full.mv4";
     Store(path, "old content, byte for byte");
     const std::string old = Load(path);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 50;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, previous);
+    std::error_code error;
+    {
+        FileSizeLimit limit(50);
+        ASSERT_TRUE(limit.active());
+        error = WriteFormatFile(path, EncodeFormat(Defaults()));
+    }
 
     EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     EXPECT_EQ(Load(path), old);

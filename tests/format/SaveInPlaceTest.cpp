@@ -7,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <set>
 #include <string>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -118,22 +116,18 @@ TEST_F(FormatFile, NewFileWhoseTemporaryNameWouldBeTooLongIsCreated) {
 }
 
 TEST_F(FormatFile, WriteInPlaceCutShortReportsTheReason) {
-    // A hard link keeps the save in place; a file size limit stops it part way, as a full disk
-    // would, also for root.
+    // A hard link keeps the save in place.
     const fs::path path = folder_ / "linked.mv4";
     Store(path, "old");
     fs::create_hard_link(path, folder_ / "other-name.mv4");
     const ino_t file = StatusOf(path).st_ino;
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 50;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, previous);
+    std::error_code error;
+    {
+        FileSizeLimit limit(50);
+        ASSERT_TRUE(limit.active());
+        error = WriteFormatFile(path, EncodeFormat(Defaults()));
+    }
 
     EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     EXPECT_EQ(StatusOf(path).st_ino, file);
