@@ -2,7 +2,7 @@
 
 #include "AboutCommand.h"
 #include "ApplicationName.h"
-#include "EntryFilter.h"
+#include "EntryValidator.h"
 #include "Latin1Text.h"
 #include "MainWindowLayout.h"
 #include "PelorinIcon.h"
@@ -55,8 +55,7 @@ CPelorinDlg::~CPelorinDlg() = default;
 void CPelorinDlg::AttachEntryFilters() {
     for (const FieldRow& row : kFieldTable) {
         if (!row.isFlag()) {
-            auto* edit = static_cast<QLineEdit*>(Control(row.control));
-            new EntryFilter(edit, row.maxChars, row.entry == FieldEntry::Digits);
+            AttachEntryRules(static_cast<QLineEdit*>(Control(row.control)), row);
         }
     }
 }
@@ -66,8 +65,8 @@ void CPelorinDlg::ShowValues() {
         if (row.isFlag())
             static_cast<QCheckBox*>(Control(row.control))->setChecked(m_fields.*row.flag != 0);
         else
-            static_cast<QLineEdit*>(Control(row.control))
-                ->setText(FromLatin1Text(m_fields.*row.text));
+            ShowEntryText(static_cast<QLineEdit*>(Control(row.control)),
+                          FromLatin1Text(m_fields.*row.text));
     }
 }
 
