@@ -6,8 +6,10 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "ui/ApplicationName.h"
+#include "ui/EntryValidator.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 
 #include <cctype>
@@ -52,7 +54,13 @@ protected:
     QLineEdit* box() const { return Box(row().control); }
 };
 
-class EachTextRow : public EachRow {};
+class EachTextRow : public EachRow {
+protected:
+    static void Paste(QLineEdit* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+};
 class EachFlagRow : public EachRow {};
 
 TEST_P(EachTextRow, ShowsItsDefaultOnOpening) {
@@ -77,12 +85,31 @@ TEST_P(EachTextRow, TakesLettersOnlyWhenNotDigitsOnly) {
     EXPECT_EQ(box()->text(), digitsOnly ? QString() : QStringLiteral("x"));
 }
 
-TEST_P(EachTextRow, RefusesACommaAndCharactersWithoutAnEightBitForm) {
+TEST_P(EachTextRow, RefusedKeyLeavesTextAndSelection) {
     TypeOver(box(), QStringLiteral("1"));
+    box()->selectAll();
     TypeChar(box(), QLatin1Char(','));
+    TypeChar(box(), QChar(0));
     TypeChar(box(), QChar(0x20AC)); // the euro sign
     TypeChar(box(), QChar(0x0416)); // a Cyrillic letter
     EXPECT_EQ(box()->text(), QStringLiteral("1"));
+    EXPECT_EQ(box()->selectedText(), QStringLiteral("1"));
+}
+
+TEST_P(EachTextRow, PasteInsertsWhatFitsUnlessItHoldsARefusedCharacter) {
+    TypeOver(box(), QString());
+    Paste(box(), QStringLiteral("1234567890"));
+    EXPECT_EQ(box()->text(), QStringLiteral("1234567890").left(row().maxChars));
+
+    TypeOver(box(), QString());
+    const QString refused[] = {QStringLiteral("1,2"), QStringLiteral("1") + QChar(0),
+                               QStringLiteral("1") + QChar(0x20AC), QStringLiteral("1x")};
+    for (const QString& pasted : refused) {
+        Paste(box(), pasted);
+        const bool takesLetters = row().entry != FieldEntry::Digits && pasted.endsWith('x');
+        EXPECT_EQ(box()->text(), takesLetters ? pasted.left(row().maxChars) : QString())
+            << pasted.toStdString();
+    }
 }
 
 TEST_P(EachTextRow, ShownTextOfAnyLengthStaysWholeAndEditable) {
@@ -96,7 +123,18 @@ TEST_P(EachTextRow, ShownTextOfAnyLengthStaysWholeAndEditable) {
     QTest::keyClicks(box(), QStringLiteral("7"));
     EXPECT_EQ(box()->text(), QString::fromLatin1(odd.c_str())) << "longer than its maximum";
     QTest::keyClick(box(), Qt::Key_Backspace);
-    EXPECT_EQ(box()->text(), QString::fromLatin1(odd.substr(0, odd.size() - 1).c_str()));
+    const QString shortened = QString::fromLatin1(odd.substr(0, odd.size() - 1).c_str());
+    EXPECT_EQ(box()->text(), shortened);
+
+    // Over a selection inside it, only what fits under the maximum goes in; nothing fits while
+    // more than the maximum is left.
+    box()->setSelection(1, 2);
+    QTest::keyClicks(box(), QStringLiteral("7"));
+    EXPECT_EQ(box()->text(), shortened);
+    EXPECT_EQ(box()->selectedText(), shortened.mid(1, 2));
+    box()->setSelection(0, static_cast<int>(shortened.size()) - row().maxChars + 1);
+    Paste(box(), QStringLiteral("789"));
+    EXPECT_EQ(box()->text(), QStringLiteral("7") + shortened.right(row().maxChars - 1));
 }
 
 TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
@@ -106,9 +144,9 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
         if (other.isFlag())
             Check(other.control)->setChecked(m_defaults.*other.flag == 0);
         else
-            Box(other.control)->setText(QStringLiteral("9"));
+            ShowEntryText(Box(other.control), QStringLiteral("9"));
     }
-    box()->setText(QString::fromLatin1(tooLong.c_str()));
+    ShowEntryText(box(), QString::fromLatin1(tooLong.c_str()));
 
     QString message, caption;
     RescueTimer rescue;
@@ -146,6 +184,8 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
 
 TEST_P(EachTextRow, EnterInTheBoxQuits) {
     TypeOver(box(), QStringLiteral("2"));
+    // Enter opening some other dialog instead would otherwise hang the run.
+    RescueTimer rescue(1000);
     QTest::keyClick(box(), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -154,6 +194,14 @@ TEST_P(EachTextRow, EnterInTheBoxQuits) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, EachTextRow, ::testing::ValuesIn(Rows(true)), ParamName);
 INSTANTIATE_TEST_SUITE_P(Fields, EachFlagRow, ::testing::ValuesIn(Rows(false)), ParamName);
+
+TEST_F(MainWindowTest, RefusedKeyInTheFreshWindowKeepsTheSelectionForTheNextKeys) {
+    QLineEdit* motionIndex = Box(1003);
+    ASSERT_EQ(QApplication::focusWidget(), motionIndex);
+    ASSERT_EQ(motionIndex->selectedText(), QStringLiteral("4"));
+    QTest::keyClicks(motionIndex, QStringLiteral("x12"));
+    EXPECT_EQ(motionIndex->text(), QStringLiteral("12"));
+}
 
 TEST_F(MainWindowTest, QuitWithAnOverLongTextKeepsTheWindowOpen) {
     // As File, Open can leave it: 12 characters in Units lb, whose maximum is 9.
