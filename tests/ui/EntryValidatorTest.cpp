@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("kg\u00E9"), 0},
         // Pastes: cut to the room left, unless they hold a refused character anywhere.
         EditCase{"PasteCutToFit", "", "123", 3, 2, true, QString("12"), 2},
-        EditCase{"PasteCutWhereItGoes", "lb ", "lbxxxxxxxxlb ", 10, 9, false,
-                 QString("lbxxxxlb "), 6},
+        EditCase{"PasteCutWhereItGoes", "lb ", "lbxxxxxxxxlb ", 10, 9, false, QString("lbxxxxlb "),
+                 6},
         EditCase{"PasteWithCommaPastTheRoom", "", "12345678,0", 10, 9, false, kRefused, 0},
         EditCase{"PasteWithNul", "", "1" + kNul + "2", 3, 9, false, kRefused, 0},
         EditCase{"PasteOverSelection", "123456", "19", 2, 6, true, QString("19"), 0},
