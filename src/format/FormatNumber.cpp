@@ -1,0 +1,15 @@
+#include "FormatNumber.h"
+
+std::optional<std::int64_t> ParseFormatNumber(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kNumberCeiling)
+            value = kNumberCeiling;
+    }
+    return value;
+}

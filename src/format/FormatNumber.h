@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The largest value a number of the format reads as. Longer digit strings (a format file may bring
+// any) saturate here: no position, length or code comes near it, so every comparison stays right,
+// and sums of two values cannot overflow.
+inline constexpr std::int64_t kNumberCeiling = 1'000'000'000'000;
+
+// The highest character code; codes, Dp, Sign and the markers must not exceed it.
+inline constexpr std::int64_t kMaxCode = 255;
+
+// A position, a length or a code as the format holds it: one or more digits 0 to 9 and nothing
+// else (no sign, no blank). Anything else is not a number.
+std::optional<std::int64_t> ParseFormatNumber(std::string_view text);
