@@ -28,17 +28,19 @@ void ValueProblems(const FormatFields& format, std::vector<Problem>& problems) {
         const auto value = ParseFormatNumber(text);
         if (!value) {
             problems.push_back(
-                {ProblemCode::NotANumber, name,
+                {ProblemCode::NotANumber,
+                 name,
                  text.empty() ? name + " is empty: write a number, digits 0 to 9."
                               : name + " " + Quoted(text) +
                                     " is not a number: write digits 0 to 9 only, with no sign "
                                     "or blank.",
                  {row}});
         } else if ((kind == ValueKind::Code || kind == ValueKind::Number) && *value > kMaxCode) {
-            problems.push_back({ProblemCode::CodeOutOfRange, name,
-                                name + " is " + text +
-                                    ", above 255: a code stands for one character, 0 to 255.",
-                                {row}});
+            problems.push_back(
+                {ProblemCode::CodeOutOfRange,
+                 name,
+                 name + " is " + text + ", above 255: a code stands for one character, 0 to 255.",
+                 {row}});
         }
     }
 }
@@ -54,10 +56,10 @@ void UnitLengthProblems(const FormatFields& format, std::vector<Problem>& proble
         if (text.empty() || static_cast<std::int64_t>(text.size()) == *length)
             continue;
         const std::string name = FieldName(row);
-        problems.push_back({ProblemCode::UnitLength, name,
+        problems.push_back({ProblemCode::UnitLength,
+                            name,
                             name + " " + Quoted(text) + " has " + std::to_string(text.size()) +
-                                " characters, but Units Length is " + std::to_string(*length) +
-                                ".",
+                                " characters, but Units Length is " + std::to_string(*length) + ".",
                             {std::min(row, rows.length), std::max(row, rows.length)}});
     }
 }
@@ -79,12 +81,13 @@ void BeyondTotalLength(const FormatFields& format, const std::vector<GroupPlace>
         rows.push_back(RowOf(&FormatFields::totalLength));
         std::sort(rows.begin(), rows.end());
         const std::string caption = GroupCaption(place.group);
-        problems.push_back(
-            {ProblemCode::BeyondTotalLength, caption,
-             caption + " takes " + PositionsText(place.first(), place.last()) +
-                 ", but a frame of Total length " + std::to_string(*total) + " ends at position " +
-                 std::to_string(*total - 1) + ".",
-             rows});
+        const std::string room = *total == 0 ? "is 0"
+                                             : std::to_string(*total) + " ends the frame at " +
+                                                   PositionsText(*total - 1, *total - 1);
+        problems.push_back({ProblemCode::BeyondTotalLength, caption,
+                            caption + " takes " + PositionsText(place.first(), place.last()) +
+                                ", but Total length " + room + ".",
+                            rows});
     }
 }
 

@@ -121,14 +121,14 @@ std::string MarkerText(int code) {
 void MarkerProblems(const FoundFrame& frame, const FrameMarkers& markers,
                     std::vector<Problem>& problems) {
     if (!frame.startMarker)
-        problems.push_back(
-            {ProblemCode::NoStartMarker,
-             {},
-             markers.start ? "The text has no start marker (" + MarkerText(*markers.start) +
-                                 "): the frame is read from its first character."
-                           : "Start marker is not a character code, so the frame is read from "
-                             "the text's first character.",
-             {RowOf(&FormatFields::startMarker)}});
+        problems.push_back({ProblemCode::NoStartMarker,
+                            {},
+                            markers.start
+                                ? "The text has no start marker (" + MarkerText(*markers.start) +
+                                      "): the frame is read from its first character."
+                                : "Start marker is not a character code, so the frame is read from "
+                                  "the text's first character.",
+                            {RowOf(&FormatFields::startMarker)}});
     if (!frame.stopMarker)
         problems.push_back(
             {ProblemCode::NoStopMarker,
@@ -185,31 +185,29 @@ FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_v
     std::vector<Problem> unknown;
     for (const FieldGroup group : kReadingOrder) {
         const GroupPlace place = PlaceOf(format, group);
-        GroupReading& groupReading =
-            reading.groups.emplace_back(GroupReading{group, place.used(), place.index,
-                                                     place.length, std::nullopt, std::nullopt});
+        GroupReading& groupReading = reading.groups.emplace_back(GroupReading{
+            group, place.used(), place.index, place.length, std::nullopt, std::nullopt});
         if (!reading.frame || !place.used())
             continue;
         const std::string& text = reading.frame->text;
         const auto size = static_cast<std::int64_t>(text.size());
         const std::string picked =
-            place.first() < size
-                ? text.substr(static_cast<std::size_t>(place.first()),
-                              static_cast<std::size_t>(std::min(*place.length,
-                                                                size - place.first())))
-                : std::string();
+            place.first() < size ? text.substr(static_cast<std::size_t>(place.first()),
+                                               static_cast<std::size_t>(
+                                                   std::min(*place.length, size - place.first())))
+                                 : std::string();
         groupReading.text = picked;
         groupReading.reading = Reading(format, group, picked);
         const std::string caption = GroupCaption(group);
         if (place.last() >= size)
             reading.problems.push_back(
-                {ProblemCode::BeyondFrame, caption,
+                {ProblemCode::BeyondFrame,
+                 caption,
                  caption + " takes " + PositionsText(place.first(), place.last()) + ", but " +
                      (size == 0 ? std::string("the frame is empty.")
                                 : "the frame ends at position " + std::to_string(size - 1) + "."),
                  {RowsOf(group).index, RowsOf(group).length}});
-        if (group != FieldGroup::Weight && *groupReading.reading == "unknown" &&
-            !picked.empty())
+        if (group != FieldGroup::Weight && *groupReading.reading == "unknown" && !picked.empty())
             unknown.push_back(UnknownReading(format, place, picked));
     }
     reading.problems.insert(reading.problems.end(), unknown.begin(), unknown.end());

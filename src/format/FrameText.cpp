@@ -88,8 +88,7 @@ FrameTextParse ParseFrameText(std::string_view text) {
         const char c = text[i];
         if (c == '\\') {
             if (i + 1 == text.size())
-                return fail(i, "A \\" + At(i) +
-                                   " ends the text: write \\\\ for a backslash.");
+                return fail(i, "A \\" + At(i) + " ends the text: write \\\\ for a backslash.");
             const char e = text[i + 1];
             if (e == 'r' || e == 'n' || e == 't' || e == '\\') {
                 result.bytes += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : '\\';
@@ -98,8 +97,7 @@ FrameTextParse ParseFrameText(std::string_view text) {
                 const int high = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
                 const int low = i + 3 < text.size() ? HexDigit(text[i + 3]) : -1;
                 if (high < 0 || low < 0)
-                    return fail(i, "\\x" + At(i) +
-                                       " needs two hexadecimal digits, as in \\x0D.");
+                    return fail(i, "\\x" + At(i) + " needs two hexadecimal digits, as in \\x0D.");
                 result.bytes += static_cast<char>(high * 16 + low);
                 i += 4;
             } else {

@@ -28,8 +28,9 @@ std::string FrameJson(const std::optional<FoundFrame>& frame) {
 std::string GroupJson(const GroupReading& group) {
     return std::string("{\"group\": ") + JsonString(GroupCaption(group.group)) +
            ", \"used\": " + Bool(group.used) + ", \"index\": " + NumberOrNull(group.index) +
-           ", \"length\": " + NumberOrNull(group.length) + ", \"text\": " +
-           StringOrNull(group.text) + ", \"reading\": " + StringOrNull(group.reading) + "}";
+           ", \"length\": " + NumberOrNull(group.length) +
+           ", \"text\": " + StringOrNull(group.text) +
+           ", \"reading\": " + StringOrNull(group.reading) + "}";
 }
 
 std::string ProblemJson(const Problem& problem) {

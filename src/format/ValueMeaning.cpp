@@ -47,8 +47,7 @@ constexpr std::array<Entry, kFieldCount> kMeanings = {{
     T(&F::overcapLength, K::Length, nullptr,
       "how many characters the over-capacity indication takes; 0 leaves Overcap unused"),
     T(&F::overcapFlagOn, K::Code, "on", "the code of the character that means over capacity"),
-    T(&F::overcapFlagOff, K::Code, "off",
-      "the code of the character that means within capacity"),
+    T(&F::overcapFlagOff, K::Code, "off", "the code of the character that means within capacity"),
     T(&F::centerZeroIndex, K::Position, nullptr,
       "the position of the centre-of-zero character, counted from 0 at the start marker"),
     T(&F::centerZeroLength, K::Length, nullptr,
@@ -125,7 +124,8 @@ const ValueMeaning& MeaningOf(std::size_t row) {
 
 std::string FieldName(std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
-    std::string name = field.group == FieldGroup::None
+    // Flags go by their check box captions alone.
+    std::string name = field.group == FieldGroup::None || field.isFlag()
                            ? std::string()
                            : std::string(GroupCaption(field.group)) + " ";
     // A check box caption may break its line; a name is one line.

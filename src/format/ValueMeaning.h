@@ -27,7 +27,7 @@ struct ValueMeaning {
 const ValueMeaning& MeaningOf(std::size_t row);
 
 // The value's name: group caption and label ("Motion Flag On", "Units lb"), or the label alone
-// outside the groups ("Total length").
+// outside the groups and for the flags ("Total length", "NoCase").
 std::string FieldName(std::size_t row);
 
 // One line for a tool tip: name, meaning and what the current value stands for, e.g.
