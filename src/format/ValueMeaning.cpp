@@ -5,6 +5,7 @@
 #include "FrameText.h"
 
 #include <array>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -27,7 +28,7 @@ constexpr Entry S(std::int32_t F::*member, const char* meaning) {
 }
 
 // Keyed by member, so that the table follows the field table whatever its order.
-constexpr std::array<Entry, kFieldCount> kMeanings = {{
+constexpr Entry kMeanings[] = {
     T(&F::motionIndex, K::Position, nullptr,
       "the position of the motion character, counted from 0 at the start marker"),
     T(&F::motionLength, K::Length, nullptr,
@@ -91,7 +92,8 @@ constexpr std::array<Entry, kFieldCount> kMeanings = {{
     T(&F::stopMarker, K::Code, nullptr, "the code of the character that closes the frame"),
     S(&F::suppressLeadingZeros,
       "a switch of the display that suppresses the weight's leading zeros"),
-}};
+};
+static_assert(std::size(kMeanings) == kFieldCount, "every value of the field list has a meaning");
 
 // Row number to meaning, built once from the two tables.
 std::array<const ValueMeaning*, kFieldCount> MeaningsByRow() {
