@@ -31,7 +31,9 @@ struct Problem {
     // The group ("Motion") or the value ("Motion Flag On", "Total length") the problem concerns;
     // empty when it concerns the frame as a whole.
     std::string subject;
-    std::string message; // one sentence for people
+    // One sentence for people, 8-bit (Latin-1) like every text of the format; a value or frame
+    // text in it is quoted in its display form (FrameDisplayForm).
+    std::string message;
     // The field table rows whose boxes show the problem, in table order.
     std::vector<std::size_t> rows;
 };

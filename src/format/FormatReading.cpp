@@ -149,6 +149,17 @@ void MarkerProblems(const FoundFrame& frame, const FrameMarkers& markers,
                             {RowOf(&FormatFields::totalLength)}});
 }
 
+Problem BeyondFrame(const GroupPlace& place, std::size_t frameLength) {
+    const std::string caption = GroupCaption(place.group);
+    const std::string end =
+        frameLength == 0 ? "the frame is empty."
+                         : "the frame ends at position " + std::to_string(frameLength - 1) + ".";
+    return {ProblemCode::BeyondFrame,
+            caption,
+            caption + " takes " + PositionsText(place.first(), place.last()) + ", but " + end,
+            {RowsOf(place.group).index, RowsOf(place.group).length}};
+}
+
 } // namespace
 
 FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers) {
@@ -190,23 +201,14 @@ FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_v
         if (!reading.frame || !place.used())
             continue;
         const std::string& text = reading.frame->text;
-        const auto size = static_cast<std::int64_t>(text.size());
-        const std::string picked =
-            place.first() < size ? text.substr(static_cast<std::size_t>(place.first()),
-                                               static_cast<std::size_t>(
-                                                   std::min(*place.length, size - place.first())))
-                                 : std::string();
+        const std::string picked = place.first() < static_cast<std::int64_t>(text.size())
+                                       ? text.substr(static_cast<std::size_t>(place.first()),
+                                                     static_cast<std::size_t>(*place.length))
+                                       : std::string();
         groupReading.text = picked;
         groupReading.reading = Reading(format, group, picked);
-        const std::string caption = GroupCaption(group);
-        if (place.last() >= size)
-            reading.problems.push_back(
-                {ProblemCode::BeyondFrame,
-                 caption,
-                 caption + " takes " + PositionsText(place.first(), place.last()) + ", but " +
-                     (size == 0 ? std::string("the frame is empty.")
-                                : "the frame ends at position " + std::to_string(size - 1) + "."),
-                 {RowsOf(group).index, RowsOf(group).length}});
+        if (place.last() >= static_cast<std::int64_t>(text.size()))
+            reading.problems.push_back(BeyondFrame(place, text.size()));
         if (group != FieldGroup::Weight && *groupReading.reading == "unknown" && !picked.empty())
             unknown.push_back(UnknownReading(format, place, picked));
     }
