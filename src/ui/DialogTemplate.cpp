@@ -13,6 +13,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,8 @@ QWidget* MakeWidget(const DialogItem& item, QWidget* parent) {
     case DialogItemKind::GroupBox:
         return new QGroupBox(text, parent);
     case DialogItemKind::Label: {
-        // Plain text and no buddy: an ampersand shows as itself.
+        // Plain text. An ampersand shows as itself, except in a label that names a box, where
+        // it marks the box's access key.
         auto* label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         return label;
@@ -83,6 +86,34 @@ QRect Geometry(const DialogItem& item, const DialogUnits& units, QWidget& widget
     return area;
 }
 
+// A combo box's text field is where the user types, so it goes by the box's name as well.
+void SetAccessibleName(QWidget& widget, const QString& name) {
+    widget.setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+}
+
+void NameForAssistiveTools(const DialogItem& item, QWidget& widget) {
+    if (item.name)
+        SetAccessibleName(widget, FromLatin1Text(item.name));
+    if (item.description)
+        widget.setAccessibleDescription(FromLatin1Text(item.description));
+}
+
+// Once every item exists, since a label may stand before or after its box in the template. A box
+// without a name of its own is called by its label.
+void PairLabels(const std::vector<std::pair<QLabel*, int>>& labels,
+                const DialogControls& controls) {
+    for (const auto& [label, buddy] : labels) {
+        const auto box = controls.byControl.find(buddy);
+        if (box == controls.byControl.end())
+            continue;
+        label->setBuddy(box->second);
+        if (box->second->accessibleName().isEmpty())
+            SetAccessibleName(*box->second, label->text());
+    }
+}
+
 } // namespace
 
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
@@ -92,6 +123,7 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
     client.setFixedSize(units.ToPixelsX(width), units.ToPixelsY(height));
 
     DialogControls controls;
+    std::vector<std::pair<QLabel*, int>> labels; // labels that name a box, with its number
     QWidget* previous = nullptr;
     for (const DialogItem* next = items; next != items + count; ++next) {
         const DialogItem& item = *next;
@@ -99,6 +131,9 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
         if (!widget)
             widget = MakeWidget(item, &client);
         widget->setGeometry(Geometry(item, units, *widget));
+        NameForAssistiveTools(item, *widget);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && item.buddy != kNoControl)
+            labels.emplace_back(label, item.buddy);
         if (item.control != kNoControl) {
             if (IsStatic(item.kind))
                 controls.byControl.emplace(item.control, widget);
@@ -113,5 +148,6 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
             controls.firstInTabOrder = widget;
         previous = widget;
     }
+    PairLabels(labels, controls);
     return controls;
 }

@@ -20,6 +20,8 @@ enum class DialogItemKind {
     ProgressBar
 };
 
+inline constexpr int kNoControl = 0;
+
 // One item of a dialog template, in dialog units.
 struct DialogItem {
     DialogItemKind kind;
@@ -30,9 +32,12 @@ struct DialogItem {
     int width;
     int height;             // a combo box's includes its dropped list
     bool isDefault = false; // push buttons: the default button
+    int buddy = kNoControl; // labels: the control number of the box the label names
+    // What assistive tools call the item (8-bit text; nullptr: a box takes its label's text, any
+    // other item what Qt makes of its caption) and what they say it holds (nullptr: nothing).
+    const char* name = nullptr;
+    const char* description = nullptr;
 };
-
-inline constexpr int kNoControl = 0;
 
 // The framework's numbers of the two buttons that end a dialog.
 inline constexpr int kOkCommand = 1;
@@ -52,7 +57,8 @@ using DialogWidgetMaker = std::function<QWidget*(const DialogItem& item, QWidget
 
 // Lays the items out on the client in the dialog font, converted from dialog units, in template
 // order, which is also the tab order of the items that take the focus; the client gets the fixed
-// size given in dialog units.
+// size given in dialog units. Labels become the buddies of the boxes they name, and every item
+// gets the accessible name and description the template gives it.
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
                                 std::size_t count, const DialogWidgetMaker& makeOwn = {});
 

@@ -16,14 +16,17 @@ inline constexpr int kProgressBar = 1013;
 inline constexpr int kSerialPortLabel = 65535;
 
 // Every item in template order, which is also the tab order of those that take the focus. The
-// progress bar shows no text of its own. The serial port needs no window of its own, so the
+// port entry goes by the name of its label; the progress bar shows no text of its own and is
+// named for assistive tools. The serial port needs no window of its own, so the
 // rectangle at 146, 7 (25 x 23) that overlaps the progress bar and Cancel stays empty.
 inline constexpr std::array kSendFormatLayout{
     DialogItem{DialogItemKind::PushButton, kStartButton, "&Start", 70, 18, 50, 14, true},
     DialogItem{DialogItemKind::PushButton, kCancelButton, "Cancel", 121, 18, 50, 14},
     DialogItem{DialogItemKind::ComboBox, kPortEntry, nullptr, 7, 19, 49, 65},
-    DialogItem{DialogItemKind::Label, kSerialPortLabel, "Serial Port", 7, 7, 33, 8},
-    DialogItem{DialogItemKind::ProgressBar, kProgressBar, nullptr, 70, 7, 101, 10},
+    DialogItem{DialogItemKind::Label, kSerialPortLabel, "Serial Port", 7, 7, 33, 8, false,
+               kPortEntry},
+    DialogItem{DialogItemKind::ProgressBar, kProgressBar, nullptr, 70, 7, 101, 10, false,
+               kNoControl, "Upload progress"},
 };
 
 // The port entry's list before the ports this machine has, in this order.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ TEST(ValueMeaning, EveryRowHasAMeaningAndANameOnOneLine) {
         if (kFieldTable[row].isFlag())
             flags.push_back(FieldName(row));
     EXPECT_EQ(flags, (std::vector<std::string>{"NoCase", "Suppress Leading Zeros"}));
+}
+
+// Other tools key what they print by these names.
+TEST(ValueMeaning, EveryValueHasADistinctName) {
+    std::set<std::string> names;
+    for (std::size_t row = 0; row < kFieldCount; ++row)
+        names.insert(FieldName(row));
+    EXPECT_EQ(names.size(), kFieldCount);
 }
 
 TEST(ValueMeaning, DescribesTheCurrentValue) {
