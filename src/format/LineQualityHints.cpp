@@ -1,0 +1,129 @@
+#include "LineQualityHints.h"
+
+#include <array>
+
+namespace {
+
+using std::chrono::seconds;
+
+constexpr seconds kQuietLimit{3};
+constexpr seconds kStartLimit{2};
+// How long a reported error or an odd frame keeps its hint up.
+constexpr seconds kRecent{3};
+
+constexpr std::array<const char*, 32> kControlNames = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+
+// A marker as a technician reads it in a manual: its control name, or the character itself.
+std::string MarkerName(unsigned char code) {
+    if (code < kControlNames.size())
+        return kControlNames[code];
+    if (code == ' ')
+        return "SP";
+    if (code == 127)
+        return "DEL";
+    if (code < 128)
+        return std::string(1, static_cast<char>(code));
+    // Latin-1 above 127: written as UTF-8, the way the message is; the C1 controls and the
+    // no-break space by their code.
+    if (code <= 160) {
+        static const char kHex[] = "0123456789ABCDEF";
+        return std::string("\\x") + kHex[code >> 4] + kHex[code & 15];
+    }
+    return std::string{static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 63))};
+}
+
+bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
+    return since && now - *since < kRecent;
+}
+
+} // namespace
+
+LineQualityHints::LineQualityHints(Time listeningSince, const Markers& markers)
+    : m_markers(markers), m_lastByte(listeningSince), m_lastStart(listeningSince) {}
+
+void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChunk& split) {
+    if (bytes.empty())
+        return;
+    m_lastByte = now;
+    // Any start marker character counts, inside a frame too: it shows the line carries it.
+    const std::size_t start = m_markers.start ? bytes.rfind(static_cast<char>(*m_markers.start))
+                                              : std::string_view::npos;
+    if (start != std::string_view::npos) {
+        m_lastStart = now;
+        m_bytesSinceStart = bytes.size() - start - 1;
+        m_droppedSinceStart = 0;
+    } else {
+        m_bytesSinceStart += bytes.size();
+        m_droppedSinceStart += split.droppedBytes;
+    }
+    if (split.overlongFrames > 0) {
+        m_lastLengthProblem = now;
+        m_oddLength.reset();
+    }
+    for (const std::string& frame : split.frames) {
+        if (m_markers.totalLength && frame.size() != *m_markers.totalLength) {
+            m_lastLengthProblem = now;
+            m_oddLength = frame.size();
+        }
+    }
+}
+
+void LineQualityHints::PortErrorsReported(Time now, PortErrorFlags errors) {
+    if (errors.framing)
+        m_lastFramingError = now;
+    if (errors.parity)
+        m_lastParityError = now;
+}
+
+std::optional<LineHint> LineQualityHints::Current(Time now) const {
+    if (now - m_lastByte >= kQuietLimit)
+        return LineHint{LineHintKind::NothingReceived,
+                        "nothing received: check the cable and that the instrument's output is on"};
+
+    const bool framing = Within(now, m_lastFramingError);
+    const bool parity = Within(now, m_lastParityError);
+    if (framing && parity)
+        return LineHint{LineHintKind::PortErrors,
+                        "framing and parity errors reported by the port: check the baud rate, "
+                        "data bits, parity and stop bits"};
+    if (framing)
+        return LineHint{LineHintKind::PortErrors,
+                        "framing errors reported by the port: check the baud rate and the stop "
+                        "bits"};
+    if (parity)
+        return LineHint{LineHintKind::PortErrors,
+                        "parity errors reported by the port: check the parity and the data bits"};
+
+    // A stream that merely stops after a frame drops nothing and is left to the quiet rule.
+    if ((m_droppedSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
+        (m_bytesSinceStart > 0 && m_bytesSinceStart >= m_markers.bound)) {
+        if (!m_markers.start)
+            return LineHint{LineHintKind::NoFrameStart,
+                            "no frame start seen: the Start marker is not a character code; "
+                            "enter the code of the character that opens the frame"};
+        return LineHint{LineHintKind::NoFrameStart,
+                        "no frame start (" + MarkerName(*m_markers.start) +
+                            ") seen: check the Start marker, or the line settings — wrong baud "
+                            "rate or parity gives bytes like these"};
+    }
+
+    if (Within(now, m_lastLengthProblem))
+        return LineHint{LineHintKind::FrameLength, FrameLengthMessage()};
+    return std::nullopt;
+}
+
+std::string LineQualityHints::FrameLengthMessage() const {
+    if (m_oddLength)
+        return "frames of " + std::to_string(*m_oddLength) + " characters, but Total length is " +
+               std::to_string(*m_markers.totalLength) +
+               ": check Total length, and the Start and Stop markers";
+    const std::string past = "frames run past " + std::to_string(m_markers.bound) + " characters";
+    if (!m_markers.stop)
+        return past + ": the Stop marker is not a character code, so a frame ends only at the "
+                      "next start marker";
+    return past + " without a stop marker (" + MarkerName(*m_markers.stop) +
+           "): check the Stop marker and Total length";
+}
