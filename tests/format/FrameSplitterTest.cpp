@@ -65,6 +65,8 @@ const std::vector<SplitCase> kCases = {
      0},
     {"FrameOfExactlyTheBound", kLf, kCr, 20, kFrameA, {kFrameA}, 0, 0, 0},
     {"FrameOneByteOverTheBound", kLf, kCr, 19, kFrameA, {}, 20, 1, 0},
+    // A Total length of 0 gives a bound of 0: not even a start marker fits.
+    {"BoundOfZeroKeepsNothing", kLf, kCr, 0, kFrameA + kFrameB, {}, 40, 2, 0},
     {"OtherMarkers", 2, 3, 80, "\r\n\x02  12.5kg\x03\x03", {"\x02  12.5kg\x03"}, 3, 0, 0},
     {"NoStopMarkerEndsFramesAtTheNextStart",
      kLf,
