@@ -1,7 +1,6 @@
 #include "DisplayOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "NumberArgument.h"
 
 const char* const kDisplayHelp =
     "Usage: mv481-virtual-display [options]\n"
@@ -21,19 +20,6 @@ const char* const kDisplayHelp =
     "                       (the other answers do not apply then)\n"
     "  --help               show this text\n";
 
-namespace {
-
-bool ParseMilliseconds(const std::string& text, long& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && value <= 60'000;
-}
-
-} // namespace
-
 ParsedDisplayOptions ParseDisplayOptions(const std::vector<std::string>& arguments) {
     ParsedDisplayOptions parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -50,7 +36,7 @@ ParsedDisplayOptions ParseDisplayOptions(const std::vector<std::string>& argumen
             parsed.options.script.answerStar = true;
         } else if (a == "--reply-delay") {
             long ms = 0;
-            if (i + 1 >= arguments.size() || !ParseMilliseconds(arguments[i + 1], ms)) {
+            if (i + 1 >= arguments.size() || !ParseNumberArgument(arguments[i + 1], 60'000, ms)) {
                 parsed.error = "--reply-delay needs a number of milliseconds from 0 to 60000";
                 return parsed;
             }

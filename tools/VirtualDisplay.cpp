@@ -1,8 +1,9 @@
 #include "VirtualDisplay.h"
 
+#include "PtyWait.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <poll.h>
 #include <system_error>
 #include <termios.h>
@@ -20,53 +21,20 @@ constexpr milliseconds kSplitGap{50};
 // A held '&' after "Ready" is taken as the message's first character once the line has been
 // quiet this long; leftover wake codes follow each other far more closely.
 constexpr milliseconds kSettleQuiet{20};
-// How often a hung-up line is looked at again.
-constexpr milliseconds kHangUpRecheck{10};
 // Paced, the wait for an answer's moment ends this early and the rest is spent looking at the
 // clock and the line: the system wakes a sleeping thread tens of microseconds late (more in a
 // virtual machine), which would add to every character time. Other moments need no such care:
 // an answer is timed from when its character arrived, not from when that was noticed.
 constexpr std::chrono::microseconds kFinalSpin{150};
 
-timespec ToTimespec(nanoseconds d) {
-    if (d < nanoseconds::zero())
-        d = nanoseconds::zero();
-    return {static_cast<time_t>(d.count() / 1'000'000'000),
-            static_cast<long>(d.count() % 1'000'000'000)};
-}
-
 } // namespace
 
 VirtualDisplay::VirtualDisplay(int masterFd, const DisplayOptions& options,
                                DisplayListener& listener)
-    : master_(masterFd), options_(options), listener_(listener), conversation_(options.script) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot create the stop pipe");
-    stopRead_ = fds[0];
-    stopWrite_ = fds[1];
-}
-
-VirtualDisplay::~VirtualDisplay() {
-    ::close(stopRead_);
-    ::close(stopWrite_);
-}
+    : master_(masterFd), options_(options), listener_(listener), conversation_(options.script) {}
 
 void VirtualDisplay::Stop() {
-    const char wake = 1;
-    // A full pipe already holds a stop request.
-    [[maybe_unused]] const ssize_t written = ::write(stopWrite_, &wake, 1);
-}
-
-bool VirtualDisplay::WaitForStop(const timespec* timeout) const {
-    pollfd fd{stopRead_, POLLIN, 0};
-    return ppoll(&fd, 1, timeout, nullptr) > 0;
-}
-
-bool VirtualDisplay::MasterHungUp() const {
-    pollfd fd{master_, POLLIN, 0};
-    const timespec now{0, 0};
-    return ppoll(&fd, 1, &now, nullptr) > 0 && (fd.revents & (POLLHUP | POLLERR)) != 0;
+    stop_.Request();
 }
 
 void VirtualDisplay::HangUp() {
@@ -118,7 +86,7 @@ void VirtualDisplay::SettleIfQuiet(Clock::time_point now) {
 
 bool VirtualDisplay::WriteDueReplies(Clock::time_point now) {
     // A write into a closed slave would wait there for the next opener.
-    if (!writes_.empty() && writes_.front().due <= now && MasterHungUp())
+    if (!writes_.empty() && writes_.front().due <= now && MasterHungUp(master_))
         return false;
     while (!writes_.empty() && writes_.front().due <= now) {
         PendingWrite& w = writes_.front();
@@ -170,9 +138,9 @@ void VirtualDisplay::Run() {
     const timespec recheck = ToTimespec(kHangUpRecheck);
     for (;;) {
         if (hungUp_) {
-            if (WaitForStop(&recheck))
+            if (stop_.Wait(&recheck))
                 return;
-            hungUp_ = MasterHungUp();
+            hungUp_ = MasterHungUp(master_);
             // Anything that slipped into the slave's queue while it was closed can only be
             // flushed once it is open again, before the first answer to the new opener.
             if (!hungUp_)
@@ -198,7 +166,7 @@ void VirtualDisplay::Run() {
             wait = ToTimespec(deadline - Clock::now() - early);
             timeout = &wait;
         }
-        pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
+        pollfd fds[2] = {{master_, POLLIN, 0}, {stop_.readFd(), POLLIN, 0}};
         if (ppoll(fds, 2, timeout, nullptr) < 0) {
             if (errno == EINTR)
                 continue;

@@ -3,6 +3,7 @@
 #include "DisplayConversation.h"
 #include "DisplayListener.h"
 #include "DisplayScript.h"
+#include "StopPipe.h"
 
 #include <chrono>
 #include <deque>
@@ -18,7 +19,6 @@ class VirtualDisplay {
 public:
     // The master stays the caller's; it must be non-blocking.
     VirtualDisplay(int masterFd, const DisplayOptions& options, DisplayListener& listener);
-    ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
@@ -45,16 +45,13 @@ private:
     bool WriteDueReplies(Clock::time_point now);
     bool ReadInput(Clock::time_point now);
     void HangUp();
-    bool MasterHungUp() const;
-    bool WaitForStop(const timespec* timeout) const;
     Clock::time_point NextDeadline() const;
 
     int master_;
     DisplayOptions options_;
     DisplayListener& listener_;
     DisplayConversation conversation_;
-    int stopRead_ = -1;
-    int stopWrite_ = -1;
+    StopPipe stop_;
 
     bool hungUp_ = false;
     std::deque<PendingInput> input_;
