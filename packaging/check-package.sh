@@ -85,7 +85,7 @@ else
     fail "files differ from package-files.txt (- expected, + in the package):"
     diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | sed 's/^</-/; s/^>/+/' >&2 || true
 fi
-for program in pelorin mv481-virtual-display; do
+for program in pelorin mv481-virtual-display pelorin-virtual-scale; do
     check "usr/bin/$program is executable" test -x "$root/usr/bin/$program"
 done
 
@@ -137,9 +137,10 @@ fi
 # QT_DEBUG_BACKINGSTORE, saves every window it paints as outputNNNN.png in the working folder:
 # a picture there means the main window came up. LD_LIBRARY_PATH is cleared so only the system's
 # libraries, those the package depends on, are used.
-help=$(env -u LD_LIBRARY_PATH "$root/usr/bin/mv481-virtual-display" --help || true)
-expect "first line of mv481-virtual-display --help" "$(head -n 1 <<<"$help")" \
-    "Usage: mv481-virtual-display [options]"
+for tool in mv481-virtual-display pelorin-virtual-scale; do
+    help=$(env -u LD_LIBRARY_PATH "$root/usr/bin/$tool" --help || true)
+    expect "first line of $tool --help" "$(head -n 1 <<<"$help")" "Usage: $tool [options]"
+done
 
 run="$out/run"
 mkdir -p "$run"

@@ -1,7 +1,5 @@
 #include "DisplayOptions.h"
 
-#include "NumberArgument.h"
-
 const char* const kDisplayHelp =
     "Usage: mv481-virtual-display [options]\n"
     "\n"

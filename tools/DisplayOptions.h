@@ -1,16 +1,13 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DisplayScript.h"
 
 #include <string>
 #include <vector>
 
-// The command line of mv481-virtual-display, read without side effects.
-struct ParsedDisplayOptions {
-    DisplayOptions options;
-    bool showHelp = false;
-    std::string error; // not empty when the command line cannot be used
-};
+// The command line of mv481-virtual-display.
+using ParsedDisplayOptions = ParsedCommandLine<DisplayOptions>;
 
 ParsedDisplayOptions ParseDisplayOptions(const std::vector<std::string>& arguments);
 

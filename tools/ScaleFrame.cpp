@@ -11,8 +11,8 @@ constexpr std::size_t kUnitWidth = 3;
 
 std::string WeightText(long long weight) {
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%03lld", weight < 0 ? "-" : "", std::llabs(weight) / 1000,
-                  std::llabs(weight) % 1000);
+    std::snprintf(text, sizeof text, "%s%lld.%03lld", weight < 0 ? "-" : "",
+                  std::llabs(weight) / 1000, std::llabs(weight) % 1000);
     const std::string digits = text;
     if (digits.size() > kWeightWidth)
         return std::string(kWeightWidth, '-');

@@ -1,16 +1,15 @@
 #include "ScaleOptions.h"
 
-#include "NumberArgument.h"
-
 const char* const kScaleHelp =
     "Usage: pelorin-virtual-scale [options]\n"
     "\n"
     "Acts as a weighing instrument that sends its reading continuously, on a new\n"
-    "pseudo-terminal, so that Pelorin can listen to one without the hardware. Open the\n"
-    "device path it prints with any line settings. Each frame is the standard 20-character\n"
-    "one: LF, status, range, mode, motion, a reserved space, the weight in ten characters,\n"
-    "the unit in three, CR. The weight rests, then moves to another value with the motion\n"
-    "flag on. A reader may close the port and open it again. Ctrl+C ends it.\n"
+    "pseudo-terminal, so that listening to an instrument's serial port can be tried\n"
+    "without the hardware. Open the device path it prints, with any line settings.\n"
+    "Each frame is the standard 20-character one: LF, status, range, mode, motion, a\n"
+    "reserved space, the weight in ten characters, the unit in three, CR. The weight\n"
+    "rests, then moves to another value with the motion flag on. A reader may close\n"
+    "the port and open it again. Ctrl+C ends it.\n"
     "\n"
     "Options:\n"
     "  --rate N             send N frames a second, 1 to 1000 (default 10); frames follow\n"

@@ -3,6 +3,7 @@
 #include "DisplayConversation.h"
 #include "DisplayListener.h"
 #include "DisplayScript.h"
+#include "SignalStop.h"
 #include "StopPipe.h"
 
 #include <chrono>
@@ -15,7 +16,7 @@
 // The program may close the port at any moment. The kernel then reports a hang-up on the master
 // until the slave is opened again, so the display drops what was unfinished, flushes both
 // directions and looks again only every few milliseconds instead of spinning on the hang-up.
-class VirtualDisplay {
+class VirtualDisplay : public Stoppable {
 public:
     // The master stays the caller's; it must be non-blocking.
     VirtualDisplay(int masterFd, const DisplayOptions& options, DisplayListener& listener);
@@ -25,7 +26,7 @@ public:
     // Throws std::system_error when waiting on the pseudo-terminal fails.
     void Run();
     // From any thread or a signal handler: Run() returns soon after.
-    void Stop();
+    void Stop() override;
 
 private:
     using Clock = std::chrono::steady_clock;

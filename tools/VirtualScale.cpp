@@ -34,13 +34,8 @@ void VirtualScale::Stop() {
 
 std::string VirtualScale::NextFrameBytes() {
     const WeightWalk::Step step = m_walk.Next();
-    ScaleReading reading;
-    reading.weight = step.weight;
-    reading.motion = step.motion;
-    reading.status = m_options.status;
-    reading.mode = m_options.mode;
-    reading.unit = m_options.unit;
-    std::string bytes = BuildScaleFrame(reading);
+    std::string bytes = BuildScaleFrame(
+        {step.weight, m_options.status, m_options.mode, step.motion, m_options.unit});
     if (m_options.garble)
         bytes = ReadAtWrongBaud(bytes, kGarbleSpeed);
     if (m_options.noise) {
@@ -57,7 +52,8 @@ void VirtualScale::QueueFrameIfDue(Clock::time_point now) {
     if (m_sent < m_line.size() || now < m_nextFrame)
         return;
     // A frame that takes longer than the period on the wire delays the next one.
-    const Clock::time_point lineFree = m_lineStart + m_characterTime * static_cast<nanoseconds::rep>(m_line.size());
+    const Clock::time_point lineFree =
+        m_lineStart + m_characterTime * static_cast<nanoseconds::rep>(m_line.size());
     m_lineStart = std::max(m_nextFrame, lineFree);
     m_line = NextFrameBytes();
     m_sent = 0;
@@ -67,8 +63,8 @@ void VirtualScale::QueueFrameIfDue(Clock::time_point now) {
 bool VirtualScale::SendDue(Clock::time_point now) {
     // Character i is out once its last bit has crossed the line.
     const auto elapsed = now - m_lineStart;
-    const auto crossed = static_cast<std::size_t>(std::max<long long>(
-        0, elapsed / m_characterTime));
+    const auto crossed =
+        static_cast<std::size_t>(std::max<long long>(0, elapsed / m_characterTime));
     const std::size_t due = std::min(m_line.size(), crossed);
     if (due <= m_sent)
         return true;
@@ -90,9 +86,10 @@ void VirtualScale::DrainInput() {
 }
 
 VirtualScale::Clock::time_point VirtualScale::NextWake(Clock::time_point now) const {
-    const Clock::time_point next = m_sent < m_line.size()
-                                       ? m_lineStart + m_characterTime * static_cast<nanoseconds::rep>(m_sent + 1)
-                                       : m_nextFrame;
+    const Clock::time_point next =
+        m_sent < m_line.size()
+            ? m_lineStart + m_characterTime * static_cast<nanoseconds::rep>(m_sent + 1)
+            : m_nextFrame;
     return std::max(next, now + kMinWake);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScaleOptions.h"
+#include "SignalStop.h"
 #include "StopPipe.h"
 #include "WeightWalk.h"
 
@@ -24,7 +25,7 @@ public:
 // never waits for its reader: what the reader leaves unread beyond the pseudo-terminal's buffer is
 // lost. While no reader holds the port nothing is sent; a new reader gets whole frames from the
 // next one on.
-class VirtualScale {
+class VirtualScale : public Stoppable {
 public:
     // The master stays the caller's; it must be non-blocking.
     VirtualScale(int masterFd, const ScaleOptions& options, ScaleListener& listener);
@@ -34,7 +35,7 @@ public:
     // Throws std::system_error when waiting on the pseudo-terminal fails.
     void Run();
     // From any thread or a signal handler: Run() returns soon after.
-    void Stop();
+    void Stop() override;
 
 private:
     using Clock = std::chrono::steady_clock;

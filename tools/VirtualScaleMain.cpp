@@ -1,21 +1,12 @@
 #include "PtyMaster.h"
 #include "ScaleOptions.h"
+#include "SignalStop.h"
 #include "VirtualScale.h"
 
-#include <atomic>
-#include <csignal>
 #include <exception>
 #include <iostream>
 
 namespace {
-
-// Lock-free, so the signal handler may read it.
-std::atomic<VirtualScale*> runningScale{nullptr};
-
-extern "C" void StopOnSignal(int) {
-    if (VirtualScale* scale = runningScale.load())
-        scale->Stop();
-}
 
 // Tells the person at the terminal what the scale is doing.
 class ConsoleListener : public ScaleListener {
@@ -32,28 +23,17 @@ private:
 int main(int argc, char** argv) {
     const ParsedScaleOptions parsed =
         ParseScaleOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << parsed.error << "\n\n" << kScaleHelp;
-        return 2;
-    }
-    if (parsed.showHelp) {
-        std::cout << kScaleHelp;
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerHelpOrError(parsed, kScaleHelp))
+        return *status;
     try {
         PtyMaster pty;
         ConsoleListener listener;
         VirtualScale scale(pty.fd(), parsed.options, listener);
-        runningScale = &scale;
-        std::signal(SIGINT, StopOnSignal);
-        std::signal(SIGTERM, StopOnSignal);
+        const StopOnSignals stopper(scale);
         std::cout << "Virtual scale on " << pty.slavePath() << "\n"
                   << "Open this path to listen to it (" << parsed.options.rate
                   << " frames a second at " << parsed.options.baud << " baud)." << std::endl;
         scale.Run();
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        runningScale = nullptr;
     } catch (const std::exception& e) {
         std::cerr << "pelorin-virtual-scale: " << e.what() << std::endl;
         return 1;

@@ -1,23 +1,13 @@
 #include "DisplayOptions.h"
 #include "FormatReport.h"
 #include "PtyMaster.h"
+#include "SignalStop.h"
 #include "VirtualDisplay.h"
 
-#include <atomic>
-#include <csignal>
-#include <cstdio>
 #include <exception>
 #include <iostream>
 
 namespace {
-
-// Lock-free, so the signal handler may read it.
-std::atomic<VirtualDisplay*> runningDisplay{nullptr};
-
-extern "C" void StopOnSignal(int) {
-    if (VirtualDisplay* display = runningDisplay.load())
-        display->Stop();
-}
 
 // Tells the person at the terminal what the display is doing.
 class ConsoleListener : public DisplayListener {
@@ -40,27 +30,16 @@ private:
 int main(int argc, char** argv) {
     const ParsedDisplayOptions parsed =
         ParseDisplayOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << parsed.error << "\n\n" << kDisplayHelp;
-        return 2;
-    }
-    if (parsed.showHelp) {
-        std::cout << kDisplayHelp;
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerHelpOrError(parsed, kDisplayHelp))
+        return *status;
     try {
         PtyMaster pty;
         ConsoleListener listener;
         VirtualDisplay display(pty.fd(), parsed.options, listener);
-        runningDisplay = &display;
-        std::signal(SIGINT, StopOnSignal);
-        std::signal(SIGTERM, StopOnSignal);
+        const StopOnSignals stopper(display);
         std::cout << "Virtual MV481 display on " << pty.slavePath() << "\n"
                   << "Type this path into the port entry of the Send Format dialog." << std::endl;
         display.Run();
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        runningDisplay = nullptr;
     } catch (const std::exception& e) {
         std::cerr << "mv481-virtual-display: " << e.what() << std::endl;
         return 1;

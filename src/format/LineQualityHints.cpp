@@ -32,7 +32,8 @@ std::string MarkerName(unsigned char code) {
         static const char kHex[] = "0123456789ABCDEF";
         return std::string("\\x") + kHex[code >> 4] + kHex[code & 15];
     }
-    return std::string{static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 63))};
+    return std::string{static_cast<char>(0xC0 | (code >> 6)),
+                       static_cast<char>(0x80 | (code & 63))};
 }
 
 bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
@@ -49,8 +50,8 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
         return;
     m_lastByte = now;
     // Any start marker character counts, inside a frame too: it shows the line carries it.
-    const std::size_t start = m_markers.start ? bytes.rfind(static_cast<char>(*m_markers.start))
-                                              : std::string_view::npos;
+    const std::size_t start =
+        m_markers.start ? bytes.rfind(static_cast<char>(*m_markers.start)) : std::string_view::npos;
     if (start != std::string_view::npos) {
         m_lastStart = now;
         m_bytesSinceStart = bytes.size() - start - 1;

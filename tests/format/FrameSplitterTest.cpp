@@ -14,8 +14,12 @@ constexpr unsigned char kLf = 10;
 constexpr unsigned char kCr = 13;
 
 // Standard 20-character frames, as a weighing instrument sends them continuously.
-const std::string kFrameA = "\n 1G  " "     5.025" "lb \r";
-const std::string kFrameB = "\nZ1GM " "     0.000" "kg \r";
+const std::string kFrameA = "\n 1G  "
+                            "     5.025"
+                            "lb \r";
+const std::string kFrameB = "\nZ1GM "
+                            "     0.000"
+                            "kg \r";
 
 struct SplitCase {
     const char* name;
@@ -42,7 +46,14 @@ const std::vector<SplitCase> kCases = {
      0,
      0},
     {"UnfinishedFrameAtTheEndIsKept", kLf, kCr, 80, kFrameA + "\n 1G", {kFrameA}, 0, 0, 4},
-    {"StartMarkerInsideAFrameBelongsToIt", kLf, kCr, 80, "\nab" + kFrameA, {"\nab" + kFrameA}, 0, 0,
+    {"StartMarkerInsideAFrameBelongsToIt",
+     kLf,
+     kCr,
+     80,
+     "\nab" + kFrameA,
+     {"\nab" + kFrameA},
+     0,
+     0,
      0},
     {"MissingStopMarkerUntilTheBound",
      kLf,
@@ -77,8 +88,15 @@ const std::vector<SplitCase> kCases = {
      1,
      0,
      20},
-    {"NoStopMarkerFrameOfExactlyTheBound", kLf, std::nullopt, 20, kFrameA + kFrameB, {kFrameA}, 0,
-     0, 20},
+    {"NoStopMarkerFrameOfExactlyTheBound",
+     kLf,
+     std::nullopt,
+     20,
+     kFrameA + kFrameB,
+     {kFrameA},
+     0,
+     0,
+     20},
     {"NoStopMarkerAndNoNextStartUntilTheBound",
      kLf,
      std::nullopt,

@@ -19,7 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 using Time = LineQualityHints::Time;
 
-const std::string kFrame = "\n 1G  " "     5.025" "lb \r";
+const std::string kFrame = "\n 1G  "
+                           "     5.025"
+                           "lb \r";
 const std::string kNothing =
     "nothing received: check the cable and that the instrument's output is on";
 const std::string kNoStart = "no frame start (LF) seen: check the Start marker, or the line "
@@ -109,7 +111,7 @@ TEST(LineQualityHints, NoFrameStartAfterTwoSecondsOrFourFrameLengths) {
 
 TEST(LineQualityHints, NoFrameStartNamesTheStartMarker) {
     const std::vector<std::pair<unsigned char, std::string>> cases = {
-        {2, "STX"}, {0, "NUL"},        {32, "SP"},         {36, "$"},
+        {2, "STX"},   {0, "NUL"},        {32, "SP"},     {36, "$"},
         {127, "DEL"}, {233, "\xc3\xa9"}, {128, "\\x80"}, {160, "\\xA0"}};
     for (const auto& [code, name] : cases) {
         Line line({code, 13, 20, 80});
@@ -134,8 +136,9 @@ TEST(LineQualityHints, PortErrorsHoldForThreeSeconds) {
         {{true, false},
          "framing errors reported by the port: check the baud rate and the stop bits"},
         {{false, true}, "parity errors reported by the port: check the parity and the data bits"},
-        {{true, true}, "framing and parity errors reported by the port: check the baud rate, "
-                       "data bits, parity and stop bits"},
+        {{true, true},
+         "framing and parity errors reported by the port: check the baud rate, "
+         "data bits, parity and stop bits"},
     };
     for (const Case& c : cases) {
         Line line;
@@ -178,8 +181,8 @@ TEST(LineQualityHints, FramesOfAnotherLength) {
     stopUnset.Bytes(0ms, "\n" + std::string(100, 'x'));
     stopUnset.Bytes(10ms, "\n");
     EXPECT_EQ(stopUnset.Message(10ms), "frames run past 80 characters: the Stop marker is not a "
-                                      "character code, so a frame ends only at the next start "
-                                      "marker");
+                                       "character code, so a frame ends only at the next start "
+                                       "marker");
 
     // Without a Total length no length is odd; a missing start shows after the 1,024-byte bound
     // or 2 s.
