@@ -1,6 +1,7 @@
 #include "LineQualityHints.h"
 
-#include <array>
+#include "FrameText.h"
+#include "Latin1.h"
 
 namespace {
 
@@ -11,29 +12,19 @@ constexpr seconds kStartLimit{2};
 // How long a reported error or an odd frame keeps its hint up.
 constexpr seconds kRecent{3};
 
-constexpr std::array<const char*, 32> kControlNames = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
-
-// A marker as a technician reads it in a manual: its control name, or the character itself.
+// A marker as a technician reads it in a manual: its control name, or the character itself (in
+// UTF-8, as the message is).
 std::string MarkerName(unsigned char code) {
-    if (code < kControlNames.size())
-        return kControlNames[code];
+    if (const char* control = ControlName(code))
+        return control;
     if (code == ' ')
         return "SP";
-    if (code == 127)
-        return "DEL";
-    if (code < 128)
-        return std::string(1, static_cast<char>(code));
-    // Latin-1 above 127: written as UTF-8, the way the message is; the C1 controls and the
-    // no-break space by their code.
-    if (code <= 160) {
-        static const char kHex[] = "0123456789ABCDEF";
-        return std::string("\\x") + kHex[code >> 4] + kHex[code & 15];
-    }
-    return std::string{static_cast<char>(0xC0 | (code >> 6)),
-                       static_cast<char>(0x80 | (code & 63))};
+    // The C1 controls and the no-break space show nothing: by their escape.
+    if (code >= 0x80 && code <= 0xA0)
+        return FrameEscapeForm(std::string(1, static_cast<char>(code)));
+    std::string name;
+    AppendLatin1AsUtf8(name, code);
+    return name;
 }
 
 bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
@@ -42,7 +33,7 @@ bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Ti
 
 } // namespace
 
-LineQualityHints::LineQualityHints(Time listeningSince, const Markers& markers)
+LineQualityHints::LineQualityHints(Time listeningSince, const CaptureMarkers& markers)
     : m_markers(markers), m_lastByte(listeningSince), m_lastStart(listeningSince) {}
 
 void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChunk& split) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptureMarkers.h"
 #include "FrameSplitter.h"
 
 #include <chrono>
@@ -38,20 +39,13 @@ struct LineHint {
 //   marker, or from when listening began;
 // - frame length: in the last 3 s a frame's length differed from Total length, or a frame was
 //   dropped for growing past the splitter's bound.
-// A marker or Total length that is not a number is passed as none: without a Total length no
-// frame length is odd.
+// A marker or Total length that is not a number is none: without a Total length no frame length
+// is odd.
 class LineQualityHints {
 public:
     using Time = std::chrono::steady_clock::time_point;
 
-    struct Markers {
-        std::optional<unsigned char> start;
-        std::optional<unsigned char> stop;
-        std::optional<std::size_t> totalLength;
-        std::size_t bound; // the splitter's: 4 frame lengths
-    };
-
-    LineQualityHints(Time listeningSince, const Markers& markers);
+    LineQualityHints(Time listeningSince, const CaptureMarkers& markers);
 
     // `bytes` arrived at `now`, and the splitter made `split` of them.
     void Received(Time now, std::string_view bytes, const SplitChunk& split);
@@ -62,7 +56,7 @@ public:
 private:
     std::string FrameLengthMessage() const;
 
-    Markers m_markers;
+    CaptureMarkers m_markers;
     Time m_lastByte;
     Time m_lastStart;
     std::size_t m_bytesSinceStart = 0;

@@ -30,7 +30,7 @@ const std::string kNoStart = "no frame start (LF) seen: check the Start marker, 
 // A listener's view of the line: the bytes go through a real splitter, as they do when listening.
 class Line {
 public:
-    explicit Line(LineQualityHints::Markers markers = {10, 13, 20, 80})
+    explicit Line(CaptureMarkers markers = {10, 13, 20, 80})
         : m_splitter(markers.start, markers.stop, markers.bound), m_hints(At(0ms), markers) {}
 
     static Time At(std::chrono::milliseconds t) { return Time{} + 1h + t; }
