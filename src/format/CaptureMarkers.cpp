@@ -1,6 +1,5 @@
 #include "CaptureMarkers.h"
 
-#include <algorithm>
 
 namespace {
 
