@@ -1,6 +1,5 @@
 #include "CaptureMarkers.h"
 
-
 namespace {
 
 constexpr std::size_t kFramesPerBound = 4;
