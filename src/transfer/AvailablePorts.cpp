@@ -14,6 +14,7 @@ std::vector<AvailablePort> availablePorts() {
     std::vector<AvailablePort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         ports.push_back({latin1(info.portName()), latin1(info.systemLocation()),
-                         latin1(info.description()), latin1(info.manufacturer())});
+                         latin1(info.description()), latin1(info.manufacturer()),
+                         latin1(info.serialNumber())});
     return ports;
 }

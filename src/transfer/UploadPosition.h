@@ -14,6 +14,7 @@ public:
 
 private:
     friend class UploadSession;
+    friend class UploadPositionScope;
     friend struct UploadPositionTestAccess; // defined by the tests alone
 
     inline static std::int32_t value_ = 0;

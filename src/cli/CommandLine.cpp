@@ -1,0 +1,211 @@
+#include "CommandLine.h"
+
+#include "ui/SendFormatLayout.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace {
+
+constexpr int kLongestTimeoutSeconds = 24 * 60 * 60;
+
+const char* const kProgramHelp =
+    "Usage: pelorin-cli COMMAND [options]\n"
+    "\n"
+    "Uploads MV481 formats to one display or many at once, lists serial ports and shows\n"
+    "formats, without the window.\n"
+    "\n"
+    "Commands:\n"
+    "  send [--port PORT]... [FILE.mv4 | --default]\n"
+    "                  upload a format file or the built-in default format\n"
+    "  ports           list the serial ports of this machine\n"
+    "  show [FILE.mv4 | --default]\n"
+    "                  show a format value by value\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help      show this text; COMMAND --help shows the command's options\n"
+    "  -v, --version   show the program's version\n"
+    "\n"
+    "Exit status: 0 success, 1 an upload failed, 2 bad usage or an unreadable file,\n"
+    "130 interrupted.\n";
+
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+QCommandLineOption HelpOption() {
+    return {{"h", "help"}, "Show this text."};
+}
+
+// The options that every command shares with the format choice.
+QCommandLineOption DefaultOption() {
+    return {"default", "Use the built-in default format instead of a file."};
+}
+
+QCommandLineOption JsonOption() {
+    return {"json", "Write JSON instead of a table."};
+}
+
+// The parser's own text of the options, under a usage line and description of ours.
+std::string CommandHelp(const QCommandLineParser& parser, const char* usage,
+                        const char* description) {
+    QString generated = parser.helpText();
+    const int options = generated.indexOf(QLatin1String("Options:"));
+    return std::string("Usage: pelorin-cli ") + usage + "\n\n" + description + "\n\n" +
+           Latin1(options >= 0 ? generated.mid(options) : generated);
+}
+
+// FILE or --default, exactly one of them.
+std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLineOption& builtIn,
+                             FormatChoice& choice) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return "more than one format file was given: " + Latin1(files.join(", "));
+    choice.builtIn = parser.isSet(builtIn);
+    if (choice.builtIn && !files.isEmpty())
+        return "give either a format file or --default, not both";
+    if (!choice.builtIn && files.isEmpty())
+        return "a format file or --default is needed";
+    if (!choice.builtIn)
+        choice.path = QFile::encodeName(files.front()).toStdString();
+    return {};
+}
+
+std::string ParseSend(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption port(
+        {"p", "port"},
+        QStringLiteral("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a "
+                       "path. Give it once for each display; %1 when none is given.")
+            .arg(QLatin1String(kInitialPort)),
+        "PORT");
+    const QCommandLineOption builtIn = DefaultOption();
+    const QCommandLineOption timeout(
+        {"t", "timeout"},
+        "How long to wake a display that does not answer \"Ready\", and how long to wait for "
+        "any answer after that (default 30).",
+        "SECONDS");
+    const QCommandLineOption quiet({"q", "quiet"}, "Print only failures.");
+    parser.addOptions({help, port, builtIn, timeout, quiet});
+    parser.addPositionalArgument("FILE.mv4", "The format file to upload.");
+    if (!parser.parse(arguments))
+        return Latin1(parser.errorText());
+    if (parser.isSet(help)) {
+        request.action = CliAction::ShowHelp;
+        request.helpText =
+            CommandHelp(parser, "send [--port PORT]... [FILE.mv4 | --default]",
+                        "Uploads the format to every port given, all at the same time, with the "
+                        "conversation of the\nSend Format dialog: 19200,n,8,1, the wake code until "
+                        "\"Ready\", one character per \"~\",\nthen \"Done\".");
+        return {};
+    }
+    request.action = CliAction::Send;
+    for (const QString& name : parser.values(port))
+        request.ports.push_back(Latin1(name));
+    if (request.ports.empty())
+        request.ports.emplace_back(kInitialPort);
+    if (parser.isSet(timeout)) {
+        bool number = false;
+        const int seconds = parser.value(timeout).toInt(&number);
+        if (!number || seconds < 1 || seconds > kLongestTimeoutSeconds)
+            return "--timeout needs a whole number of seconds from 1 to " +
+                   std::to_string(kLongestTimeoutSeconds) + ", not \"" +
+                   Latin1(parser.value(timeout)) + "\"";
+        request.timeoutSeconds = seconds;
+    }
+    request.quiet = parser.isSet(quiet);
+    return ReadFormatChoice(parser, builtIn, request.format);
+}
+
+std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption json = JsonOption();
+    parser.addOptions({help, json});
+    if (!parser.parse(arguments))
+        return Latin1(parser.errorText());
+    if (parser.isSet(help)) {
+        request.action = CliAction::ShowHelp;
+        request.helpText = CommandHelp(
+            parser, "ports [--json]",
+            "Lists the ports that the Send Format dialog offers, one a line: name, device path,\n"
+            "description, manufacturer and serial number, separated by tabs (empty when not "
+            "known).");
+        return {};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return "ports takes no argument: " + Latin1(parser.positionalArguments().join(' '));
+    request.action = CliAction::Ports;
+    request.json = parser.isSet(json);
+    return {};
+}
+
+std::string ParseShow(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption builtIn = DefaultOption();
+    const QCommandLineOption json = JsonOption();
+    parser.addOptions({help, builtIn, json});
+    parser.addPositionalArgument("FILE.mv4", "The format file to show.");
+    if (!parser.parse(arguments))
+        return Latin1(parser.errorText());
+    if (parser.isSet(help)) {
+        request.action = CliAction::ShowHelp;
+        request.helpText = CommandHelp(
+            parser, "show [--json] [FILE.mv4 | --default]",
+            "Shows the format value by value: group, label and value, texts in quotes.\n"
+            "--json gives an object keyed by group and label, for instance \"Motion Flag On\".");
+        return {};
+    }
+    request.action = CliAction::Show;
+    request.json = parser.isSet(json);
+    return ReadFormatChoice(parser, builtIn, request.format);
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    CliRequest& request = parsed.request;
+
+    // The program's own options come before the command; everything after it is the command's.
+    QCommandLineParser program;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption version({"v", "version"}, "Show the program's version.");
+    program.addOptions({help, version});
+    program.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    QStringList withName = arguments;
+    withName.prepend(QLatin1String(kProgramName));
+    if (!program.parse(withName)) {
+        parsed.error = Latin1(program.errorText());
+        return parsed;
+    }
+    if (program.isSet(version)) {
+        request.action = CliAction::ShowVersion;
+        return parsed;
+    }
+    QStringList rest = program.positionalArguments();
+    if (program.isSet(help)) {
+        request.action = CliAction::ShowHelp;
+        request.helpText = kProgramHelp;
+        return parsed;
+    }
+    if (rest.isEmpty()) {
+        parsed.error = "a command is needed: send, ports or show";
+        return parsed;
+    }
+    const QString command = rest.front();
+    rest.front() = QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), command);
+    if (command == QLatin1String("send"))
+        parsed.error = ParseSend(rest, request);
+    else if (command == QLatin1String("ports"))
+        parsed.error = ParsePorts(rest, request);
+    else if (command == QLatin1String("show"))
+        parsed.error = ParseShow(rest, request);
+    else
+        parsed.error = "unknown command \"" + Latin1(command) +
+                       "\"; the commands are send, "
+                       "ports and show";
+    return parsed;
+}

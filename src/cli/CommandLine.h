@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+enum class CliAction { Send, Ports, Show, ShowHelp, ShowVersion };
+
+// Where the format comes from: a format file, or the built-in default.
+struct FormatChoice {
+    bool builtIn = false;
+    std::string path; // when not builtIn: as given on the command line, in local 8-bit form
+};
+
+// What the command line asks for. Texts are 8-bit, as the ports and files take them.
+struct CliRequest {
+    CliAction action = CliAction::ShowHelp;
+    std::vector<std::string> ports; // send: every --port, in order
+    FormatChoice format;            // send, show
+    int timeoutSeconds = 30;        // send
+    bool quiet = false;             // send
+    bool json = false;              // ports, show
+    std::string helpText;           // ShowHelp: the text for the program or the command
+};
+
+struct ParsedCommandLine {
+    CliRequest request;
+    std::string error; // not empty when the command line cannot be used
+};
+
+// Reads the arguments that follow the program's name. Has no side effects.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+inline constexpr const char* kProgramName = "pelorin-cli";

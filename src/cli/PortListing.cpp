@@ -1,0 +1,44 @@
+#include "PortListing.h"
+
+#include "JsonString.h"
+#include "TerminalText.h"
+#include "transfer/PortDevice.h"
+#include "ui/PortChoice.h"
+#include "ui/SendFormatLayout.h"
+
+std::vector<AvailablePort> DialogPortList(const std::vector<AvailablePort>& detected) {
+    std::vector<AvailablePort> ports;
+    for (const char* name : kFixedPorts) {
+        AvailablePort port;
+        port.name = name;
+        port.devicePath = portDeviceForNumber(ChoosePort(name).number);
+        ports.push_back(port);
+    }
+    ports.insert(ports.end(), detected.begin(), detected.end());
+    return ports;
+}
+
+std::string PortsTable(const std::vector<AvailablePort>& ports) {
+    std::string table;
+    for (const AvailablePort& port : ports) {
+        table += Utf8FromLatin1(port.name + '\t' + port.devicePath + '\t' + port.description +
+                                '\t' + port.manufacturer + '\t' + port.serialNumber) +
+                 '\n';
+    }
+    return table;
+}
+
+std::string PortsJson(const std::vector<AvailablePort>& ports) {
+    std::string json = "[";
+    const char* separator = "\n  ";
+    for (const AvailablePort& port : ports) {
+        json += separator;
+        json += "{\"name\": " + JsonString(port.name) +
+                ", \"path\": " + JsonString(port.devicePath) +
+                ", \"description\": " + JsonString(port.description) +
+                ", \"manufacturer\": " + JsonString(port.manufacturer) +
+                ", \"serialNumber\": " + JsonString(port.serialNumber) + "}";
+        separator = ",\n  ";
+    }
+    return json + (ports.empty() ? "]\n" : "\n]\n");
+}

@@ -1,0 +1,127 @@
+#include "PortUpload.h"
+
+#include "LoopPause.h"
+#include "transfer/UploadMarkers.h"
+#include "transfer/UploadPositionScope.h"
+#include "ui/PortChoice.h"
+
+#include <exception>
+#include <utility>
+
+PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chrono::seconds timeout,
+                       std::function<void()> changed)
+    : m_watched(m_port), m_session(m_watched, *this, PauseInEventLoop), m_timeout(timeout),
+      m_changed(std::move(changed)) {
+    m_session.message = message;
+    m_status.port = std::move(port);
+    m_status.total = message.size();
+    m_answerTimer.setSingleShot(true);
+    QObject::connect(&m_answerTimer, &QTimer::timeout, [this] {
+        Stop("no answer from the display on " + m_status.port + " after " +
+             std::to_string(m_timeout.count()) + " s");
+    });
+    m_watched.setEventHandler([this] { OnSerialEvent(); });
+}
+
+// The upload must not hear of events once it is going; the port closes with m_port.
+PortUpload::~PortUpload() {
+    m_watched.setEventHandler({});
+}
+
+void PortUpload::Start() {
+    RestartTimer();
+    const PortChoice choice = ChoosePort(m_status.port);
+    {
+        UploadPositionScope own(m_position);
+        if (choice.byNumber)
+            m_session.start(choice.number);
+        else
+            m_session.start(choice.name);
+    }
+    // A failure without a description leaves the upload unable to go on, as the dialog's
+    // disabled Start does; here it still gets a message.
+    if (!m_status.finished() && !m_watched.isOpen())
+        Fail("cannot open " + m_status.port);
+    else
+        m_changed();
+}
+
+void PortUpload::Stop(const std::string& reason) {
+    if (m_status.finished())
+        return;
+    Fail(reason);
+}
+
+void PortUpload::OnSerialEvent() {
+    if (m_status.finished())
+        return;
+    const bool receive = m_watched.eventCode() == SerialControl::kReceiveEvent;
+    const std::string before = m_session.receiveBuffer;
+    m_watched.ForgetRead();
+    {
+        UploadPositionScope own(m_position);
+        m_session.handleSerialEvent();
+    }
+    if (m_status.finished())
+        return;
+    if (receive && FindFirstMarker(before + m_watched.Read()) == UploadMarker::Stop) {
+        Fail("the display on " + m_status.port + " refused the upload (*)");
+        return;
+    }
+    // Until "Ready" the time counts from the start; after it, from the last answer.
+    if (receive && !m_session.waking)
+        RestartTimer();
+    FollowSession();
+}
+
+void PortUpload::FollowSession() {
+    const PortStatus before = m_status;
+    const auto sent = static_cast<std::size_t>(m_position < 0 ? 0 : m_position);
+    if (m_session.waking) {
+        m_status.phase = UploadPhase::Waking;
+        m_status.sent = 0;
+    } else if (sent >= m_status.total) {
+        m_status.phase = UploadPhase::AwaitingDone;
+        m_status.sent = m_status.total;
+    } else {
+        m_status.phase = UploadPhase::Sending;
+        m_status.sent = sent;
+    }
+    if (m_status.phase != before.phase || m_status.sent != before.sent)
+        m_changed();
+}
+
+void PortUpload::Fail(const std::string& reason) {
+    m_answerTimer.stop();
+    m_status.phase = UploadPhase::Failed;
+    m_status.reason = reason;
+    try {
+        m_session.cancel();
+    } catch (const std::exception& error) {
+        m_status.reason += "; the port could not be closed: " + std::string(error.what());
+    }
+    m_changed();
+}
+
+void PortUpload::RestartTimer() {
+    m_answerTimer.start(m_timeout);
+}
+
+// The board shows the characters sent, not the dialog's bar, which also moves while waking.
+void PortUpload::showProgress(int) {}
+
+void PortUpload::setStartEnabled(bool) {}
+
+// Only a failed start asks for a message box; its text names the device, the system's reason
+// and what to do, as the dialog shows it.
+void PortUpload::showMessageBox(const std::string& text, const std::string&) {
+    Fail(text);
+}
+
+// The port stays open until the upload is destroyed, as the dialog's port does until it closes.
+void PortUpload::endWithOk() {
+    m_answerTimer.stop();
+    m_status.phase = UploadPhase::Done;
+    m_status.sent = m_status.total;
+    m_changed();
+}

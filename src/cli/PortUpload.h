@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PortStatus.h"
+#include "WatchedSerialControl.h"
+#include "format/FormatMessage.h"
+#include "transfer/QtSerialControl.h"
+#include "transfer/UploadOwner.h"
+#include "transfer/UploadSession.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The upload of one message to the display on one port, with the Send Format dialog's
+// conversation, on the thread's event loop beside any number of others. It fails when the
+// display does not answer in time or refuses the upload; the port is closed then.
+class PortUpload final : private UploadOwner {
+public:
+    // changed is called after every change of Status().
+    PortUpload(std::string port, const FormatMessage& message, std::chrono::seconds timeout,
+               std::function<void()> changed);
+    ~PortUpload() override;
+    PortUpload(const PortUpload&) = delete;
+    PortUpload& operator=(const PortUpload&) = delete;
+
+    // Opens the port named as in the dialog's port entry and writes the wake code.
+    void Start();
+    // Closes the port if it is open and fails the upload with the reason, unless it has ended.
+    void Stop(const std::string& reason);
+
+    const PortStatus& Status() const { return m_status; }
+
+private:
+    void OnSerialEvent();
+    void FollowSession();
+    void Fail(const std::string& reason);
+    void RestartTimer();
+
+    // The upload's requests of its owner.
+    void showProgress(int value) override;
+    void setStartEnabled(bool enabled) override;
+    void showMessageBox(const std::string& text, const std::string& caption) override;
+    void endWithOk() override;
+
+    QtSerialControl m_port;
+    WatchedSerialControl m_watched;
+    UploadSession m_session;
+    std::int32_t m_position = 0; // this upload's own position, whatever the others do
+    std::chrono::seconds m_timeout;
+    QTimer m_answerTimer;
+    PortStatus m_status;
+    std::function<void()> m_changed;
+};

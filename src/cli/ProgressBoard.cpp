@@ -1,0 +1,59 @@
+#include "ProgressBoard.h"
+
+#include "TerminalText.h"
+
+#include <algorithm>
+
+ProgressBoard::ProgressBoard(const std::vector<std::string>& ports, ProgressStyle style,
+                             std::size_t width)
+    : m_style(style), m_width(width > 1 ? width - 1 : 1) {
+    for (const std::string& port : ports) {
+        PortStatus status;
+        status.port = port;
+        m_statuses.push_back(status);
+        m_announced.push_back(false);
+        m_portWidth = std::max(m_portWidth, port.size());
+    }
+}
+
+std::string ProgressBoard::Update(std::size_t index, const PortStatus& status) {
+    PortStatus& known = m_statuses.at(index);
+    const bool newState = !m_announced.at(index) || known.phase != status.phase;
+    m_announced[index] = true;
+    known = status;
+    m_changed = true;
+    const bool failed = newState && status.phase == UploadPhase::Failed;
+    if ((m_style == ProgressStyle::Appended && newState) ||
+        (m_style == ProgressStyle::Quiet && failed))
+        return Utf8FromLatin1(ChangeLine(status)) + '\n';
+    return {};
+}
+
+std::string ProgressBoard::Lines() const {
+    std::string lines;
+    for (const PortStatus& status : m_statuses)
+        lines += "\r\x1b[2K" + Utf8FromLatin1(BoardLine(status, m_portWidth, m_width)) + '\n';
+    return lines;
+}
+
+std::string ProgressBoard::Redraw() {
+    if (m_style != ProgressStyle::Redrawn || !m_changed)
+        return {};
+    m_changed = false;
+    // Back to the board's first line, then every line anew.
+    const std::string up =
+        m_drawn ? "\x1b[" + std::to_string(m_statuses.size()) + "A" : std::string();
+    m_drawn = true;
+    return up + Lines();
+}
+
+std::string ProgressBoard::Finish() {
+    std::string text = Redraw();
+    if (m_style != ProgressStyle::Redrawn)
+        return text;
+    for (const PortStatus& status : m_statuses) {
+        if (status.phase == UploadPhase::Failed)
+            text += Utf8FromLatin1(ChangeLine(status)) + '\n';
+    }
+    return text;
+}
