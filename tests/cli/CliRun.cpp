@@ -1,0 +1,94 @@
+#include "CliRun.h"
+
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "format/FormatFields.h"
+#include "format/FormatMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kLongestRunMs = 60'000;
+constexpr int kWaitMs = 10'000;
+
+std::string Bytes(const QByteArray& bytes) {
+    return bytes.toStdString();
+}
+
+} // namespace
+
+CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning) {
+    QProcess process;
+    process.start(QStringLiteral(PELORIN_CLI), arguments);
+    CliResult result;
+    if (!process.waitForStarted(kWaitMs)) {
+        ADD_FAILURE() << "pelorin-cli did not start";
+        return result;
+    }
+    if (whileRunning)
+        whileRunning(process);
+    if (!process.waitForFinished(kLongestRunMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "pelorin-cli did not end within a minute";
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = Bytes(process.readAllStandardOutput());
+    result.err = Bytes(process.readAllStandardError());
+    return result;
+}
+
+DisplayProgram::DisplayProgram(const QStringList& options)
+    : m_process(std::make_unique<QProcess>()) {
+    m_process->start(QStringLiteral(VIRTUAL_DISPLAY), options);
+    const std::string marker = "Virtual MV481 display on ";
+    const std::string output = OutputOnceItHolds("\nType this path");
+    const std::size_t at = output.find(marker);
+    if (at == std::string::npos)
+        throw std::runtime_error("the virtual display did not say where it is: " + output);
+    const std::size_t start = at + marker.size();
+    m_path = output.substr(start, output.find('\n', start) - start);
+}
+
+DisplayProgram::~DisplayProgram() {
+    m_process->terminate();
+    if (!m_process->waitForFinished(kWaitMs))
+        m_process->kill();
+    m_process->waitForFinished();
+}
+
+std::string DisplayProgram::OutputOnceItHolds(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (m_output.find(text) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        m_process->waitForReadyRead(100);
+        m_output += Bytes(m_process->readAllStandardOutput());
+    }
+    return m_output;
+}
+
+std::string DefaultMessage() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    return EncodeFormat(fields);
+}
+
+FormatFields AlteredFields() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    const char* const oddTexts[] = {"\xE9\xFF ", "q\"b\\", "\x01x", "  "};
+    std::size_t i = 0;
+    for (const FieldRow& row : kFieldTable) {
+        if (row.isFlag())
+            fields.*row.flag = fields.*row.flag ? 0 : 1;
+        else if (i < std::size(oddTexts))
+            fields.*row.text = oddTexts[i++];
+        else
+            fields.*row.text = std::to_string(100 + i++);
+    }
+    return fields;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What one run of pelorin-cli gave.
+struct CliResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs pelorin-cli with the arguments to its end (a minute at most: a hang fails the test).
+// whileRunning, when given, is called once the program has started.
+CliResult RunCli(const QStringList& arguments,
+                 const std::function<void(QProcess&)>& whileRunning = {});
+
+// A copy of mv481-virtual-display running as its own program for the lifetime of the object.
+class DisplayProgram {
+public:
+    explicit DisplayProgram(const QStringList& options = {});
+    ~DisplayProgram();
+
+    const std::string& path() const { return m_path; }
+    // Everything it has printed so far; waits up to ten seconds for the text to appear.
+    std::string OutputOnceItHolds(const std::string& text);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    std::string m_output;
+    std::string m_path;
+};
+
+#include "format/FormatFields.h"
+
+std::string DefaultMessage();
+
+// A format in which every value differs from the default, with quotes, backslashes, a control
+// character, Latin-1 letters and trailing blanks among its texts; NoCase off, so that Mode Length
+// travels verbatim.
+FormatFields AlteredFields();

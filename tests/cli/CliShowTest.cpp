@@ -1,0 +1,96 @@
+// pelorin-cli show and ports, end to end.
+#include "CliRun.h"
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "format/FormatFile.h"
+#include "format/FormatMessage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QString Key(const FieldRow& row) {
+    QString label = QString::fromLatin1(row.label).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString group = QString::fromLatin1(GroupCaption(row.group));
+    return group.isEmpty() || row.isFlag() ? label : group + QLatin1Char(' ') + label;
+}
+
+// Every value of the object against the format, texts exactly and flags as booleans.
+void ExpectJsonHolds(const std::string& json, const FormatFields& fields) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+    const QJsonObject object = document.object();
+    EXPECT_EQ(object.size(), static_cast<qsizetype>(kFieldCount));
+    for (const FieldRow& row : kFieldTable) {
+        const QJsonValue value = object.value(Key(row));
+        SCOPED_TRACE(Key(row).toStdString());
+        if (row.isFlag()) {
+            ASSERT_TRUE(value.isBool());
+            EXPECT_EQ(value.toBool(), fields.*row.flag != 0);
+        } else {
+            ASSERT_TRUE(value.isString());
+            EXPECT_EQ(value.toString(), QString::fromLatin1(fields.*row.text));
+        }
+    }
+}
+
+TEST(CliShow, JsonOfTheDefaultKeyedByGroupAndLabel) {
+    const CliResult result = RunCli({"show", "--default", "--json"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    ExpectJsonHolds(result.out, fields);
+    for (const char* key : {"\"Motion Flag On\": \"77\"", "\"Total length\": \"20\"",
+                            "\"NoCase\": true", "\"Suppress Leading Zeros\": false"})
+        EXPECT_NE(result.out.find(key), std::string::npos) << key;
+}
+
+TEST(CliShow, JsonOfAFileWithEveryValueAlteredGivesTheTextsAsDecoded) {
+    const FormatFields altered = AlteredFields();
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+    for (const FieldRow& row : kFieldTable) // the file really differs everywhere
+        ASSERT_TRUE(row.isFlag() ? altered.*row.flag != defaults.*row.flag
+                                 : altered.*row.text != defaults.*row.text)
+            << row.label;
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("altered.mv4").toStdString();
+    ASSERT_FALSE(WriteFormatFile(file, EncodeFormat(altered)));
+
+    const CliResult result = RunCli({"show", "--json", QString::fromStdString(file)});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ExpectJsonHolds(result.out, altered);
+}
+
+TEST(CliShow, TableQuotesTextsSoBlanksShowAndFlagsReadOnOrOff) {
+    const CliResult result = RunCli({"show", "--default"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    for (const char* line : {"\nUnits       None                    \"   \"\n",
+                             "\nMode        NoCase                  on\n",
+                             "\n            Suppress Leading Zeros  off\n"})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
+}
+
+TEST(CliPorts, JsonListsTheDialogsEntriesFirst) {
+    const CliResult result = RunCli({"ports", "--json"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const QJsonArray ports = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+    ASSERT_GE(ports.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const QJsonObject port = ports.at(i).toObject();
+        EXPECT_EQ(port.value("name").toString(), QStringLiteral("COM%1").arg(i + 1));
+        EXPECT_EQ(port.value("path").toString(), QStringLiteral("/dev/ttyS%1").arg(i));
+        EXPECT_TRUE(port.contains("serialNumber"));
+    }
+}
+
+} // namespace

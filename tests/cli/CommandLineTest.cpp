@@ -1,0 +1,95 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QStringList Arguments(const std::vector<const char*>& words) {
+    QStringList list;
+    for (const char* word : words)
+        list << QString::fromUtf8(word);
+    return list;
+}
+
+TEST(CommandLine, SendTakesEveryPortInOrderAndTheFormatChoice) {
+    const ParsedCommandLine parsed =
+        ParseCommandLine(Arguments({"send", "--port", "COM1", "-p", "/dev/ttyUSB0",
+                                    "--port=ttyACM0", "f.mv4", "--timeout", "5", "--quiet"}));
+    ASSERT_EQ(parsed.error, "");
+    const CliRequest& r = parsed.request;
+    EXPECT_EQ(r.action, CliAction::Send);
+    EXPECT_EQ(r.ports, (std::vector<std::string>{"COM1", "/dev/ttyUSB0", "ttyACM0"}));
+    EXPECT_FALSE(r.format.builtIn);
+    EXPECT_EQ(r.format.path, "f.mv4");
+    EXPECT_EQ(r.timeoutSeconds, 5);
+    EXPECT_TRUE(r.quiet);
+}
+
+TEST(CommandLine, SendWithoutPortUsesTheDialogsFirstChoice) {
+    const ParsedCommandLine parsed = ParseCommandLine(Arguments({"send", "--default"}));
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.request.ports, std::vector<std::string>{"COM3"});
+    EXPECT_TRUE(parsed.request.format.builtIn);
+    EXPECT_EQ(parsed.request.timeoutSeconds, 30);
+    EXPECT_FALSE(parsed.request.quiet);
+}
+
+TEST(CommandLine, HelpVersionPortsAndShow) {
+    const struct {
+        std::vector<const char*> words;
+        CliAction action;
+        bool json;
+    } cases[] = {
+        {{"--version"}, CliAction::ShowVersion, false},
+        {{"--help"}, CliAction::ShowHelp, false},
+        {{"send", "--help"}, CliAction::ShowHelp, false},
+        {{"show", "-h"}, CliAction::ShowHelp, false},
+        {{"ports"}, CliAction::Ports, false},
+        {{"ports", "--json"}, CliAction::Ports, true},
+        {{"show", "--default", "--json"}, CliAction::Show, true},
+        {{"show", "x.mv4"}, CliAction::Show, false},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));
+        SCOPED_TRACE(c.words.front());
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.request.action, c.action);
+        EXPECT_EQ(parsed.request.json, c.json);
+    }
+    // Each command's help names its own usage.
+    EXPECT_EQ(ParseCommandLine(Arguments({"show", "--help"}))
+                  .request.helpText.rfind("Usage: pelorin-cli show", 0),
+              0u);
+}
+
+TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
+    const struct {
+        std::vector<const char*> words;
+        const char* problem;
+    } cases[] = {
+        {{}, "a command is needed"},
+        {{"upload"}, "unknown command \"upload\""},
+        {{"--frob"}, "Unknown option 'frob'"},
+        {{"send", "--default", "--frob"}, "Unknown option 'frob'"},
+        {{"send", "--default", "--port"}, "Missing value after '--port'"},
+        {{"send"}, "a format file or --default is needed"},
+        {{"send", "--default", "f.mv4"}, "not both"},
+        {{"send", "a.mv4", "b.mv4"}, "more than one format file"},
+        {{"send", "--default", "--timeout", "0"}, "--timeout needs a whole number"},
+        {{"send", "--default", "--timeout", "2.5"}, "not \"2.5\""},
+        {{"send", "--default", "--timeout", "86401"}, "from 1 to 86400"},
+        {{"ports", "extra"}, "ports takes no argument"},
+        {{"ports", "--default"}, "Unknown option 'default'"},
+        {{"show", "--json"}, "a format file or --default is needed"},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));
+        EXPECT_NE(parsed.error.find(c.problem), std::string::npos)
+            << c.problem << " / got: " << parsed.error;
+    }
+}
+
+} // namespace
