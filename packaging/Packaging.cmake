@@ -1,8 +1,8 @@
 # Installation as a desktop program and its Debian package. Included at the end of the top-level
 # CMakeLists.txt, once every target exists.
 #
-#   cmake --install BUILD --prefix DIR     the program, the virtual display and scale, desktop
-#                                          entry, icons
+#   cmake --install BUILD --prefix DIR     the program, pelorin-cli, the virtual display and scale,
+#                                          desktop entry, icons
 #   cpack --config BUILD/CPackConfig.cmake pelorin_<version>_<arch>.deb (`make package` does this
 #                                          with Debian's build flags, then checks the package)
 include(GNUInstallDirs)
@@ -25,7 +25,7 @@ configure_file(${pkg_src}/pelorin.metainfo.xml.in
 # Debian keeps manual pages and changelogs compressed; -n leaves out name and time, so the same
 # sources give the same package.
 set(pkg_gzipped)
-foreach(doc pelorin.1 mv481-virtual-display.1 pelorin-virtual-scale.1 changelog)
+foreach(doc pelorin.1 pelorin-cli.1 mv481-virtual-display.1 pelorin-virtual-scale.1 changelog)
   configure_file(${pkg_src}/${doc}.in ${pkg_out}/${doc} @ONLY)
   add_custom_command(OUTPUT ${pkg_out}/${doc}.gz
                      COMMAND gzip -9n -c ${pkg_out}/${doc} > ${pkg_out}/${doc}.gz
@@ -35,7 +35,7 @@ foreach(doc pelorin.1 mv481-virtual-display.1 pelorin-virtual-scale.1 changelog)
 endforeach()
 add_custom_target(pelorin_package_docs ALL DEPENDS ${pkg_gzipped})
 
-install(TARGETS pelorin mv481-virtual-display pelorin-virtual-scale
+install(TARGETS pelorin pelorin-cli mv481-virtual-display pelorin-virtual-scale
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${pkg_out}/pelorin.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${pkg_out}/${PELORIN_APPSTREAM_ID}.metainfo.xml
@@ -45,7 +45,7 @@ foreach(size 16 32)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${PELORIN_ICON_NAME}.png)
 endforeach()
-install(FILES ${pkg_out}/pelorin.1.gz ${pkg_out}/mv481-virtual-display.1.gz
+install(FILES ${pkg_out}/pelorin.1.gz ${pkg_out}/pelorin-cli.1.gz ${pkg_out}/mv481-virtual-display.1.gz
               ${pkg_out}/pelorin-virtual-scale.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pkg_src}/copyright ${pkg_out}/changelog.gz DESTINATION ${PELORIN_PACKAGE_DOCDIR})
@@ -61,6 +61,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "mode, unit and status indications out of the serial output of a weighing\n"
     "instrument. Formats are kept in .mv4 files and sent to the display over a\n"
     "serial port at 19200 baud.\n"
+    "\n"
+    "pelorin-cli does the same upload from a terminal, to one display or to\n"
+    "many at once, and lists serial ports and shows formats.\n"
     "\n"
     "The package also holds mv481-virtual-display, which plays the display's side\n"
     "of an upload on a pseudo-terminal, so that an upload can be tried without\n"

@@ -85,7 +85,7 @@ else
     fail "files differ from package-files.txt (- expected, + in the package):"
     diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | sed 's/^</-/; s/^>/+/' >&2 || true
 fi
-for program in pelorin mv481-virtual-display pelorin-virtual-scale; do
+for program in pelorin pelorin-cli mv481-virtual-display pelorin-virtual-scale; do
     check "usr/bin/$program is executable" test -x "$root/usr/bin/$program"
 done
 
@@ -141,6 +141,8 @@ for tool in mv481-virtual-display pelorin-virtual-scale; do
     help=$(env -u LD_LIBRARY_PATH "$root/usr/bin/$tool" --help || true)
     expect "first line of $tool --help" "$(head -n 1 <<<"$help")" "Usage: $tool [options]"
 done
+expect "pelorin-cli --version" "$(env -u LD_LIBRARY_PATH "$root/usr/bin/pelorin-cli" --version || true)" \
+    "pelorin-cli $version"
 
 run="$out/run"
 mkdir -p "$run"
