@@ -1,8 +1,8 @@
 #include "FormatShow.h"
 
-#include "JsonString.h"
 #include "TerminalText.h"
 #include "format/FieldTable.h"
+#include "format/JsonString.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "PortListing.h"
 
-#include "JsonString.h"
-#include "TerminalText.h"
+#include "format/JsonString.h"
+#include "format/Latin1.h"
 #include "transfer/PortDevice.h"
 #include "ui/PortChoice.h"
 #include "ui/SendFormatLayout.h"
@@ -21,8 +21,8 @@ std::vector<AvailablePort> DialogPortList(const std::vector<AvailablePort>& dete
 std::string PortsTable(const std::vector<AvailablePort>& ports) {
     std::string table;
     for (const AvailablePort& port : ports) {
-        table += Utf8FromLatin1(port.name + '\t' + port.devicePath + '\t' + port.description +
-                                '\t' + port.manufacturer + '\t' + port.serialNumber) +
+        table += Latin1ToUtf8(port.name + '\t' + port.devicePath + '\t' + port.description + '\t' +
+                              port.manufacturer + '\t' + port.serialNumber) +
                  '\n';
     }
     return table;

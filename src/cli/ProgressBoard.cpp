@@ -1,6 +1,6 @@
 #include "ProgressBoard.h"
 
-#include "TerminalText.h"
+#include "format/Latin1.h"
 
 #include <algorithm>
 
@@ -25,14 +25,14 @@ std::string ProgressBoard::Update(std::size_t index, const PortStatus& status) {
     const bool failed = newState && status.phase == UploadPhase::Failed;
     if ((m_style == ProgressStyle::Appended && newState) ||
         (m_style == ProgressStyle::Quiet && failed))
-        return Utf8FromLatin1(ChangeLine(status)) + '\n';
+        return Latin1ToUtf8(ChangeLine(status)) + '\n';
     return {};
 }
 
 std::string ProgressBoard::Lines() const {
     std::string lines;
     for (const PortStatus& status : m_statuses)
-        lines += "\r\x1b[2K" + Utf8FromLatin1(BoardLine(status, m_portWidth, m_width)) + '\n';
+        lines += "\r\x1b[2K" + Latin1ToUtf8(BoardLine(status, m_portWidth, m_width)) + '\n';
     return lines;
 }
 
@@ -53,7 +53,7 @@ std::string ProgressBoard::Finish() {
         return text;
     for (const PortStatus& status : m_statuses) {
         if (status.phase == UploadPhase::Failed)
-            text += Utf8FromLatin1(ChangeLine(status)) + '\n';
+            text += Latin1ToUtf8(ChangeLine(status)) + '\n';
     }
     return text;
 }

@@ -1,20 +1,8 @@
 #include "TerminalText.h"
 
-#include <cstdio>
+#include "format/Latin1.h"
 
-std::string Utf8FromLatin1(std::string_view latin1) {
-    std::string utf8;
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
+#include <cstdio>
 
 std::string QuotedText(std::string_view latin1) {
     std::string shown;
@@ -31,5 +19,5 @@ std::string QuotedText(std::string_view latin1) {
             shown += c;
         }
     }
-    return '"' + Utf8FromLatin1(shown) + '"';
+    return '"' + Latin1ToUtf8(shown) + '"';
 }

@@ -3,9 +3,6 @@
 #include <string>
 #include <string_view>
 
-// 8-bit Latin-1 text for a UTF-8 terminal or file.
-std::string Utf8FromLatin1(std::string_view latin1);
-
 // A text value in quotes, so that blanks at its ends show: quote and backslash escaped, control
 // characters as \xNN, the rest as Latin-1 in UTF-8.
 std::string QuotedText(std::string_view latin1);
