@@ -55,6 +55,23 @@ std::string CommandHelp(const QCommandLineParser& parser, const char* usage,
            Latin1(options >= 0 ? generated.mid(options) : generated);
 }
 
+// Adds --help to the command's options and parses its arguments. False when the command is not
+// to run: the error is set, or the request shows the command's help.
+bool ParseCommand(QCommandLineParser& parser, const QStringList& arguments, const char* usage,
+                  const char* description, CliRequest& request, std::string& error) {
+    const QCommandLineOption help = HelpOption();
+    parser.addOption(help);
+    if (!parser.parse(arguments)) {
+        error = Latin1(parser.errorText());
+        return false;
+    }
+    if (!parser.isSet(help))
+        return true;
+    request.action = CliAction::ShowHelp;
+    request.helpText = CommandHelp(parser, usage, description);
+    return false;
+}
+
 // FILE or --default, exactly one of them.
 std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLineOption& builtIn,
                              FormatChoice& choice) {
@@ -73,7 +90,6 @@ std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLin
 
 std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
-    const QCommandLineOption help = HelpOption();
     const QCommandLineOption port(
         {"p", "port"},
         QStringLiteral("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a "
@@ -87,19 +103,15 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         "any answer after that (default 30).",
         "SECONDS");
     const QCommandLineOption quiet({"q", "quiet"}, "Print only failures.");
-    parser.addOptions({help, port, builtIn, timeout, quiet});
+    parser.addOptions({port, builtIn, timeout, quiet});
     parser.addPositionalArgument("FILE.mv4", "The format file to upload.");
-    if (!parser.parse(arguments))
-        return Latin1(parser.errorText());
-    if (parser.isSet(help)) {
-        request.action = CliAction::ShowHelp;
-        request.helpText =
-            CommandHelp(parser, "send [--port PORT]... [FILE.mv4 | --default]",
-                        "Uploads the format to every port given, all at the same time, with the "
-                        "conversation of the\nSend Format dialog: 19200,n,8,1, the wake code until "
-                        "\"Ready\", one character per \"~\",\nthen \"Done\".");
-        return {};
-    }
+    std::string error;
+    if (!ParseCommand(parser, arguments, "send [--port PORT]... [FILE.mv4 | --default]",
+                      "Uploads the format to every port given, all at the same time, with the "
+                      "conversation of the\nSend Format dialog: 19200,n,8,1, the wake code until "
+                      "\"Ready\", one character per \"~\",\nthen \"Done\".",
+                      request, error))
+        return error;
     request.action = CliAction::Send;
     for (const QString& name : parser.values(port))
         request.ports.push_back(Latin1(name));
@@ -120,20 +132,16 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
 
 std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
-    const QCommandLineOption help = HelpOption();
     const QCommandLineOption json = JsonOption();
-    parser.addOptions({help, json});
-    if (!parser.parse(arguments))
-        return Latin1(parser.errorText());
-    if (parser.isSet(help)) {
-        request.action = CliAction::ShowHelp;
-        request.helpText = CommandHelp(
-            parser, "ports [--json]",
+    parser.addOption(json);
+    std::string error;
+    if (!ParseCommand(
+            parser, arguments, "ports [--json]",
             "Lists the ports that the Send Format dialog offers, one a line: name, device path,\n"
             "description, manufacturer and serial number, separated by tabs (empty when not "
-            "known).");
-        return {};
-    }
+            "known).",
+            request, error))
+        return error;
     if (!parser.positionalArguments().isEmpty())
         return "ports takes no argument: " + Latin1(parser.positionalArguments().join(' '));
     request.action = CliAction::Ports;
@@ -143,21 +151,17 @@ std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
 
 std::string ParseShow(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
-    const QCommandLineOption help = HelpOption();
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption json = JsonOption();
-    parser.addOptions({help, builtIn, json});
+    parser.addOptions({builtIn, json});
     parser.addPositionalArgument("FILE.mv4", "The format file to show.");
-    if (!parser.parse(arguments))
-        return Latin1(parser.errorText());
-    if (parser.isSet(help)) {
-        request.action = CliAction::ShowHelp;
-        request.helpText = CommandHelp(
-            parser, "show [--json] [FILE.mv4 | --default]",
+    std::string error;
+    if (!ParseCommand(
+            parser, arguments, "show [--json] [FILE.mv4 | --default]",
             "Shows the format value by value: group, label and value, texts in quotes.\n"
-            "--json gives an object keyed by group and label, for instance \"Motion Flag On\".");
-        return {};
-    }
+            "--json gives an object keyed by group and label, for instance \"Motion Flag On\".",
+            request, error))
+        return error;
     request.action = CliAction::Show;
     request.json = parser.isSet(json);
     return ReadFormatChoice(parser, builtIn, request.format);
