@@ -1,6 +1,5 @@
 #include "PortUpload.h"
 
-#include "LoopPause.h"
 #include "transfer/UploadMarkers.h"
 #include "transfer/UploadPositionScope.h"
 #include "ui/PortChoice.h"
@@ -10,8 +9,11 @@
 
 PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chrono::seconds timeout,
                        std::function<void()> changed)
-    : m_watched(m_port), m_session(m_watched, *this, PauseInEventLoop), m_timeout(timeout),
-      m_changed(std::move(changed)) {
+    // The pause after "Ready" holds this port's writes back; the loop goes on serving the others.
+    : m_serial(m_port),
+      m_session(m_serial, *this,
+                [this](std::chrono::milliseconds pause) { m_serial.HoldWrites(pause); }),
+      m_timeout(timeout), m_changed(std::move(changed)) {
     m_session.message = message;
     m_status.port = std::move(port);
     m_status.total = message.size();
@@ -20,12 +22,12 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         Stop("no answer from the display on " + m_status.port + " after " +
              std::to_string(m_timeout.count()) + " s");
     });
-    m_watched.setEventHandler([this] { OnSerialEvent(); });
+    m_serial.setEventHandler([this] { OnSerialEvent(); });
 }
 
 // The upload must not hear of events once it is going; the port closes with m_port.
 PortUpload::~PortUpload() {
-    m_watched.setEventHandler({});
+    m_serial.setEventHandler({});
 }
 
 void PortUpload::Start() {
@@ -40,7 +42,7 @@ void PortUpload::Start() {
     }
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
-    if (!m_status.finished() && !m_watched.isOpen())
+    if (!m_status.finished() && !m_serial.isOpen())
         Fail("cannot open " + m_status.port);
     else
         m_changed();
@@ -55,16 +57,16 @@ void PortUpload::Stop(const std::string& reason) {
 void PortUpload::OnSerialEvent() {
     if (m_status.finished())
         return;
-    const bool receive = m_watched.eventCode() == SerialControl::kReceiveEvent;
+    const bool receive = m_serial.eventCode() == SerialControl::kReceiveEvent;
     const std::string before = m_session.receiveBuffer;
-    m_watched.ForgetRead();
+    m_serial.ForgetRead();
     {
         UploadPositionScope own(m_position);
         m_session.handleSerialEvent();
     }
     if (m_status.finished())
         return;
-    if (receive && FindFirstMarker(before + m_watched.Read()) == UploadMarker::Stop) {
+    if (receive && FindFirstMarker(before + m_serial.Read()) == UploadMarker::Stop) {
         Fail("the display on " + m_status.port + " refused the upload (*)");
         return;
     }

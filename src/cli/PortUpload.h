@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PortStatus.h"
-#include "WatchedSerialControl.h"
+#include "SessionSerialControl.h"
 #include "format/FormatMessage.h"
 #include "transfer/QtSerialControl.h"
 #include "transfer/UploadOwner.h"
@@ -46,7 +46,7 @@ private:
     void endWithOk() override;
 
     QtSerialControl m_port;
-    WatchedSerialControl m_watched;
+    SessionSerialControl m_serial;
     UploadSession m_session;
     std::int32_t m_position = 0; // this upload's own position, whatever the others do
     std::chrono::seconds m_timeout;

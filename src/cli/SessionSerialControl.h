@@ -2,17 +2,26 @@
 
 #include "transfer/SerialControl.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <string>
 
-// A serial control that passes every operation on to another and keeps what the last event's
-// reads returned, so that the answer the upload reacted to can be told afterwards.
-class WatchedSerialControl final : public SerialControl {
+// The serial control as one of several uploads on one event loop uses it. Every operation goes
+// on to the real control, with two additions: what the last event's reads returned is kept, so
+// that the answer the upload reacted to can be told afterwards; and the pause after "Ready" holds
+// the following writes back for its length instead of blocking the loop, so the display gets the
+// same characters at the same time while the other ports are served meanwhile.
+class SessionSerialControl final : public SerialControl {
 public:
-    explicit WatchedSerialControl(SerialControl& control) : m_control(control) {}
+    explicit SessionSerialControl(SerialControl& control);
 
     // Forgets what was read; called before each event is handled.
     void ForgetRead() { m_read.clear(); }
     const std::string& Read() const { return m_read; }
+
+    // Writes from now on wait until the duration has passed, then go out in order.
+    void HoldWrites(std::chrono::milliseconds duration);
 
     void setPortNumber(std::int16_t number) override { m_control.setPortNumber(number); }
     void setPortName(const std::string& name) override { m_control.setPortName(name); }
@@ -25,20 +34,21 @@ public:
     void setReceiveThreshold(std::int16_t characters) override {
         m_control.setReceiveThreshold(characters);
     }
-    void setOpen(bool open) override { m_control.setOpen(open); }
+    // Closing drops whatever writes are held back.
+    void setOpen(bool open) override;
     bool isOpen() const override { return m_control.isOpen(); }
-    void writeText(const std::string& text) override { m_control.writeText(text); }
-    std::string readText() override {
-        std::string text = m_control.readText();
-        m_read += text;
-        return text;
-    }
+    void writeText(const std::string& text) override;
+    std::string readText() override;
     std::int16_t eventCode() const override { return m_control.eventCode(); }
     void setEventHandler(EventHandler handler) override {
         m_control.setEventHandler(std::move(handler));
     }
 
 private:
+    void ReleaseHeld();
+
     SerialControl& m_control;
     std::string m_read;
+    std::string m_held;
+    QTimer m_hold;
 };
