@@ -1,7 +1,8 @@
 // pelorin-cli sends the default format to ten virtual displays paced at 19200 baud at once, and
 // to one of them alone, in alternating rounds. Reported: the median wall time of each, their
 // ratio (the uploads share one event loop, so ten should take hardly longer than one), and the
-// program's CPU time (user and system) per upload.
+// program's CPU time (user and system) per upload. For reference, the same ten uploads by ten
+// programs at once, one port each: what the displays and the machine alone add.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -81,24 +82,36 @@ struct Run {
     double cpuMs;
 };
 
-Run Send(const std::vector<Display>& displays) {
+std::vector<std::string> SendArguments(const std::vector<Display>& displays) {
     std::vector<std::string> arguments{PELORIN_CLI, "send", "--default", "--quiet"};
     for (const Display& display : displays) {
         arguments.push_back("--port");
         arguments.push_back(display.path);
     }
+    return arguments;
+}
+
+// Runs one program for each group of displays, all at once; returns when every one has ended.
+Run SendAtOnce(const std::vector<std::vector<Display>>& groups) {
     const Clock::time_point started = Clock::now();
-    const pid_t pid = Spawn(arguments, -1);
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid)
-        Fail("wait4");
+    std::vector<pid_t> programs;
+    for (const auto& group : groups)
+        programs.push_back(Spawn(SendArguments(group), -1));
+    double cpuMs = 0;
+    bool failed = false;
+    for (const pid_t pid : programs) {
+        int status = 0;
+        rusage usage{};
+        if (::wait4(pid, &status, 0, &usage) != pid)
+            Fail("wait4");
+        failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        cpuMs += ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     const Clock::time_point ended = Clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (failed)
         throw std::runtime_error("pelorin-cli failed");
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return {std::chrono::duration<double, std::milli>(ended - started).count(),
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+    return {std::chrono::duration<double, std::milli>(ended - started).count(), cpuMs};
 }
 
 double Median(std::vector<double> values) {
@@ -114,23 +127,32 @@ int main() {
     try {
         for (int i = 0; i < kDisplays; ++i)
             displays.push_back(StartDisplay());
-        const std::vector<Display> one{displays.front()};
-        std::vector<double> aloneWall, aloneCpu, allWall, allCpu;
+        std::vector<std::vector<Display>> each;
+        for (const Display& display : displays)
+            each.push_back({display});
+        std::vector<double> aloneWall, aloneCpu, allWall, allCpu, eachWall, eachCpu;
         for (int round = 0; round < kRounds; ++round) {
-            const Run alone = Send(one);
-            const Run all = Send(displays);
+            const Run alone = SendAtOnce({each.front()});
+            const Run all = SendAtOnce({displays});
+            const Run apart = SendAtOnce(each);
             aloneWall.push_back(alone.wallMs);
             aloneCpu.push_back(alone.cpuMs);
             allWall.push_back(all.wallMs);
             allCpu.push_back(all.cpuMs / kDisplays);
+            eachWall.push_back(apart.wallMs);
+            eachCpu.push_back(apart.cpuMs / kDisplays);
         }
         const double ratio = Median(allWall) / Median(aloneWall);
-        std::printf("pelorin-cli send --default, paced virtual displays, median of %d rounds\n"
-                    "  one display alone:      %7.1f ms wall, %6.2f ms CPU per upload\n"
-                    "  ten displays at once:   %7.1f ms wall, %6.2f ms CPU per upload\n"
-                    "  wall-time ratio ten/one: %.3f (target <= %.1f: %s)\n",
-                    kRounds, Median(aloneWall), Median(aloneCpu), Median(allWall),
-                    Median(allCpu), ratio, kTargetRatio, ratio <= kTargetRatio ? "met" : "missed");
+        std::printf(
+            "pelorin-cli send --default, paced virtual displays, median of %d rounds\n"
+            "  one display alone:      %7.1f ms wall, %6.2f ms CPU per upload\n"
+            "  ten displays at once:   %7.1f ms wall, %6.2f ms CPU per upload\n"
+            "  wall-time ratio ten/one: %.3f (target <= %.1f: %s)\n"
+            "  for reference, ten programs at once, one display each:\n"
+            "                          %7.1f ms wall, %6.2f ms CPU per upload, ratio %.3f\n",
+            kRounds, Median(aloneWall), Median(aloneCpu), Median(allWall), Median(allCpu), ratio,
+            kTargetRatio, ratio <= kTargetRatio ? "met" : "missed", Median(eachWall),
+            Median(eachCpu), Median(eachWall) / Median(aloneWall));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cli_bench: %s\n", error.what());
         status = 1;
