@@ -21,8 +21,11 @@ std::string Bytes(const QByteArray& bytes) {
 
 } // namespace
 
-CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning) {
+CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning,
+                 const QString& errorFile) {
     QProcess process;
+    if (!errorFile.isEmpty())
+        process.setStandardErrorFile(errorFile);
     process.start(QStringLiteral(PELORIN_CLI), arguments);
     CliResult result;
     if (!process.waitForStarted(kWaitMs)) {

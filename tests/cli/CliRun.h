@@ -16,9 +16,11 @@ struct CliResult {
 };
 
 // Runs pelorin-cli with the arguments to its end (a minute at most: a hang fails the test).
-// whileRunning, when given, is called once the program has started.
+// whileRunning, when given, is called once the program has started. With errorFile, standard
+// error goes there instead (and err stays empty).
 CliResult RunCli(const QStringList& arguments,
-                 const std::function<void(QProcess&)>& whileRunning = {});
+                 const std::function<void(QProcess&)>& whileRunning = {},
+                 const QString& errorFile = {});
 
 // A copy of mv481-virtual-display running as its own program for the lifetime of the object.
 class DisplayProgram {

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +135,28 @@ TEST(CliSend, CtrlCMidUploadClosesEveryPortAndExits130) {
         EXPECT_TRUE(
             display->listener().WaitUntil([&] { return display->listener().closes() == 1; }));
         EXPECT_TRUE(display->listener().formats().empty());
+    }
+}
+
+TEST(CliSend, OnATerminalEachPortsLineIsRedrawnInPlace) {
+    DisplayRun first;
+    DisplayRun second;
+    PtyMaster terminal;
+
+    const CliResult result =
+        RunCli({"send", "--default", "--port", Q(first.path()), "--port", Q(second.path())}, {},
+               Q(terminal.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal.fd(), buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(got));
+    EXPECT_TRUE(Holds(shown, "\x1b[2A")) << "back up over both lines: " << shown;
+    for (DisplayRun* display : {&first, &second}) {
+        EXPECT_TRUE(Holds(shown, "\r\x1b[2K" + display->path())) << shown;
+        EXPECT_TRUE(Holds(shown, "[####################] 100%  done")) << shown;
+        EXPECT_FALSE(Holds(shown, display->path() + ": waking")) << "no appended lines";
     }
 }
 
