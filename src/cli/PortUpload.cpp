@@ -33,13 +33,10 @@ PortUpload::~PortUpload() {
 void PortUpload::Start() {
     RestartTimer();
     const PortChoice choice = ChoosePort(m_status.port);
-    {
-        UploadPositionScope own(m_position);
-        if (choice.byNumber)
-            m_session.start(choice.number);
-        else
-            m_session.start(choice.name);
-    }
+    if (choice.byNumber)
+        m_session.start(choice.number);
+    else
+        m_session.start(choice.name);
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
     if (!m_status.finished() && !m_serial.isOpen())
