@@ -2,8 +2,8 @@
 // must not depend on how much noise came before. KeepEverything shows, for comparison, what
 // searching every marker-free character again on each event would cost.
 
-#include "transfer/UploadMarkers.h"
 #include "transfer/UploadSession.h"
+#include "transfer/UploadTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ public:
     std::string received;
 
     void setPortNumber(std::int16_t) override {}
-    void setPortName(const std::string&) override {}
+    void SetPortName(const std::string&) override {}
     void setLineSettings(const std::string&) override {}
     void setSendThreshold(std::int16_t) override {}
     void setReceiveThreshold(std::int16_t) override {}
@@ -42,15 +42,15 @@ public:
     void writeText(const std::string&) override {}
     std::string readText() override { return received; }
     std::int16_t eventCode() const override { return kReceiveEvent; }
-    void setEventHandler(EventHandler) override {}
+    void SetEventHandler(EventHandler) override {}
 };
 
 class NullOwner : public UploadOwner {
 public:
-    void showProgress(int) override {}
-    void setStartEnabled(bool) override {}
-    void showMessageBox(const std::string&, const std::string&) override {}
-    void endWithOk() override {}
+    void ShowProgress(int) override {}
+    void SetStartEnabled(bool) override {}
+    void ShowMessageBox(const std::string&, const std::string&) override {}
+    void EndWithOk() override {}
 };
 
 // Allocated bytes, large blocks (which malloc maps separately) included.
@@ -64,7 +64,7 @@ void ReceiveAfterNoise(benchmark::State& state) {
     const std::size_t heapBefore = HeapInUse();
     NoiseControl control;
     NullOwner owner;
-    UploadSession session(control, owner, [](std::chrono::milliseconds) {});
+    UploadSession session(control, owner, {}, [](std::chrono::milliseconds) {});
     session.start(std::int16_t{3});
     control.received = Noise(kFeedChunk);
     for (std::size_t fed = 0; fed < noise; fed += kFeedChunk) {
@@ -73,9 +73,9 @@ void ReceiveAfterNoise(benchmark::State& state) {
     control.received = Noise(kChunk);
     for (auto _ : state) {
         session.handleSerialEvent();
-        benchmark::DoNotOptimize(session.receiveBuffer.data());
+        benchmark::DoNotOptimize(session.receiveBuffer().data());
     }
-    state.counters["buffer_bytes"] = static_cast<double>(session.receiveBuffer.capacity());
+    state.counters["buffer_bytes"] = static_cast<double>(session.receiveBuffer().capacity());
     state.counters["heap_held"] = static_cast<double>(HeapInUse() - heapBefore);
 }
 

@@ -2,19 +2,20 @@
 
 #include "format/JsonString.h"
 #include "format/Latin1.h"
-#include "transfer/PortDevice.h"
-#include "ui/PortChoice.h"
-#include "ui/SendFormatLayout.h"
+#include "transfer/PortMapping.h"
 
 std::vector<AvailablePort> DialogPortList(const std::vector<AvailablePort>& detected) {
     std::vector<AvailablePort> ports;
     for (const char* name : kFixedPorts) {
         AvailablePort port;
         port.name = name;
-        port.devicePath = portDeviceForNumber(ChoosePort(name).number);
+        port.devicePath = PortDeviceForNumber(ChoosePort(name).number);
         ports.push_back(port);
     }
-    ports.insert(ports.end(), detected.begin(), detected.end());
+    // As in the dialog, the devices of COM1 to COM10 are not listed again.
+    for (const AvailablePort& port : detected)
+        if (!IsFixedPortDevice(port.devicePath))
+            ports.push_back(port);
     return ports;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "transfer/AvailablePorts.h"
+#include "transfer/serial/AvailablePorts.h"
 
 #include <string>
 #include <vector>
 
 // The ports the Send Format dialog's list offers: COM1 to COM10 with their devices, then the
-// detected ports.
+// other detected ports.
 std::vector<AvailablePort> DialogPortList(const std::vector<AvailablePort>& detected);
 
 // One port a line: name, device path, description, manufacturer, serial number, separated by

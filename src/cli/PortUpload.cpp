@@ -1,8 +1,8 @@
 #include "PortUpload.h"
 
-#include "transfer/UploadMarkers.h"
+#include "transfer/PortMapping.h"
 #include "transfer/UploadPositionScope.h"
-#include "ui/PortChoice.h"
+#include "transfer/UploadTexts.h"
 
 #include <exception>
 #include <utility>
@@ -11,10 +11,9 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
                        std::function<void()> changed)
     // The pause after "Ready" holds this port's writes back; the loop goes on serving the others.
     : m_serial(m_port),
-      m_session(m_serial, *this,
+      m_session(m_serial, *this, message,
                 [this](std::chrono::milliseconds pause) { m_serial.HoldWrites(pause); }),
       m_timeout(timeout), m_changed(std::move(changed)) {
-    m_session.message = message;
     m_status.port = std::move(port);
     m_status.total = message.size();
     m_answerTimer.setSingleShot(true);
@@ -22,12 +21,12 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         Stop("no answer from the display on " + m_status.port + " after " +
              std::to_string(m_timeout.count()) + " s");
     });
-    m_serial.setEventHandler([this] { OnSerialEvent(); });
+    m_serial.SetEventHandler([this] { OnSerialEvent(); });
 }
 
 // The upload must not hear of events once it is going; the port closes with m_port.
 PortUpload::~PortUpload() {
-    m_serial.setEventHandler({});
+    m_serial.SetEventHandler({});
 }
 
 void PortUpload::Start() {
@@ -55,7 +54,7 @@ void PortUpload::OnSerialEvent() {
     if (m_status.finished())
         return;
     const bool receive = m_serial.eventCode() == SerialControl::kReceiveEvent;
-    const std::string before = m_session.receiveBuffer;
+    const std::string before = m_session.receiveBuffer();
     m_serial.ForgetRead();
     {
         UploadPositionScope own(m_position);
@@ -68,7 +67,7 @@ void PortUpload::OnSerialEvent() {
         return;
     }
     // Until "Ready" the time counts from the start; after it, from the last answer.
-    if (receive && !m_session.waking)
+    if (receive && !m_session.waking())
         RestartTimer();
     FollowSession();
 }
@@ -76,7 +75,7 @@ void PortUpload::OnSerialEvent() {
 void PortUpload::FollowSession() {
     const PortStatus before = m_status;
     const auto sent = static_cast<std::size_t>(m_position < 0 ? 0 : m_position);
-    if (m_session.waking) {
+    if (m_session.waking()) {
         m_status.phase = UploadPhase::Waking;
         m_status.sent = 0;
     } else if (sent >= m_status.total) {
@@ -107,18 +106,18 @@ void PortUpload::RestartTimer() {
 }
 
 // The board shows the characters sent, not the dialog's bar, which also moves while waking.
-void PortUpload::showProgress(int) {}
+void PortUpload::ShowProgress(int) {}
 
-void PortUpload::setStartEnabled(bool) {}
+void PortUpload::SetStartEnabled(bool) {}
 
 // Only a failed start asks for a message box; its text names the device, the system's reason
 // and what to do, as the dialog shows it.
-void PortUpload::showMessageBox(const std::string& text, const std::string&) {
+void PortUpload::ShowMessageBox(const std::string& text, const std::string&) {
     Fail(text);
 }
 
 // The port stays open until the upload is destroyed, as the dialog's port does until it closes.
-void PortUpload::endWithOk() {
+void PortUpload::EndWithOk() {
     m_answerTimer.stop();
     m_status.phase = UploadPhase::Done;
     m_status.sent = m_status.total;

@@ -3,9 +3,9 @@
 #include "PortStatus.h"
 #include "SessionSerialControl.h"
 #include "format/FormatMessage.h"
-#include "transfer/QtSerialControl.h"
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"
+#include "transfer/serial/QtSerialControl.h"
 
 #include <QTimer>
 
@@ -40,10 +40,10 @@ private:
     void RestartTimer();
 
     // The upload's requests of its owner.
-    void showProgress(int value) override;
-    void setStartEnabled(bool enabled) override;
-    void showMessageBox(const std::string& text, const std::string& caption) override;
-    void endWithOk() override;
+    void ShowProgress(int value) override;
+    void SetStartEnabled(bool enabled) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void EndWithOk() override;
 
     QtSerialControl m_port;
     SessionSerialControl m_serial;

@@ -24,7 +24,7 @@ public:
     void HoldWrites(std::chrono::milliseconds duration);
 
     void setPortNumber(std::int16_t number) override { m_control.setPortNumber(number); }
-    void setPortName(const std::string& name) override { m_control.setPortName(name); }
+    void SetPortName(const std::string& name) override { m_control.SetPortName(name); }
     void setLineSettings(const std::string& settings) override {
         m_control.setLineSettings(settings);
     }
@@ -40,8 +40,8 @@ public:
     void writeText(const std::string& text) override;
     std::string readText() override;
     std::int16_t eventCode() const override { return m_control.eventCode(); }
-    void setEventHandler(EventHandler handler) override {
-        m_control.setEventHandler(std::move(handler));
+    void SetEventHandler(EventHandler handler) override {
+        m_control.SetEventHandler(std::move(handler));
     }
 
 private:

@@ -6,7 +6,7 @@
 #include "ProgressBoard.h"
 #include "UploadRunner.h"
 #include "format/FormatMessage.h"
-#include "transfer/AvailablePorts.h"
+#include "transfer/serial/AvailablePorts.h"
 
 #include "PelorinVersion.h"
 
@@ -67,7 +67,7 @@ int Show(const CliRequest& request) {
 }
 
 int Ports(const CliRequest& request) {
-    const auto ports = DialogPortList(availablePorts());
+    const auto ports = DialogPortList(AvailablePorts());
     const std::string text = request.json ? PortsJson(ports) : PortsTable(ports);
     std::fputs(text.c_str(), stdout);
     return 0;

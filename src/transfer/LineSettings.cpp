@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> splitFields(const std::string& text) {
+std::vector<std::string> SplitFields(const std::string& text) {
     std::vector<std::string> fields(1);
     for (char c : text) {
         if (c == ',')
@@ -18,7 +18,7 @@ std::vector<std::string> splitFields(const std::string& text) {
     return fields;
 }
 
-bool allDigits(const std::string& s) {
+bool AllDigits(const std::string& s) {
     if (s.empty())
         return false;
     for (char c : s)
@@ -27,14 +27,14 @@ bool allDigits(const std::string& s) {
     return true;
 }
 
-[[noreturn]] void fail(const std::string& text, const std::string& reason) {
+[[noreturn]] void Fail(const std::string& text, const std::string& reason) {
     throw SerialError("Invalid line settings \"" + text + "\": " + reason +
                       " Expected baud,parity,data,stop such as \"19200,n,8,1\".");
 }
 
 } // namespace
 
-double LineSettings::charactersPerSecond() const {
+double LineSettings::CharactersPerSecond() const {
     double bits = 1.0 + dataBits + (parity == Parity::None ? 0.0 : 1.0);
     switch (stopBits) {
     case StopBits::One:
@@ -50,17 +50,17 @@ double LineSettings::charactersPerSecond() const {
     return baudRate / bits;
 }
 
-LineSettings parseLineSettings(const std::string& text) {
-    const std::vector<std::string> fields = splitFields(text);
+LineSettings ParseLineSettings(const std::string& text) {
+    const std::vector<std::string> fields = SplitFields(text);
     if (fields.size() != 4)
-        fail(text, "four values separated by commas are needed.");
+        Fail(text, "four values separated by commas are needed.");
 
     LineSettings settings;
 
     const std::string& baud = fields[0];
     // Ten digits would already pass what an int holds; no serial line is that fast anyway.
-    if (!allDigits(baud) || baud.size() > 9 || std::stol(baud) == 0)
-        fail(text, "the baud rate \"" + baud + "\" is not a positive whole number.");
+    if (!AllDigits(baud) || baud.size() > 9 || std::stol(baud) == 0)
+        Fail(text, "the baud rate \"" + baud + "\" is not a positive whole number.");
     settings.baudRate = std::stoi(baud);
 
     const std::string& parity = fields[1];
@@ -84,12 +84,12 @@ LineSettings parseLineSettings(const std::string& text) {
         settings.parity = LineSettings::Parity::Space;
         break;
     default:
-        fail(text, "the parity \"" + parity + "\" is not one of n, e, o, m, s.");
+        Fail(text, "the parity \"" + parity + "\" is not one of n, e, o, m, s.");
     }
 
     const std::string& data = fields[2];
     if (data.size() != 1 || data[0] < '5' || data[0] > '8')
-        fail(text, "the data bits \"" + data + "\" are not 5, 6, 7 or 8.");
+        Fail(text, "the data bits \"" + data + "\" are not 5, 6, 7 or 8.");
     settings.dataBits = data[0] - '0';
 
     const std::string& stop = fields[3];
@@ -100,7 +100,7 @@ LineSettings parseLineSettings(const std::string& text) {
     else if (stop == "2")
         settings.stopBits = LineSettings::StopBits::Two;
     else
-        fail(text, "the stop bits \"" + stop + "\" are not 1, 1.5 or 2.");
+        Fail(text, "the stop bits \"" + stop + "\" are not 1, 1.5 or 2.");
 
     return settings;
 }

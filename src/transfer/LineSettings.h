@@ -14,9 +14,9 @@ struct LineSettings {
 
     // Characters a second the line carries: one start bit, the data bits, the parity bit if any
     // and the stop bits make one character.
-    double charactersPerSecond() const;
+    double CharactersPerSecond() const;
 };
 
 // Parses "baud,parity,data,stop": baud a positive decimal number, parity one of n, e, o, m, s
 // (either case), data 5 to 8, stop 1, 1.5 or 2. Throws SerialError naming what is wrong.
-LineSettings parseLineSettings(const std::string& text);
+LineSettings ParseLineSettings(const std::string& text);

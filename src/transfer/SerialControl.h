@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 // The serial port as the transfer logic sees it: nine operations and one event. The event is
 // delivered to one handler, on the user-interface thread, one at a time; the handler then asks
@@ -21,7 +23,7 @@ public:
     // The platform's nth port: COMn on Windows, /dev/ttyS<n-1> on Linux.
     virtual void setPortNumber(std::int16_t number) = 0;
     // A port by its device name or path ("ttyUSB0", "/dev/ttyUSB0", "COM4").
-    virtual void setPortName(const std::string& name) = 0;
+    virtual void SetPortName(const std::string& name) = 0;
     // "baud,parity,data,stop", for instance "19200,n,8,1".
     virtual void setLineSettings(const std::string& settings) = 0;
     virtual void setSendThreshold(std::int16_t characters) = 0;
@@ -34,7 +36,7 @@ public:
     virtual std::string readText() = 0;
     virtual std::int16_t eventCode() const = 0;
 
-    virtual void setEventHandler(EventHandler handler) = 0;
+    virtual void SetEventHandler(EventHandler handler) = 0;
 };
 
 // A failure that the port reports with a description for the user. At most the first 254
@@ -44,13 +46,13 @@ public:
     static constexpr std::size_t kMaxDescription = 254;
 
     explicit SerialError(std::string description)
-        : description_(std::move(description).substr(0, kMaxDescription)) {}
+        : m_description(std::move(description).substr(0, kMaxDescription)) {}
 
-    const std::string& description() const noexcept { return description_; }
-    const char* what() const noexcept override { return description_.c_str(); }
+    const std::string& Description() const noexcept { return m_description; }
+    const char* what() const noexcept override { return m_description.c_str(); }
 
 private:
-    std::string description_;
+    std::string m_description;
 };
 
 // A failure without a description (an internal fault of the layer). Callers show nothing for

@@ -8,11 +8,11 @@ public:
     virtual ~UploadOwner() = default;
 
     // New position of the progress bar (0 to 100; larger values show as a full bar).
-    virtual void showProgress(int value) = 0;
-    virtual void setStartEnabled(bool enabled) = 0;
+    virtual void ShowProgress(int value) = 0;
+    virtual void SetStartEnabled(bool enabled) = 0;
     // A message box owned by the window, with an exclamation-mark icon and an OK button;
     // returns when the user has closed it.
-    virtual void showMessageBox(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowMessageBox(const std::string& text, const std::string& caption) = 0;
     // Ends the window's modal run with the OK result.
-    virtual void endWithOk() = 0;
+    virtual void EndWithOk() = 0;
 };

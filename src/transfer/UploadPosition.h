@@ -10,12 +10,12 @@ struct UploadPositionTestAccess;
 // It outlives every session; only the upload writes it, and a test may set its starting point.
 class UploadPosition {
 public:
-    static std::int32_t value() noexcept { return value_; }
+    static std::int32_t Value() noexcept { return m_value; }
 
 private:
     friend class UploadSession;
     friend class UploadPositionScope;
     friend struct UploadPositionTestAccess; // defined by the tests alone
 
-    inline static std::int32_t value_ = 0;
+    inline static std::int32_t m_value = 0;
 };

@@ -9,12 +9,12 @@
 // value back and restores the one that was there before. Scopes nest, as event handling does.
 class UploadPositionScope {
 public:
-    explicit UploadPositionScope(std::int32_t& own) : m_own(own), m_saved(UploadPosition::value_) {
-        UploadPosition::value_ = own;
+    explicit UploadPositionScope(std::int32_t& own) : m_own(own), m_saved(UploadPosition::m_value) {
+        UploadPosition::m_value = own;
     }
     ~UploadPositionScope() {
-        m_own = UploadPosition::value_;
-        UploadPosition::value_ = m_saved;
+        m_own = UploadPosition::m_value;
+        UploadPosition::m_value = m_saved;
     }
     UploadPositionScope(const UploadPositionScope&) = delete;
     UploadPositionScope& operator=(const UploadPositionScope&) = delete;

@@ -1,7 +1,7 @@
 #include "UploadSession.h"
 
-#include "UploadMarkers.h"
 #include "UploadPosition.h"
+#include "UploadTexts.h"
 
 #include <exception>
 #include <utility>
@@ -24,34 +24,40 @@ std::string FailureText(const std::string& description, const std::string& portT
 
 } // namespace
 
-UploadSession::UploadSession(SerialControl& control, UploadOwner& owner, UploadPause pause)
-    : control_(control), owner_(owner), pause_(std::move(pause)) {}
+UploadSession::UploadSession(SerialControl& control, UploadOwner& owner, std::string message,
+                             UploadPause pause)
+    : m_control(control), m_owner(owner), m_pause(std::move(pause)), m_message(std::move(message)),
+      m_wakeCode(kUploadTexts.wakeCode) {}
+
+void UploadSession::SetMessage(std::string message) {
+    m_message = std::move(message);
+}
 
 void UploadSession::start(std::int16_t port) {
-    startWith([this, port] { control_.setPortNumber(port); }, std::to_string(port));
+    StartWith([this, port] { m_control.setPortNumber(port); }, std::to_string(port));
 }
 
 void UploadSession::start(const std::string& portName) {
-    startWith([this, &portName] { control_.setPortName(portName); }, portName);
+    StartWith([this, &portName] { m_control.SetPortName(portName); }, portName);
 }
 
-void UploadSession::startWith(const std::function<void()>& choosePort,
+void UploadSession::StartWith(const std::function<void()>& choosePort,
                               const std::string& portText) {
-    waking = true;
-    receiveBuffer.clear();
+    m_waking = true;
+    m_receiveBuffer.clear();
     try {
-        owner_.setStartEnabled(false);
+        m_owner.SetStartEnabled(false);
         choosePort();
-        control_.setLineSettings(kLineSettings);
-        control_.setSendThreshold(static_cast<std::int16_t>(wakeCode.size()));
-        control_.setReceiveThreshold(kReceiveOne);
-        control_.setOpen(true);
-        control_.writeText(wakeCode);
+        m_control.setLineSettings(kLineSettings);
+        m_control.setSendThreshold(static_cast<std::int16_t>(m_wakeCode.size()));
+        m_control.setReceiveThreshold(kReceiveOne);
+        m_control.setOpen(true);
+        m_control.writeText(m_wakeCode);
     } catch (const SerialError& error) {
         // Nothing is undone: a port opened before the failing step stays open, and the next
         // Start runs against it.
-        owner_.showMessageBox(FailureText(error.description(), portText), kFailureCaption);
-        owner_.setStartEnabled(true);
+        m_owner.ShowMessageBox(FailureText(error.Description(), portText), kFailureCaption);
+        m_owner.SetStartEnabled(true);
     } catch (const std::exception&) {
         // Nothing to tell the user; Start stays disabled, so only Cancel is left.
     }
@@ -59,12 +65,12 @@ void UploadSession::startWith(const std::function<void()>& choosePort,
 
 void UploadSession::handleSerialEvent() {
     try {
-        switch (control_.eventCode()) {
+        switch (m_control.eventCode()) {
         case SerialControl::kSendEvent:
-            onSendEvent();
+            OnSendEvent();
             break;
         case SerialControl::kReceiveEvent:
-            onReceiveEvent();
+            OnReceiveEvent();
             break;
         default:
             break;
@@ -76,83 +82,84 @@ void UploadSession::handleSerialEvent() {
 }
 
 void UploadSession::cancel() {
-    if (control_.isOpen()) {
-        control_.setOpen(false);
+    if (m_control.isOpen()) {
+        m_control.setOpen(false);
     }
 }
 
-void UploadSession::onSendEvent() {
-    if (!waking) {
+void UploadSession::OnSendEvent() {
+    if (!m_waking) {
         return;
     }
-    std::int32_t& position = UploadPosition::value_;
-    control_.writeText(wakeCode);
-    const int value = progressValue(position);
+    std::int32_t& position = UploadPosition::m_value;
+    m_control.writeText(m_wakeCode);
+    const int value = ProgressValue(position);
     ++position;
-    owner_.showProgress(value);
+    m_owner.ShowProgress(value);
     if (position > kLastWakeCount) {
         position = 0;
     }
 }
 
-void UploadSession::onReceiveEvent() {
-    receiveBuffer += control_.readText();
-    const auto marker = FindFirstMarker(receiveBuffer);
+void UploadSession::OnReceiveEvent() {
+    m_receiveBuffer += m_control.readText();
+    const auto marker = FindFirstMarker(m_receiveBuffer);
     if (!marker) {
-        keepMarkerTail();
+        KeepMarkerTail();
         return;
     }
-    receiveBuffer.clear();
-    std::int32_t& position = UploadPosition::value_;
+    m_receiveBuffer.clear();
+    std::int32_t& position = UploadPosition::m_value;
     switch (*marker) {
     case UploadMarker::Ready:
         position = 0;
-        waking = false;
-        owner_.showProgress(0);
-        control_.setReceiveThreshold(kReceiveOne);
-        pause_(kReadyPause);
-        sendOneCharacter();
+        m_waking = false;
+        m_owner.ShowProgress(0);
+        m_control.setReceiveThreshold(kReceiveOne);
+        m_pause(kReadyPause);
+        SendOneCharacter();
         break;
     case UploadMarker::Done:
         // The port stays open; it is released with the serial control.
-        owner_.endWithOk();
+        m_owner.EndWithOk();
         break;
     case UploadMarker::Acknowledge:
-        if (static_cast<std::size_t>(position) >= message.size()) {
-            control_.setReceiveThreshold(kReceiveFive);
+        if (static_cast<std::size_t>(position) >= m_message.size()) {
+            m_control.setReceiveThreshold(kReceiveFive);
             break;
         }
-        owner_.showProgress(progressValue(position));
-        sendOneCharacter();
+        m_owner.ShowProgress(ProgressValue(position));
+        SendOneCharacter();
         break;
     case UploadMarker::Stop:
-        control_.setSendThreshold(kNoSendEvents);
-        control_.setReceiveThreshold(kReceiveFive);
+        m_control.setSendThreshold(kNoSendEvents);
+        m_control.setReceiveThreshold(kReceiveFive);
         break;
     }
 }
 
 // Advances before writing, so a character whose write fails is not sent again by the next "~".
-void UploadSession::sendOneCharacter() {
-    std::int32_t& position = UploadPosition::value_;
-    const std::string character(1, message[static_cast<std::size_t>(position)]);
+void UploadSession::SendOneCharacter() {
+    std::int32_t& position = UploadPosition::m_value;
+    const std::string character(1, m_message[static_cast<std::size_t>(position)]);
     ++position;
-    control_.writeText(character);
+    m_control.writeText(character);
 }
 
 // The buffer already held no marker, so any later marker must overlap newly read text and can
 // start at most kMarkerTailLength characters before it: the tail alone gives the same decisions
 // as the whole noise would, at a constant cost in time and memory.
-void UploadSession::keepMarkerTail() {
-    if (receiveBuffer.size() <= kMarkerTailLength) {
+void UploadSession::KeepMarkerTail() {
+    if (m_receiveBuffer.size() <= kMarkerTailLength) {
         return;
     }
     // A fresh string, so that the storage of one large read is given back.
-    std::string(receiveBuffer.end() - kMarkerTailLength, receiveBuffer.end()).swap(receiveBuffer);
+    std::string(m_receiveBuffer.end() - kMarkerTailLength, m_receiveBuffer.end())
+        .swap(m_receiveBuffer);
 }
 
 // Division first, then the scale, in double precision, truncated: 29 of 100 gives 28.
-int UploadSession::progressValue(std::int32_t index) const {
-    return static_cast<int>(static_cast<double>(index) / static_cast<double>(message.size()) *
+int UploadSession::ProgressValue(std::int32_t index) const {
+    return static_cast<int>(static_cast<double>(index) / static_cast<double>(m_message.size()) *
                             kProgressScale);
 }

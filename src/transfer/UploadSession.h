@@ -13,7 +13,11 @@
 // The upload's position is program-wide (UploadPosition), not part of a session.
 class UploadSession {
 public:
-    UploadSession(SerialControl& control, UploadOwner& owner, UploadPause pause = BlockThread);
+    UploadSession(SerialControl& control, UploadOwner& owner, std::string message = {},
+                  UploadPause pause = BlockThread);
+
+    // The format message to send, CR LF included; given before the upload starts.
+    void SetMessage(std::string message);
 
     // Configures and opens the port with this number and writes the wake code once.
     void start(std::int16_t port);
@@ -24,21 +28,25 @@ public:
     // Closes the port if it is open; failures are left to the caller.
     void cancel();
 
-    std::string message;
-    const std::string wakeCode{"&+&902135\r"};
-    bool waking = true;
+    const std::string& message() const noexcept { return m_message; }
+    const std::string& wakeCode() const noexcept { return m_wakeCode; }
+    bool waking() const noexcept { return m_waking; }
     // Received text in which no marker has been found yet (only its tail is kept).
-    std::string receiveBuffer;
+    const std::string& receiveBuffer() const noexcept { return m_receiveBuffer; }
 
 private:
-    void startWith(const std::function<void()>& choosePort, const std::string& portText);
-    void onSendEvent();
-    void onReceiveEvent();
-    void sendOneCharacter();
-    void keepMarkerTail();
-    int progressValue(std::int32_t index) const;
+    void StartWith(const std::function<void()>& choosePort, const std::string& portText);
+    void OnSendEvent();
+    void OnReceiveEvent();
+    void SendOneCharacter();
+    void KeepMarkerTail();
+    int ProgressValue(std::int32_t index) const;
 
-    SerialControl& control_;
-    UploadOwner& owner_;
-    UploadPause pause_;
+    SerialControl& m_control;
+    UploadOwner& m_owner;
+    UploadPause m_pause;
+    std::string m_message;
+    const std::string m_wakeCode;
+    bool m_waking = true;
+    std::string m_receiveBuffer;
 };

@@ -1,7 +1,7 @@
 #include "PortEntry.h"
 
 #include "Latin1Text.h"
-#include "SendFormatLayout.h"
+#include "transfer/PortMapping.h"
 
 #include <utility>
 
@@ -39,6 +39,9 @@ void PortEntry::RefreshDetectedPorts() {
     while (count() > fixed)
         removeItem(count() - 1);
     for (const AvailablePort& port : m_listPorts()) {
+        // COM1 to COM10 above already stand for their devices.
+        if (IsFixedPortDevice(port.devicePath))
+            continue;
         addItem(FromLatin1Text(port.name));
         setItemData(count() - 1, ToolTipFor(port), Qt::ToolTipRole);
     }

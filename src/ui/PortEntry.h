@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/AvailablePorts.h"
+#include "transfer/serial/AvailablePorts.h"
 
 #include <QComboBox>
 
@@ -8,15 +8,15 @@
 #include <vector>
 
 // The Send Format dialog's port entry: an editable, unsorted drop-down holding COM1 to COM10 and
-// then the ports this machine has, which are looked up again each time the list opens. Typed
-// text stays exactly as typed: nothing is completed and nothing is added to the list.
+// then the other ports this machine has, which are looked up again each time the list opens.
+// Typed text stays exactly as typed: nothing is completed and nothing is added to the list.
 class PortEntry : public QComboBox {
     Q_OBJECT
 
 public:
     using PortLister = std::function<std::vector<AvailablePort>()>;
 
-    explicit PortEntry(QWidget* parent = nullptr, PortLister listPorts = availablePorts);
+    explicit PortEntry(QWidget* parent = nullptr, PortLister listPorts = AvailablePorts);
 
     void showPopup() override;
 

@@ -2,10 +2,10 @@
 
 #include "ApplicationName.h"
 #include "Latin1Text.h"
-#include "PortChoice.h"
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
-#include "transfer/QtSerialControl.h"
+#include "transfer/PortMapping.h"
+#include "transfer/serial/QtSerialControl.h"
 
 #include <QMessageBox>
 #include <QProgressBar>
@@ -38,16 +38,16 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     m_portEntry = static_cast<PortEntry*>(Control(kPortEntry));
     m_progress = static_cast<QProgressBar*>(Control(kProgressBar));
     m_start = static_cast<QPushButton*>(Control(kStartButton));
-    m_serial->setEventHandler([this] { m_session.handleSerialEvent(); });
+    m_serial->SetEventHandler([this] { m_session.handleSerialEvent(); });
 }
 
 // The upload must not hear of events once the window is going; the port closes with m_serial.
 CSendFormatDlg::~CSendFormatDlg() {
-    m_serial->setEventHandler({});
+    m_serial->SetEventHandler({});
 }
 
 void CSendFormatDlg::SetMessage(const std::string& message) {
-    m_session.message = message;
+    m_session.SetMessage(message);
 }
 
 bool CSendFormatDlg::ReadBack() {
@@ -93,7 +93,7 @@ void CSendFormatDlg::OnCancel() {
     try {
         m_session.cancel();
     } catch (const SerialError& error) {
-        QMessageBox::warning(this, ApplicationName(), FromLatin1Text(error.description()));
+        QMessageBox::warning(this, ApplicationName(), FromLatin1Text(error.Description()));
         return;
     } catch (const std::exception&) {
         QMessageBox::warning(this, ApplicationName(),
@@ -103,7 +103,7 @@ void CSendFormatDlg::OnCancel() {
     TemplateDialog::OnCancel();
 }
 
-void CSendFormatDlg::showProgress(int value) {
+void CSendFormatDlg::ShowProgress(int value) {
     // A progress bar ignores values outside its range; the display's bar shows them at its ends.
     m_progressValue = std::clamp(value, kProgressMinimum, kProgressMaximum);
     // QProgressBar paints on the spot inside setValue; done here, that paint would hold back the
@@ -120,7 +120,7 @@ void CSendFormatDlg::showProgress(int value) {
         Qt::QueuedConnection);
 }
 
-void CSendFormatDlg::setStartEnabled(bool enabled) {
+void CSendFormatDlg::SetStartEnabled(bool enabled) {
     // A disabled Start passes the focus on; the port entry takes it, where Enter does nothing
     // until Start is enabled again (on Cancel it would end the upload).
     if (!enabled && focusWidget() == m_start)
@@ -128,13 +128,13 @@ void CSendFormatDlg::setStartEnabled(bool enabled) {
     m_start->setEnabled(enabled);
 }
 
-void CSendFormatDlg::showMessageBox(const std::string& text, const std::string& caption) {
+void CSendFormatDlg::ShowMessageBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, FromLatin1Text(caption), FromLatin1Text(text),
                     QMessageBox::Ok, this);
     box.exec();
 }
 
 // The base's OK, not Start: reads back and ends the modal run with the OK result.
-void CSendFormatDlg::endWithOk() {
+void CSendFormatDlg::EndWithOk() {
     TemplateDialog::OnOK();
 }

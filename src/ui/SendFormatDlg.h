@@ -45,10 +45,10 @@ protected:
 
 private:
     // The upload's requests of its window.
-    void showProgress(int value) override;
-    void setStartEnabled(bool enabled) override;
-    void showMessageBox(const std::string& text, const std::string& caption) override;
-    void endWithOk() override;
+    void ShowProgress(int value) override;
+    void SetStartEnabled(bool enabled) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void EndWithOk() override;
 
     std::unique_ptr<SerialControl> m_serial;
     UploadSession m_session;

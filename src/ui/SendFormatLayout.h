@@ -29,9 +29,5 @@ inline constexpr std::array kSendFormatLayout{
                kNoControl, "Upload progress"},
 };
 
-// The port entry's list before the ports this machine has, in this order.
-inline constexpr std::size_t kFixedPortCount = 10;
-extern const std::array<const char*, kFixedPortCount> kFixedPorts;
-
 // The entry chosen whenever a dialog opens.
 inline constexpr const char* kInitialPort = "COM3";

@@ -30,7 +30,7 @@ void FakeSerialControl::setPortNumber(std::int16_t number) {
     call("setPortNumber", std::to_string(number));
 }
 
-void FakeSerialControl::setPortName(const std::string& name) {
+void FakeSerialControl::SetPortName(const std::string& name) {
     call("setPortName", name);
 }
 

@@ -20,7 +20,7 @@ public:
     void raise(std::int16_t code, const std::string& received = {});
 
     void setPortNumber(std::int16_t number) override;
-    void setPortName(const std::string& name) override;
+    void SetPortName(const std::string& name) override;
     void setLineSettings(const std::string& settings) override;
     void setSendThreshold(std::int16_t characters) override;
     void setReceiveThreshold(std::int16_t characters) override;
@@ -29,7 +29,7 @@ public:
     void writeText(const std::string& text) override;
     std::string readText() override;
     std::int16_t eventCode() const override { return eventCode_; }
-    void setEventHandler(EventHandler handler) override { handler_ = std::move(handler); }
+    void SetEventHandler(EventHandler handler) override { handler_ = std::move(handler); }
 
 private:
     // Logs the call, then throws if a failure was armed for the operation.

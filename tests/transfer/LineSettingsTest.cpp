@@ -28,7 +28,7 @@ TEST(LineSettings, ParsesEveryParityDataAndStopValue) {
     };
     for (const Valid& c : cases) {
         SCOPED_TRACE(c.text);
-        const LineSettings s = parseLineSettings(c.text);
+        const LineSettings s = ParseLineSettings(c.text);
         EXPECT_EQ(s.baudRate, c.baud);
         EXPECT_EQ(s.parity, c.parity);
         EXPECT_EQ(s.dataBits, c.data);
@@ -62,20 +62,20 @@ TEST(LineSettings, MalformedTextFailsWithADescriptionNamingIt) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         try {
-            parseLineSettings(text);
+            ParseLineSettings(text);
             ADD_FAILURE() << "accepted";
         } catch (const SerialError& e) {
-            EXPECT_NE(e.description().find(std::string("\"") + text + "\""), std::string::npos)
-                << e.description();
-            EXPECT_NE(e.description().find("19200,n,8,1"), std::string::npos);
+            EXPECT_NE(e.Description().find(std::string("\"") + text + "\""), std::string::npos)
+                << e.Description();
+            EXPECT_NE(e.Description().find("19200,n,8,1"), std::string::npos);
         }
     }
 }
 
 TEST(LineSettings, CharactersPerSecondCountStartParityAndStopBits) {
-    EXPECT_DOUBLE_EQ(parseLineSettings("19200,n,8,1").charactersPerSecond(), 1920.0);
-    EXPECT_DOUBLE_EQ(parseLineSettings("9600,e,7,2").charactersPerSecond(), 9600.0 / 11.0);
-    EXPECT_DOUBLE_EQ(parseLineSettings("300,o,5,1.5").charactersPerSecond(), 300.0 / 8.5);
+    EXPECT_DOUBLE_EQ(ParseLineSettings("19200,n,8,1").CharactersPerSecond(), 1920.0);
+    EXPECT_DOUBLE_EQ(ParseLineSettings("9600,e,7,2").CharactersPerSecond(), 9600.0 / 11.0);
+    EXPECT_DOUBLE_EQ(ParseLineSettings("300,o,5,1.5").CharactersPerSecond(), 300.0 / 8.5);
 }
 
 } // namespace

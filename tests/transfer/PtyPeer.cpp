@@ -1,6 +1,5 @@
 #include "PtyPeer.h"
 
-#include <chrono>
 #include <fcntl.h>
 #include <pty.h>
 #include <stdexcept>
@@ -45,38 +44,7 @@ std::string PtyPeer::readAvailable() {
     }
 }
 
-void PtyPeer::startPacedReading(double charactersPerSecond) {
-    reading_ = true;
-    reader_ = std::thread([this, charactersPerSecond] {
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point start = Clock::now();
-        char buffer[256];
-        std::size_t spent = 0; // characters of the line's time already used, read or idle
-        while (reading_) {
-            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-            const auto due = static_cast<std::size_t>(elapsed * charactersPerSecond);
-            if (due > spent) {
-                const ssize_t n = ::read(master_, buffer, std::min(due - spent, sizeof buffer));
-                if (n > 0) {
-                    pacedCount_ += static_cast<std::size_t>(n);
-                    spent += static_cast<std::size_t>(n);
-                } else {
-                    spent = due; // an idle line saves no time up for later
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-    });
-}
-
-void PtyPeer::stopPacedReading() {
-    reading_ = false;
-    if (reader_.joinable())
-        reader_.join();
-}
-
 void PtyPeer::hangUp() {
-    stopPacedReading();
     if (master_ >= 0)
         ::close(master_);
     if (slave_ >= 0)

@@ -1,7 +1,7 @@
-#include "transfer/AvailablePorts.h"
-#include "transfer/PortDevice.h"
-#include "transfer/QtSerialControl.h"
-#include "transfer/TtyDriver.h"
+#include "transfer/PortMapping.h"
+#include "transfer/serial/AvailablePorts.h"
+#include "transfer/serial/QtSerialControl.h"
+#include "transfer/serial/TtyDriver.h"
 
 #include "PtyPeer.h"
 
@@ -16,9 +16,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <grp.h>
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,7 +56,7 @@ std::string failureOf(const std::function<void()>& op) {
     try {
         op();
     } catch (const SerialError& e) {
-        return e.description();
+        return e.Description();
     }
     ADD_FAILURE() << "no SerialError";
     return {};
@@ -62,7 +70,7 @@ bool contains(const std::string& text, const std::string& part) {
 class SerialControlTest : public ::testing::Test {
 protected:
     void openControl(std::int16_t sendThreshold = 0, std::int16_t receiveThreshold = 0) {
-        control.setPortName(peer.devicePath());
+        control.SetPortName(peer.devicePath());
         control.setLineSettings("19200,n,8,1");
         control.setSendThreshold(sendThreshold);
         control.setReceiveThreshold(receiveThreshold);
@@ -70,7 +78,7 @@ protected:
         ASSERT_TRUE(control.isOpen());
     }
     void recordEvents(std::function<void(std::int16_t)> also = {}) {
-        control.setEventHandler([this, also] {
+        control.SetEventHandler([this, also] {
             events.push_back(control.eventCode());
             if (also)
                 also(control.eventCode());
@@ -98,7 +106,7 @@ protected:
 TEST_F(SerialControlTest, OpensByPathAndByNameAndSendsInOrder) {
     for (const std::string& name : {peer.devicePath(), peer.devicePath().substr(5)}) {
         SCOPED_TRACE(name);
-        control.setPortName(name);
+        control.SetPortName(name);
         control.setLineSettings("19200,n,8,1");
         control.setOpen(true);
         ASSERT_TRUE(control.isOpen());
@@ -125,8 +133,8 @@ TEST_F(SerialControlTest, ReceiveEventComesOnceTheThresholdCountWaits) {
         PtyPeer line;
         QtSerialControl port;
         int raised = 0;
-        port.setEventHandler([&] { raised += port.eventCode() == SerialControl::kReceiveEvent; });
-        port.setPortName(line.devicePath());
+        port.SetEventHandler([&] { raised += port.eventCode() == SerialControl::kReceiveEvent; });
+        port.SetPortName(line.devicePath());
         port.setReceiveThreshold(c.threshold);
         port.setOpen(true);
         line.write(c.before);
@@ -153,7 +161,7 @@ TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
 // pass; the port's own readyRead listeners after the control see the handler's work done.
 TEST_F(SerialControlTest, InputIsHandledWhenTheLoopNoticesIt) {
     std::string handled;
-    control.setEventHandler([&] { handled += control.readText(); });
+    control.SetEventHandler([&] { handled += control.readText(); });
     openControl(0, 1);
     auto* port = control.findChild<QSerialPort*>();
     ASSERT_NE(port, nullptr);
@@ -253,27 +261,42 @@ TEST_F(SerialControlTest, SettingTheSendThresholdToZeroDropsAWaitingEvent) {
     EXPECT_EQ(events, std::vector<std::int16_t>{SerialControl::kReceiveEvent});
 }
 
-// The wake-code repeat against a device reading at 19200 baud: the line never holds more than
-// about two codes, so an answer is not followed by a backlog of stale codes.
+// The wake-code repeat at 19200 baud: a send event comes only once the line, draining at its own
+// rate, holds fewer than ten characters, so it never holds more than about two codes and an
+// answer is not followed by a backlog of stale codes. What the line holds is reckoned here from
+// the clock alone, from the moment before each write on; a test thread or device that runs late
+// can only make the events come later, never the reckoning larger.
 TEST_F(SerialControlTest, RepeatedWakeCodesKeepAboutTwoQueued) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kCharactersPerSecond = 1920.0;
     const std::string wake = "&+&902135\r";
-    std::size_t written = 0, mostQueued = 0;
+    double onLine = 0.0; // written and not yet through the line, as of `since`
+    Clock::time_point since = Clock::now();
+    double mostOnLineAtAnEvent = 0.0;
+    const auto drain = [&] {
+        const Clock::time_point now = Clock::now();
+        const double sent =
+            std::chrono::duration<double>(now - since).count() * kCharactersPerSecond;
+        onLine = std::max(0.0, onLine - sent);
+        since = now;
+    };
+    const auto writeWakeCode = [&] {
+        drain();
+        control.writeText(wake);
+        onLine += static_cast<double>(wake.size());
+    };
     recordEvents([&](std::int16_t code) {
         if (code != SerialControl::kSendEvent)
             return;
-        control.writeText(wake);
-        written += wake.size();
-        mostQueued = std::max(mostQueued, written - peer.pacedCount());
+        drain();
+        mostOnLineAtAnEvent = std::max(mostOnLineAtAnEvent, onLine);
+        writeWakeCode();
     });
     openControl(10, 0);
-    peer.startPacedReading(1920.0);
-    control.writeText(wake);
-    written += wake.size();
-    runFor(1000);
-    peer.stopPacedReading();
-    // About 190 codes fit in a second; far fewer still shows the repeat going on.
-    EXPECT_GT(count(SerialControl::kSendEvent), 40);
-    EXPECT_LE(mostQueued, 3 * wake.size());
+    writeWakeCode();
+    // About 190 codes fit in a second; forty show the repeat going on, however late they come.
+    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) >= 40; }, kPatienceMs));
+    EXPECT_LT(mostOnLineAtAnEvent, static_cast<double>(wake.size()));
 }
 
 TEST_F(SerialControlTest, FailuresCarryADescription) {
@@ -283,7 +306,7 @@ TEST_F(SerialControlTest, FailuresCarryADescription) {
     EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "not open"));
     EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(0); }), "0"));
 
-    control.setPortName("/dev/ttyPelorinMissing");
+    control.SetPortName("/dev/ttyPelorinMissing");
     const std::string missing = failureOf([&] { control.setOpen(true); });
     EXPECT_TRUE(contains(missing, "/dev/ttyPelorinMissing")) << missing;
     EXPECT_TRUE(contains(missing, "No such file or directory")) << missing;
@@ -302,16 +325,90 @@ TEST_F(SerialControlTest, FailuresCarryADescription) {
 TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
     openControl();
     QtSerialControl other;
-    other.setPortName(peer.devicePath());
+    other.SetPortName(peer.devicePath());
     const std::string busy = failureOf([&] { other.setOpen(true); });
     EXPECT_TRUE(contains(busy, peer.devicePath())) << busy;
     EXPECT_TRUE(contains(busy, "Another program is using the port")) << busy;
 }
 
+TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
+    const std::string file = ::testing::TempDir() + "pelorin-no-port-" + std::to_string(::getpid());
+    std::ofstream(file) << "x";
+    for (const std::string& path : {std::string("/dev/null"), file}) {
+        SCOPED_TRACE(path);
+        control.SetPortName(path);
+        const std::string failure = failureOf([&] { control.setOpen(true); });
+        EXPECT_TRUE(contains(failure, "Cannot open " + path + ": ")) << failure;
+        EXPECT_TRUE(contains(failure, path + " is not a serial port.")) << failure;
+        EXPECT_FALSE(control.isOpen());
+    }
+    std::remove(file.c_str());
+}
+
+// Runs the test's steps with the rights of an ordinary user when the tests run as root, whose
+// opens never fail for want of permission: no root user, and no root group either.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : m_root(::geteuid() == 0) {
+        if (!m_root)
+            return;
+        m_groups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        if (::getgroups(static_cast<int>(m_groups.size()), m_groups.data()) < 0 ||
+            ::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)
+            std::abort();
+    }
+    ~OrdinaryUser() {
+        // Every later test needs root back; carrying on without it would mislead.
+        if (m_root && (::seteuid(0) != 0 || ::setegid(0) != 0 ||
+                       ::setgroups(m_groups.size(), m_groups.data()) != 0))
+            std::abort();
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_root;
+    std::vector<gid_t> m_groups;
+};
+
+// Joining the device's group is advised only where that group, not root's, may read and write
+// it; otherwise only an administrator can help.
+TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
+    const std::string path = peer.devicePath();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    const std::string owner = ::getpwuid(status.st_uid)->pw_name;
+    // As root the device can also be given to a group of ordinary users, as serial ports are.
+    std::vector<gid_t> groups{status.st_gid};
+    if (const ::group* dialout = ::getgrnam("dialout"); dialout && ::geteuid() == 0)
+        groups.push_back(dialout->gr_gid);
+    for (const gid_t gid : groups) {
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), gid), 0);
+        const std::string group = ::getgrgid(gid)->gr_name;
+        for (const mode_t mode : {mode_t{0060}, mode_t{0000}, mode_t{0040}}) {
+            SCOPED_TRACE(group + " " + std::to_string(mode));
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            const bool joinGroup = mode == 0060 && gid != 0;
+            std::string failure;
+            {
+                OrdinaryUser user;
+                control.SetPortName(path);
+                failure = failureOf([&] { control.setOpen(true); });
+            }
+            control.setOpen(false);
+            EXPECT_TRUE(contains(failure, "Permission denied")) << failure;
+            EXPECT_EQ(contains(failure, "sudo adduser $USER " + group), joinGroup) << failure;
+            EXPECT_EQ(contains(failure, "Only its owner (" + owner + ") may open it"), !joinGroup)
+                << failure;
+        }
+    }
+}
+
 TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
     {
         QtSerialControl first;
-        first.setPortName(peer.devicePath());
+        first.SetPortName(peer.devicePath());
         first.setOpen(true);
         ASSERT_TRUE(first.isOpen());
     }
@@ -338,15 +435,16 @@ TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
 
 TEST(LowLatency, APtyRefusesItAndThePortStillWorks) {
     PtyPeer peer;
-    EXPECT_FALSE(requestLowLatency(peer.slaveDescriptor()));
-    EXPECT_EQ(driverOutputQueue(peer.slaveDescriptor()), 0u);
+    EXPECT_FALSE(DriverSerialFlags().get(peer.slaveDescriptor()));
+    EXPECT_FALSE(DriverSerialFlags().set(peer.slaveDescriptor(), kLowLatencyFlag));
+    EXPECT_EQ(DriverOutputQueue(peer.slaveDescriptor()), 0u);
 }
 
 TEST(AvailablePorts, EachPortHasANameAndItsDevice) {
-    for (const AvailablePort& port : availablePorts()) {
+    for (const AvailablePort& port : AvailablePorts()) {
         SCOPED_TRACE(port.name);
         EXPECT_FALSE(port.name.empty());
-        EXPECT_EQ(port.devicePath, portDevicePath(port.name));
+        EXPECT_EQ(port.devicePath, PortDevicePath(port.name));
     }
 }
 

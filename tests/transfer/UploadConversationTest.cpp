@@ -17,7 +17,7 @@
 
 // The one way to give the program-wide position a starting point.
 struct UploadPositionTestAccess {
-    static void set(std::int32_t value) { UploadPosition::value_ = value; }
+    static void set(std::int32_t value) { UploadPosition::m_value = value; }
 };
 
 namespace {
@@ -33,14 +33,14 @@ Lines operator+(Lines first, const Lines& second) {
 class RecordingOwner : public UploadOwner {
 public:
     explicit RecordingOwner(Lines& log) : log_(log) {}
-    void showProgress(int value) override { log_.push_back("progress " + std::to_string(value)); }
-    void setStartEnabled(bool enabled) override {
+    void ShowProgress(int value) override { log_.push_back("progress " + std::to_string(value)); }
+    void SetStartEnabled(bool enabled) override {
         log_.push_back(enabled ? "start enabled" : "start disabled");
     }
-    void showMessageBox(const std::string& text, const std::string& caption) override {
+    void ShowMessageBox(const std::string& text, const std::string& caption) override {
         log_.push_back("messageBox " + text + " | " + caption);
     }
-    void endWithOk() override { log_.push_back("endWithOk"); }
+    void EndWithOk() override { log_.push_back("endWithOk"); }
 
 private:
     Lines& log_;
@@ -390,9 +390,8 @@ TEST_P(UploadConversation, CallsAndEffectsInOrder) {
     const auto pause = [&log](std::chrono::milliseconds duration) {
         log.push_back("pause " + std::to_string(duration.count()) + "ms");
     };
-    auto session = std::make_unique<UploadSession>(control, owner, pause);
-    session->message = conversation.message;
-    control.setEventHandler([&session] { session->handleSerialEvent(); });
+    auto session = std::make_unique<UploadSession>(control, owner, conversation.message, pause);
+    control.SetEventHandler([&session] { session->handleSerialEvent(); });
     UploadPositionTestAccess::set(conversation.position);
 
     for (const Step& step : conversation.steps) {
@@ -413,11 +412,11 @@ TEST_P(UploadConversation, CallsAndEffectsInOrder) {
             control.failNext(step.text, step.error);
             break;
         case Step::NewSession:
-            session = std::make_unique<UploadSession>(control, owner, pause);
-            session->message = conversation.message;
+            session = std::make_unique<UploadSession>(control, owner, conversation.message, pause);
             break;
         case Step::Probe:
-            log.push_back(state(UploadPosition::value(), session->waking, session->receiveBuffer));
+            log.push_back(
+                state(UploadPosition::Value(), session->waking(), session->receiveBuffer()));
             break;
         }
     }
@@ -440,12 +439,12 @@ TEST(UploadSession, WakeCodeIsTenCharactersEndedByCarriageReturn) {
     Lines log;
     FakeSerialControl control(log);
     RecordingOwner owner(log);
-    const UploadSession session(control, owner, [](std::chrono::milliseconds) {});
-    EXPECT_EQ(session.wakeCode, std::string("&+&902135\r"));
-    EXPECT_EQ(session.wakeCode.size(), 10u);
-    EXPECT_TRUE(session.waking);
-    EXPECT_TRUE(session.receiveBuffer.empty());
-    EXPECT_TRUE(session.message.empty());
+    const UploadSession session(control, owner, {}, [](std::chrono::milliseconds) {});
+    EXPECT_EQ(session.wakeCode(), std::string("&+&902135\r"));
+    EXPECT_EQ(session.wakeCode().size(), 10u);
+    EXPECT_TRUE(session.waking());
+    EXPECT_TRUE(session.receiveBuffer().empty());
+    EXPECT_TRUE(session.message().empty());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "ui/PortEntry.h"
 #include "SendDialogDriver.h"
-#include "transfer/AvailablePorts.h"
+#include "transfer/PortMapping.h"
+#include "transfer/serial/AvailablePorts.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -49,11 +51,11 @@ TEST_F(PortEntryTest, HoldsComOneToTenInOrderUntilTheListOpens) {
 
 TEST_F(PortEntryTest, EachOpeningListsThePortsPresentThenWithTheirDescriptions) {
     ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI"},
-             {"ttyS0", "/dev/ttyS0", "", ""},
+             {"ttyS10", "/dev/ttyS10", "", ""},
              {"ttyACM0", "/dev/ttyACM0", "", "Arduino"}};
     OpenList();
     EXPECT_EQ(Texts(), FixedPorts() << "ttyUSB0"
-                                    << "ttyS0"
+                                    << "ttyS10"
                                     << "ttyACM0");
     EXPECT_EQ(entry->itemData(10, Qt::ToolTipRole).toString(),
               QStringLiteral("FT232R USB UART\nFTDI"));
@@ -64,6 +66,17 @@ TEST_F(PortEntryTest, EachOpeningListsThePortsPresentThenWithTheirDescriptions) 
     ports = {{"ttyUSB1", "/dev/ttyUSB1", "CP2102", "Silicon Labs"}};
     OpenList();
     EXPECT_EQ(Texts(), FixedPorts() << "ttyUSB1");
+}
+
+// COM1 to COM10 already stand for ttyS0 to ttyS9; the list names each port once.
+TEST_F(PortEntryTest, TheDevicesOfComOneToTenAreNotListedAgain) {
+    ports = {{"ttyS0", "/dev/ttyS0", "", ""},
+             {"ttyS9", "/dev/ttyS9", "", ""},
+             {"ttyS10", "/dev/ttyS10", "", ""},
+             {"ttyUSB0", "/dev/ttyUSB0", "", ""}};
+    OpenList();
+    EXPECT_EQ(Texts(), FixedPorts() << "ttyS10"
+                                    << "ttyUSB0");
 }
 
 TEST_F(PortEntryTest, TheTextStaysAsItWasWhenTheListIsRefreshed) {
@@ -98,7 +111,11 @@ TEST(PortEntryMachineTest, ListsThePortsThisMachineHas) {
     PortEntry entry;
     entry.showPopup();
     entry.hidePopup();
-    const std::vector<AvailablePort> present = availablePorts();
+    std::vector<AvailablePort> present = AvailablePorts();
+    present.erase(std::remove_if(
+                      present.begin(), present.end(),
+                      [](const AvailablePort& port) { return IsFixedPortDevice(port.devicePath); }),
+                  present.end());
     ASSERT_EQ(entry.count(), 10 + static_cast<int>(present.size()));
     for (std::size_t i = 0; i < present.size(); ++i)
         EXPECT_EQ(entry.itemText(10 + static_cast<int>(i)).toStdString(), present[i].name);

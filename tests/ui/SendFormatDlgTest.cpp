@@ -200,7 +200,7 @@ TEST_F(SendFormatDlgTest, TheBarFollowsTheUploadAndDoneEndsWithOk) {
 TEST_F(SendFormatDlgTest, AValueAboveTheRangeShowsAFullBar) {
     QTest::mouseClick(Start(), Qt::LeftButton);
     // While waking, the count of wake codes over the message's length goes far beyond 100.
-    while (UploadPosition::value() <= static_cast<std::int32_t>(kMessage.size()))
+    while (UploadPosition::Value() <= static_cast<std::int32_t>(kMessage.size()))
         serial->raise(SerialControl::kSendEvent);
     serial->raise(SerialControl::kSendEvent);
     EXPECT_EQ(BarShows(), 100);

@@ -13,18 +13,28 @@ struct UploadMarkerText {
     std::string_view text;
 };
 
-// Tested in this order, with exact case; the first one found anywhere in the received text
-// decides, wherever it stands.
-inline constexpr std::array<UploadMarkerText, 4> kUploadMarkers{{
-    {UploadMarker::Ready, "Ready"},
-    {UploadMarker::Done, "Done"},
-    {UploadMarker::Acknowledge, "~"},
-    {UploadMarker::Stop, "*"},
-}};
+// Every text of the conversation with the display: what the program repeats until the display
+// listens, and what the display answers.
+struct UploadTexts {
+    std::string_view wakeCode;
+    // Tested in this order, with exact case; the first one found anywhere in the received text
+    // decides, wherever it stands.
+    std::array<UploadMarkerText, 4> markers;
+};
+
+inline constexpr UploadTexts kUploadTexts{
+    "&+&902135\r",
+    {{
+        {UploadMarker::Ready, "Ready"},
+        {UploadMarker::Done, "Done"},
+        {UploadMarker::Acknowledge, "~"},
+        {UploadMarker::Stop, "*"},
+    }},
+};
 
 constexpr std::size_t LongestMarkerLength() {
     std::size_t longest = 0;
-    for (const auto& entry : kUploadMarkers) {
+    for (const auto& entry : kUploadTexts.markers) {
         longest = entry.text.size() > longest ? entry.text.size() : longest;
     }
     return longest;

@@ -13,4 +13,4 @@ struct AvailablePort {
 };
 
 // The serial ports present now, in the order the system lists them.
-std::vector<AvailablePort> availablePorts();
+std::vector<AvailablePort> AvailablePorts();

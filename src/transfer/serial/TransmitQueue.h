@@ -11,9 +11,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     virtual ~TransmitLine() = default;
-    virtual Clock::time_point now() const = 0;
+    virtual Clock::time_point Now() const = 0;
     // Characters the driver reports still queued; 0 where it cannot tell (a pty always says 0).
-    virtual std::size_t driverQueue() const = 0;
+    virtual std::size_t DriverQueue() const = 0;
 };
 
 // The characters still waiting to be transmitted, and the send event's moment: when they fall
@@ -24,34 +24,34 @@ class TransmitQueue {
 public:
     using Clock = TransmitLine::Clock;
 
-    explicit TransmitQueue(const TransmitLine& line) : line_(line) {}
+    explicit TransmitQueue(const TransmitLine& line) : m_line(line) {}
 
-    void setCharactersPerSecond(double charactersPerSecond);
+    void SetCharactersPerSecond(double charactersPerSecond);
     // 0 or less: no send events.
-    void setThreshold(int characters);
+    void SetThreshold(int characters);
     // The port was opened or closed: nothing waits.
-    void clear();
+    void Clear();
 
     // Characters accepted into the application's buffer.
-    void buffered(std::size_t characters);
+    void Buffered(std::size_t characters);
     // Characters moved from the application's buffer to the driver.
-    void handedOver(std::size_t characters);
+    void HandedOver(std::size_t characters);
 
-    std::size_t pending() const;
+    std::size_t Pending() const;
     // Looks at the queue now: true once for each fall from at least the threshold to below it.
-    bool crossedBelow();
+    bool CrossedBelow();
     // How long from now until the queue can fall below the threshold if nothing else happens;
     // nothing when no fall is awaited or only a hand-over to the driver can bring it.
-    std::optional<Clock::duration> timeToCrossing() const;
+    std::optional<Clock::duration> TimeToCrossing() const;
 
 private:
-    double modelledOnLine(Clock::time_point at) const;
+    double ModelledOnLine(Clock::time_point at) const;
 
-    const TransmitLine& line_;
-    double charactersPerSecond_ = 960.0;
-    int threshold_ = 0;
-    bool atOrAbove_ = false;
-    std::size_t buffered_ = 0;
-    double onLine_ = 0.0; // handed to the driver and not yet sent, as of since_
-    Clock::time_point since_{};
+    const TransmitLine& m_line;
+    double m_charactersPerSecond = 960.0;
+    int m_threshold = 0;
+    bool m_atOrAbove = false;
+    std::size_t m_buffered = 0;
+    double m_onLine = 0.0; // handed to the driver and not yet sent, as of m_since
+    Clock::time_point m_since{};
 };

@@ -1,7 +1,7 @@
-#include "UploadMarkers.h"
+#include "UploadTexts.h"
 
 std::optional<UploadMarker> FindFirstMarker(std::string_view received) {
-    for (const auto& entry : kUploadMarkers) {
+    for (const auto& entry : kUploadTexts.markers) {
         if (received.find(entry.text) != std::string_view::npos) {
             return entry.marker;
         }

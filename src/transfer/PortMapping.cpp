@@ -1,0 +1,78 @@
+#include "transfer/PortMapping.h"
+
+#include "transfer/SerialControl.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kPrefixLength = 3; // "COM"
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The blanks atoi skips, as the "C" locale knows them: the entry's 8-bit text must not be read
+// differently under another locale.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+const std::array<const char*, kFixedPortCount> kFixedPorts = {
+    "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "COM10",
+};
+
+PortChoice ChoosePort(const std::string& portName) {
+    PortChoice byName;
+    byName.name = portName;
+
+    std::size_t i = kPrefixLength;
+    while (i < portName.size() && IsBlank(portName[i]))
+        ++i;
+    const bool negative = i < portName.size() && portName[i] == '-';
+    if (i < portName.size() && (portName[i] == '-' || portName[i] == '+'))
+        ++i;
+    if (i >= portName.size() || !IsDigit(portName[i]))
+        return byName;
+
+    // A number that no 16-bit port number can carry would name some other port; the name itself
+    // then reaches the serial layer, which says that no such port exists.
+    const long limit = negative ? -static_cast<long>(std::numeric_limits<std::int16_t>::min())
+                                : std::numeric_limits<std::int16_t>::max();
+    long number = 0;
+    for (; i < portName.size() && IsDigit(portName[i]); ++i) {
+        number = number * 10 + (portName[i] - '0');
+        if (number > limit)
+            return byName;
+    }
+    PortChoice choice;
+    choice.byNumber = true;
+    choice.number = static_cast<std::int16_t>(negative ? -number : number);
+    return choice;
+}
+
+std::string PortDeviceForNumber(int number, PortSystem system) {
+    if (number < 1)
+        throw SerialError("There is no serial port number " + std::to_string(number) +
+                          ": port numbers start at 1.");
+    if (system == PortSystem::Windows)
+        return "COM" + std::to_string(number);
+    return "/dev/ttyS" + std::to_string(number - 1);
+}
+
+std::string PortDevicePath(const std::string& name, PortSystem system) {
+    if (system == PortSystem::Windows || name.empty() || name.front() == '/')
+        return name;
+    return "/dev/" + name;
+}
+
+bool IsFixedPortDevice(const std::string& devicePath, PortSystem system) {
+    for (const char* entry : kFixedPorts) {
+        const PortChoice port = ChoosePort(entry);
+        if (port.byNumber && PortDeviceForNumber(port.number, system) == devicePath)
+            return true;
+    }
+    return false;
+}

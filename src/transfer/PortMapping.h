@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// How the texts of the port entry, port numbers and port names map to devices.
+
+enum class PortSystem { Windows, Linux };
+
+#if defined(_WIN32)
+inline constexpr PortSystem kThisPortSystem = PortSystem::Windows;
+#else
+inline constexpr PortSystem kThisPortSystem = PortSystem::Linux;
+#endif
+
+// The port entry's list before the ports this machine has, in this order.
+inline constexpr std::size_t kFixedPortCount = 10;
+extern const std::array<const char*, kFixedPortCount> kFixedPorts;
+
+// The port that a text of the port entry stands for.
+struct PortChoice {
+    bool byNumber = false;
+    std::int16_t number = 0; // when byNumber
+    std::string name;        // otherwise: a port name or a device path, as typed or listed
+};
+
+// The port number is read as the C library's atoi reads the text after the first three
+// characters: blanks, an optional sign, then digits up to the first other character ("COM10" is
+// 10, "COM 4" is 4, "COM-1" is -1, "COM4x" is 4). Only where that reading finds no digit at all
+// ("ttyUSB0", "/dev/ttyUSB0", "COM"), or a number no 16-bit port number can carry, is the text
+// opened by name.
+PortChoice ChoosePort(const std::string& portName);
+
+// The device of the nth serial port (n from 1): "COMn" on Windows, "/dev/ttyS<n-1>" on Linux,
+// where COM1 is ttyS0. Throws SerialError for a number below 1.
+std::string PortDeviceForNumber(int number, PortSystem system = kThisPortSystem);
+
+// The device a port name stands for, as QSerialPort resolves it: on Linux a bare name lives in
+// /dev ("ttyUSB0" is "/dev/ttyUSB0") and a path is itself; on Windows the name is the device.
+std::string PortDevicePath(const std::string& name, PortSystem system = kThisPortSystem);
+
+// Whether one of kFixedPorts already stands for the device (on Linux /dev/ttyS0 to /dev/ttyS9).
+bool IsFixedPortDevice(const std::string& devicePath, PortSystem system = kThisPortSystem);

@@ -1,0 +1,354 @@
+#include "transfer/serial/QtSerialControl.h"
+
+#include "transfer/PortMapping.h"
+#include "transfer/serial/OpenFailure.h"
+#include "transfer/serial/OpenFailureDiagnosis.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// The system's wording of an error, which may be translated into the user's language: decoded
+// from the locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
+std::string SystemReason(int errorNumber) {
+    return Latin1(QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
+std::string UpToNul(const char* data, std::size_t size) {
+    const void* nul = std::memchr(data, '\0', size);
+    return std::string(data, nul ? static_cast<const char*>(nul) - data : size);
+}
+
+QSerialPort::Parity QtParity(LineSettings::Parity parity) {
+    switch (parity) {
+    case LineSettings::Parity::Even:
+        return QSerialPort::EvenParity;
+    case LineSettings::Parity::Odd:
+        return QSerialPort::OddParity;
+    case LineSettings::Parity::Mark:
+        return QSerialPort::MarkParity;
+    case LineSettings::Parity::Space:
+        return QSerialPort::SpaceParity;
+    case LineSettings::Parity::None:
+        break;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits QtStopBits(LineSettings::StopBits stopBits) {
+    switch (stopBits) {
+    case LineSettings::StopBits::OneAndHalf:
+        return QSerialPort::OneAndHalfStop;
+    case LineSettings::StopBits::Two:
+        return QSerialPort::TwoStop;
+    case LineSettings::StopBits::One:
+        break;
+    }
+    return QSerialPort::OneStop;
+}
+
+} // namespace
+
+std::size_t QtSerialControl::PortLine::DriverQueue() const {
+    return m_port.isOpen() ? DriverOutputQueue(static_cast<int>(m_port.handle())) : 0;
+}
+
+QtSerialControl::QtSerialControl(QObject* parent, SerialFlagsAccess serialFlags)
+    : QObject(parent), m_device(PortDeviceForNumber(1)), m_port(this), m_line(m_port),
+      m_transmitQueue(m_line), m_sendTimer(this), m_lowLatency(std::move(serialFlags)),
+      m_events([this](std::int16_t code) { return StillHolds(code); },
+               [this](std::int16_t code) { RunHandler(code); },
+               [this](std::function<void()> task) {
+                   QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+               }) {
+    m_sendTimer.setSingleShot(true);
+    m_sendTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_sendTimer, &QTimer::timeout, this, [this] { WatchTransmit(Noticed::FromLoop); });
+    connect(&m_port, &QSerialPort::bytesWritten, this,
+            [this](qint64 characters) { OnBytesWritten(characters); });
+    connect(&m_port, &QSerialPort::readyRead, this, [this] { WatchReceive(Noticed::FromLoop); });
+    connect(&m_port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { OnErrorOccurred(error); });
+}
+
+QtSerialControl::~QtSerialControl() {
+    // Closing must not call back into a half-destroyed object.
+    m_port.disconnect(this);
+    m_sendTimer.disconnect(this);
+    Close();
+}
+
+void QtSerialControl::setPortNumber(std::int16_t number) {
+    if (m_port.isOpen())
+        throw SerialError("Close " + m_device + " before choosing another port.");
+    m_device = PortDeviceForNumber(number);
+}
+
+void QtSerialControl::SetPortName(const std::string& name) {
+    if (m_port.isOpen())
+        throw SerialError("Close " + m_device + " before choosing another port.");
+    if (name.empty())
+        throw SerialError("No port name was given.");
+    m_device = name;
+}
+
+void QtSerialControl::setLineSettings(const std::string& settings) {
+    const LineSettings parsed = ParseLineSettings(settings);
+    // QSerialPort on Linux accepts 1.5 stop bits and quietly sends 1; refuse it instead.
+    if (kThisPortSystem == PortSystem::Linux &&
+        parsed.stopBits == LineSettings::StopBits::OneAndHalf)
+        throw SerialError("Cannot use the line settings \"" + settings +
+                          "\": serial ports on this system offer 1 or 2 stop bits, not 1.5.");
+    const LineSettings previous = std::exchange(m_lineSettings, parsed);
+    if (!m_port.isOpen())
+        return;
+    if (!m_port.setBaudRate(parsed.baudRate) || !m_port.setParity(QtParity(parsed.parity)) ||
+        !m_port.setDataBits(static_cast<QSerialPort::DataBits>(parsed.dataBits)) ||
+        !m_port.setStopBits(QtStopBits(parsed.stopBits))) {
+        const std::string reason = Latin1(m_port.errorString());
+        m_lineSettings = previous;
+        ApplyLineSettings();
+        throw SerialError("Cannot use the line settings \"" + settings + "\" on " + m_device +
+                          ": " + reason + ".");
+    }
+    m_transmitQueue.SetCharactersPerSecond(parsed.CharactersPerSecond());
+}
+
+void QtSerialControl::ApplyLineSettings() {
+    // On a closed port these only record the values; Open() applies them and reports a failure.
+    m_port.setBaudRate(m_lineSettings.baudRate);
+    m_port.setParity(QtParity(m_lineSettings.parity));
+    m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_lineSettings.dataBits));
+    m_port.setStopBits(QtStopBits(m_lineSettings.stopBits));
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+void QtSerialControl::setSendThreshold(std::int16_t characters) {
+    if (characters < 0)
+        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
+                          ").");
+    m_sendThreshold = characters;
+    m_transmitQueue.SetThreshold(m_port.isOpen() ? m_sendThreshold : 0);
+    if (m_port.isOpen())
+        WatchTransmit(Noticed::InCall);
+}
+
+void QtSerialControl::setReceiveThreshold(std::int16_t characters) {
+    if (characters < 0)
+        throw SerialError("The receive threshold cannot be negative (" +
+                          std::to_string(characters) + ").");
+    m_receiveThreshold = characters;
+    if (m_port.isOpen())
+        WatchReceive(Noticed::InCall);
+}
+
+void QtSerialControl::setOpen(bool open) {
+    if (open)
+        Open();
+    else
+        Close();
+}
+
+void QtSerialControl::Open() {
+    if (m_port.isOpen())
+        throw SerialError(m_device + " is already open.");
+    m_lostReason.clear();
+    m_port.setPortName(
+        QString::fromLatin1(m_device.data(), static_cast<qsizetype>(m_device.size())));
+    ApplyLineSettings();
+    if (!m_port.open(QIODevice::ReadWrite))
+        FailOpen();
+    m_lowLatency.Request(static_cast<int>(m_port.handle()));
+    m_transmitQueue.Clear();
+    m_transmitQueue.SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
+    m_transmitQueue.SetThreshold(m_sendThreshold);
+    // Characters that came before the open are reported like any later arrival.
+    if (m_port.bytesAvailable() > 0)
+        WatchReceive(Noticed::InCall);
+}
+
+void QtSerialControl::FailOpen() {
+    OpenFailureFacts facts;
+    facts.device = m_device;
+    facts.path = PortDevicePath(m_device);
+    // error() is reliable here; errorString() is only the fallback for the rarer kinds. Qt takes
+    // the port's lock before it opens the device, so a missing device whose lock another process
+    // holds comes back as PermissionError; the device itself settles it.
+    const QSerialPort::SerialPortError error =
+        DeviceMissing(facts.path) ? QSerialPort::DeviceNotFoundError : m_port.error();
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        facts.kind = OpenFailure::Missing;
+        facts.reason = SystemReason(ENOENT);
+        break;
+    case QSerialPort::PermissionError:
+        if (AccessDenied(facts.path)) {
+            facts.kind = OpenFailure::NoPermission;
+            facts.reason = SystemReason(EACCES);
+            facts.ownership = ReadDeviceOwnership(facts.path);
+        } else {
+            facts.kind = OpenFailure::Busy;
+            facts.reason = SystemReason(EBUSY);
+        }
+        break;
+    case QSerialPort::UnsupportedOperationError:
+        // The terminal requests failed: ENOTTY from a file or device that is no terminal.
+        if (NotATerminal(facts.path))
+            facts.kind = OpenFailure::NotATerminal;
+        facts.reason = Latin1(m_port.errorString());
+        break;
+    default:
+        facts.reason = Latin1(m_port.errorString());
+        break;
+    }
+    m_port.clearError();
+    throw SerialError(OpenFailureDescription(facts));
+}
+
+void QtSerialControl::Close() {
+    m_sendTimer.stop();
+    m_events.Clear();
+    if (m_port.isOpen()) {
+        m_lowLatency.Restore(static_cast<int>(m_port.handle()));
+        m_port.close();
+    }
+    m_transmitQueue.Clear();
+    m_transmitQueue.SetThreshold(0);
+}
+
+bool QtSerialControl::isOpen() const {
+    return m_port.isOpen();
+}
+
+void QtSerialControl::RequireOpen(const char* action) const {
+    if (m_port.isOpen())
+        return;
+    if (!m_lostReason.empty())
+        throw SerialError(std::string("Cannot ") + action + " " + m_device + ": " + m_lostReason);
+    throw SerialError(std::string("Cannot ") + action + " " + m_device + ": the port is not open.");
+}
+
+void QtSerialControl::writeText(const std::string& text) {
+    RequireOpen("send to");
+    const std::string characters = UpToNul(text.data(), text.size());
+    if (characters.empty())
+        return;
+    const std::size_t direct = WriteToDriver(characters.data(), characters.size());
+    m_transmitQueue.Buffered(direct);
+    m_transmitQueue.HandedOver(direct);
+    if (direct < characters.size()) {
+        const qint64 accepted = m_port.write(characters.data() + direct,
+                                             static_cast<qint64>(characters.size() - direct));
+        if (accepted < 0)
+            throw SerialError("Cannot send to " + m_device + ": " + Latin1(m_port.errorString()) +
+                              ".");
+        m_transmitQueue.Buffered(static_cast<std::size_t>(accepted));
+    }
+    WatchTransmit(Noticed::InCall);
+}
+
+std::size_t QtSerialControl::WriteToDriver(const char* data, std::size_t size) {
+#if defined(Q_OS_UNIX)
+    // QSerialPort would hand the text to the driver only on its next pass through the event
+    // loop, after whatever else waits there (a repaint, say); while its own buffer is empty the
+    // driver can take the text now without overtaking anything. What the driver refuses, and
+    // any failure, is left to QSerialPort, which reports a failed write as it always does.
+    if (m_port.bytesToWrite() > 0)
+        return 0;
+    const ssize_t written = ::write(static_cast<int>(m_port.handle()), data, size);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
+#else
+    (void)data;
+    (void)size;
+    return 0;
+#endif
+}
+
+std::string QtSerialControl::readText() {
+    RequireOpen("read from");
+    const QByteArray waiting = m_port.readAll();
+    m_readByHandler += static_cast<std::size_t>(waiting.size());
+    return UpToNul(waiting.constData(), static_cast<std::size_t>(waiting.size()));
+}
+
+std::int16_t QtSerialControl::eventCode() const {
+    return m_eventCode;
+}
+
+void QtSerialControl::SetEventHandler(EventHandler handler) {
+    m_handler = std::move(handler);
+}
+
+void QtSerialControl::OnBytesWritten(qint64 characters) {
+    m_transmitQueue.HandedOver(static_cast<std::size_t>(characters));
+    WatchTransmit(Noticed::FromLoop);
+}
+
+void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
+    // On a hang-up Qt 6.4 keeps reporting ReadError from a descriptor that polls ready for ever;
+    // the first report closes the port so that one lost device cannot spin the event loop.
+    if ((error != QSerialPort::ReadError && error != QSerialPort::ResourceError) ||
+        !m_port.isOpen())
+        return;
+    m_lostReason = "the connection was lost (the device hung up or was unplugged); check the "
+                   "cable and open the port again.";
+    Close();
+}
+
+void QtSerialControl::WatchTransmit(Noticed noticed) {
+    if (m_transmitQueue.CrossedBelow())
+        m_events.Post(kSendEvent, noticed);
+    const auto wait = m_transmitQueue.TimeToCrossing();
+    if (!wait) {
+        m_sendTimer.stop();
+        return;
+    }
+    // Wake when the projected fall is due; never earlier than the next millisecond.
+    m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
+                               std::chrono::milliseconds(1)));
+}
+
+void QtSerialControl::WatchReceive(Noticed noticed) {
+    if (StillHolds(kReceiveEvent))
+        m_events.Post(kReceiveEvent, noticed);
+}
+
+bool QtSerialControl::StillHolds(std::int16_t code) const {
+    if (!m_port.isOpen())
+        return false;
+    if (code == kSendEvent)
+        return m_sendThreshold > 0;
+    return m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold;
+}
+
+void QtSerialControl::RunHandler(std::int16_t code) {
+    m_eventCode = code;
+    m_readByHandler = 0;
+    const qint64 waitingBefore = m_port.isOpen() ? m_port.bytesAvailable() : 0;
+    const EventHandler handler = m_handler; // the handler may replace itself
+    try {
+        if (handler)
+            handler();
+    } catch (...) {
+        // A failure ends this event's handling only; it must not unwind through Qt's loop.
+    }
+    // QSerialPort does not announce input that comes while its own readyRead is still being
+    // handled (a handler called from it that runs a loop of its own); look for such input here.
+    if (m_port.isOpen() &&
+        m_port.bytesAvailable() + static_cast<qint64>(m_readByHandler) > waitingBefore)
+        WatchReceive(Noticed::InCall);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "transfer/LineSettings.h"
+#include "transfer/SerialControl.h"
+#include "transfer/serial/SerialEventQueue.h"
+#include "transfer/serial/TransmitQueue.h"
+#include "transfer/serial/TtyDriver.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <cstdint>
+#include <string>
+
+// SerialControl on a QSerialPort. Events come on the thread that owns the object, one at a
+// time (SerialEventQueue): a condition noticed by the event loop (input, a write to the driver,
+// the transmit timer) is handled at once when no handler runs; one that arises inside a call of
+// ours or while the handler runs is delivered through the event loop after it has returned. A
+// lost device (unplugged adapter, closed pty peer) closes the port.
+class QtSerialControl final : public QObject, public SerialControl {
+public:
+    // serialFlags reaches the driver's low-latency flag; tests on ptys, which have none, give
+    // their own.
+    explicit QtSerialControl(QObject* parent = nullptr,
+                             SerialFlagsAccess serialFlags = DriverSerialFlags());
+    ~QtSerialControl() override;
+
+    void setPortNumber(std::int16_t number) override;
+    void SetPortName(const std::string& name) override;
+    void setLineSettings(const std::string& settings) override;
+    void setSendThreshold(std::int16_t characters) override;
+    void setReceiveThreshold(std::int16_t characters) override;
+    void setOpen(bool open) override;
+    bool isOpen() const override;
+    void writeText(const std::string& text) override;
+    std::string readText() override;
+    std::int16_t eventCode() const override;
+    void SetEventHandler(EventHandler handler) override;
+
+private:
+    using Noticed = SerialEventQueue::Noticed;
+
+    // The steady clock and the driver's queue of the open port.
+    class PortLine final : public TransmitLine {
+    public:
+        explicit PortLine(const QSerialPort& port) : m_port(port) {}
+        Clock::time_point Now() const override { return Clock::now(); }
+        std::size_t DriverQueue() const override;
+
+    private:
+        const QSerialPort& m_port;
+    };
+
+    void Open();
+    void Close();
+    void ApplyLineSettings();
+    [[noreturn]] void FailOpen();
+    void RequireOpen(const char* action) const;
+
+    void OnBytesWritten(qint64 characters);
+    void OnErrorOccurred(QSerialPort::SerialPortError error);
+    void WatchTransmit(Noticed noticed);
+    void WatchReceive(Noticed noticed);
+    std::size_t WriteToDriver(const char* data, std::size_t size);
+
+    bool StillHolds(std::int16_t code) const;
+    void RunHandler(std::int16_t code);
+
+    std::string m_device;
+    LineSettings m_lineSettings;
+    int m_sendThreshold = 0;
+    int m_receiveThreshold = 0;
+    std::string m_lostReason; // set when the device went away while open
+    EventHandler m_handler;
+    std::int16_t m_eventCode = 0;
+
+    QSerialPort m_port;
+    PortLine m_line;
+    TransmitQueue m_transmitQueue;
+    QTimer m_sendTimer;
+    LowLatency m_lowLatency;
+
+    SerialEventQueue m_events;
+    std::size_t m_readByHandler = 0; // characters readText() took during the running handler
+};

@@ -1,0 +1,83 @@
+#include "transfer/serial/TransmitQueue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Keeps rounding noise of the drain arithmetic from counting as one more waiting character.
+constexpr double kRoundingSlack = 1e-6;
+
+} // namespace
+
+void TransmitQueue::SetCharactersPerSecond(double charactersPerSecond) {
+    // Characters already on the line keep their progress at the old rate.
+    const Clock::time_point now = m_line.Now();
+    m_onLine = ModelledOnLine(now);
+    m_since = now;
+    m_charactersPerSecond = charactersPerSecond;
+}
+
+void TransmitQueue::SetThreshold(int characters) {
+    m_threshold = characters;
+    // A new threshold starts a new watch; the queue itself has not fallen.
+    m_atOrAbove = m_threshold > 0 && Pending() >= static_cast<std::size_t>(m_threshold);
+}
+
+void TransmitQueue::Clear() {
+    m_buffered = 0;
+    m_onLine = 0.0;
+    m_since = m_line.Now();
+    m_atOrAbove = false;
+}
+
+void TransmitQueue::Buffered(std::size_t characters) {
+    m_buffered += characters;
+}
+
+void TransmitQueue::HandedOver(std::size_t characters) {
+    const std::size_t moved = std::min(characters, m_buffered);
+    m_buffered -= moved;
+    const Clock::time_point now = m_line.Now();
+    m_onLine = ModelledOnLine(now) + static_cast<double>(moved);
+    m_since = now;
+}
+
+double TransmitQueue::ModelledOnLine(Clock::time_point at) const {
+    const double elapsed = std::chrono::duration<double>(at - m_since).count();
+    return std::max(0.0, m_onLine - std::max(0.0, elapsed) * m_charactersPerSecond);
+}
+
+std::size_t TransmitQueue::Pending() const {
+    const double modelled = std::ceil(ModelledOnLine(m_line.Now()) - kRoundingSlack);
+    const std::size_t onLine =
+        std::max(m_line.DriverQueue(), static_cast<std::size_t>(std::max(0.0, modelled)));
+    return m_buffered + onLine;
+}
+
+bool TransmitQueue::CrossedBelow() {
+    if (m_threshold <= 0) {
+        m_atOrAbove = false;
+        return false;
+    }
+    if (Pending() >= static_cast<std::size_t>(m_threshold)) {
+        m_atOrAbove = true;
+        return false;
+    }
+    const bool fell = m_atOrAbove;
+    m_atOrAbove = false;
+    return fell;
+}
+
+std::optional<TransmitQueue::Clock::duration> TransmitQueue::TimeToCrossing() const {
+    if (!m_atOrAbove || m_threshold <= 0)
+        return std::nullopt;
+    const double room = static_cast<double>(m_threshold) - 1.0 - static_cast<double>(m_buffered);
+    if (room < 0.0)
+        return std::nullopt;
+    const double excess = std::max(ModelledOnLine(m_line.Now()) - room,
+                                   static_cast<double>(m_line.DriverQueue()) - room);
+    const double seconds = std::max(0.0, excess) / m_charactersPerSecond;
+    const auto wait = std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(seconds));
+    return std::max(wait, Clock::duration(1));
+}
