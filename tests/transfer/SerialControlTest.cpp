@@ -331,18 +331,17 @@ TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
     EXPECT_TRUE(contains(busy, "Another program is using the port")) << busy;
 }
 
+// A file of this process's own: the port's lock is named after the file, and a shared device
+// such as /dev/null would be locked by every test run on the machine at once.
 TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
-    const std::string file = ::testing::TempDir() + "pelorin-no-port-" + std::to_string(::getpid());
-    std::ofstream(file) << "x";
-    for (const std::string& path : {std::string("/dev/null"), file}) {
-        SCOPED_TRACE(path);
-        control.SetPortName(path);
-        const std::string failure = failureOf([&] { control.setOpen(true); });
-        EXPECT_TRUE(contains(failure, "Cannot open " + path + ": ")) << failure;
-        EXPECT_TRUE(contains(failure, path + " is not a serial port.")) << failure;
-        EXPECT_FALSE(control.isOpen());
-    }
-    std::remove(file.c_str());
+    const std::string path = ::testing::TempDir() + "pelorin-no-port-" + std::to_string(::getpid());
+    std::ofstream(path) << "x";
+    control.SetPortName(path);
+    const std::string failure = failureOf([&] { control.setOpen(true); });
+    EXPECT_TRUE(contains(failure, "Cannot open " + path + ": ")) << failure;
+    EXPECT_TRUE(contains(failure, path + " is not a serial port.")) << failure;
+    EXPECT_FALSE(control.isOpen());
+    std::remove(path.c_str());
 }
 
 // Runs the test's steps with the rights of an ordinary user when the tests run as root, whose
