@@ -44,15 +44,15 @@ protected:
 };
 
 TEST_F(PortEntryTest, HoldsComOneToTenInOrderUntilTheListOpens) {
-    ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI"}};
+    ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", ""}};
     EXPECT_EQ(Texts(), FixedPorts());
     EXPECT_TRUE(entry->isEditable());
 }
 
 TEST_F(PortEntryTest, EachOpeningListsThePortsPresentThenWithTheirDescriptions) {
-    ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI"},
-             {"ttyS10", "/dev/ttyS10", "", ""},
-             {"ttyACM0", "/dev/ttyACM0", "", "Arduino"}};
+    ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", ""},
+             {"ttyS10", "/dev/ttyS10", "", "", ""},
+             {"ttyACM0", "/dev/ttyACM0", "", "Arduino", ""}};
     OpenList();
     EXPECT_EQ(Texts(), FixedPorts() << "ttyUSB0"
                                     << "ttyS10"
@@ -63,24 +63,24 @@ TEST_F(PortEntryTest, EachOpeningListsThePortsPresentThenWithTheirDescriptions) 
     EXPECT_EQ(entry->itemData(12, Qt::ToolTipRole).toString(), QStringLiteral("Arduino"));
 
     // An adapter unplugged, another plugged in: the list shows the ports of the moment.
-    ports = {{"ttyUSB1", "/dev/ttyUSB1", "CP2102", "Silicon Labs"}};
+    ports = {{"ttyUSB1", "/dev/ttyUSB1", "CP2102", "Silicon Labs", ""}};
     OpenList();
     EXPECT_EQ(Texts(), FixedPorts() << "ttyUSB1");
 }
 
 // COM1 to COM10 already stand for ttyS0 to ttyS9; the list names each port once.
 TEST_F(PortEntryTest, TheDevicesOfComOneToTenAreNotListedAgain) {
-    ports = {{"ttyS0", "/dev/ttyS0", "", ""},
-             {"ttyS9", "/dev/ttyS9", "", ""},
-             {"ttyS10", "/dev/ttyS10", "", ""},
-             {"ttyUSB0", "/dev/ttyUSB0", "", ""}};
+    ports = {{"ttyS0", "/dev/ttyS0", "", "", ""},
+             {"ttyS9", "/dev/ttyS9", "", "", ""},
+             {"ttyS10", "/dev/ttyS10", "", "", ""},
+             {"ttyUSB0", "/dev/ttyUSB0", "", "", ""}};
     OpenList();
     EXPECT_EQ(Texts(), FixedPorts() << "ttyS10"
                                     << "ttyUSB0");
 }
 
 TEST_F(PortEntryTest, TheTextStaysAsItWasWhenTheListIsRefreshed) {
-    ports = {{"ttyUSB0", "/dev/ttyUSB0", "", ""}};
+    ports = {{"ttyUSB0", "/dev/ttyUSB0", "", "", ""}};
     OpenList();
     entry->setCurrentIndex(10);
     ports = {};
