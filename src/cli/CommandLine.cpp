@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "format/FrameText.h"
 #include "ui/SendFormatLayout.h"
 
 #include <QCommandLineParser>
@@ -21,13 +22,15 @@ const char* const kProgramHelp =
     "  ports           list the serial ports of this machine\n"
     "  show [FILE.mv4 | --default]\n"
     "                  show a format value by value\n"
+    "  check [--frame TEXT | --frame-file FILE] [FILE.mv4 | --default]\n"
+    "                  read a format against a frame of the instrument's output\n"
     "\n"
     "Options:\n"
     "  -h, --help      show this text; COMMAND --help shows the command's options\n"
     "  -v, --version   show the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 an upload failed, 2 bad usage or an unreadable file,\n"
-    "130 interrupted.\n";
+    "Exit status: 0 success, 1 an upload failed or check found problems, 2 bad usage or an\n"
+    "unreadable file, 130 interrupted.\n";
 
 std::string Latin1(const QString& text) {
     return text.toLatin1().toStdString();
@@ -167,6 +170,60 @@ std::string ParseShow(const QStringList& arguments, CliRequest& request) {
     return ReadFormatChoice(parser, builtIn, request.format);
 }
 
+// --frame as bytes: every character must be Latin-1 before its escapes and names are read.
+std::string ReadFrameText(const QString& text, FrameChoice& frame) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i).unicode() > 0xFF)
+            return "--frame has a character that is not 8-bit (Latin-1) at character " +
+                   std::to_string(i + 1) + ": write bytes as \\xHH";
+    const FrameTextParse parse = ParseFrameText(Latin1(text));
+    if (!parse.ok())
+        return "--frame: " + parse.error;
+    frame.source = FrameChoice::Source::Text;
+    frame.bytes = parse.bytes;
+    return {};
+}
+
+std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption builtIn = DefaultOption();
+    const QCommandLineOption json = JsonOption();
+    const QCommandLineOption frameText(
+        "frame", "The frame as text: \\r, \\n, \\t, \\\\, \\xHH and control names such as <LF>.",
+        "TEXT");
+    const QCommandLineOption frameFile(
+        "frame-file", "A file that holds the frame's bytes as they are, such as a capture.",
+        "FILE");
+    parser.addOptions({builtIn, frameText, frameFile, json});
+    parser.addPositionalArgument("FILE.mv4", "The format file to read the frame with.");
+    std::string error;
+    if (!ParseCommand(
+            parser, arguments,
+            "check [--json] [--frame TEXT | --frame-file FILE] [FILE.mv4 | --default]",
+            "Reads the format as the display would: the frame runs from the first start marker to "
+            "the first\nstop marker after it, positions counted from 0 at the start marker. Shows "
+            "the frame, each\ngroup's positions, picked characters and reading, then the problems "
+            "with their codes;\nwithout a frame, the problems of the format alone. --json gives "
+            "one object: frame, groups,\nproblems.\n"
+            "Exit status: 0 no problem, 1 problems found, 2 bad usage or an unreadable file.",
+            request, error))
+        return error;
+    request.action = CliAction::Check;
+    request.json = parser.isSet(json);
+    const QStringList texts = parser.values(frameText);
+    const QStringList files = parser.values(frameFile);
+    if (texts.size() + files.size() > 1)
+        return "give one frame: --frame or --frame-file, once";
+    if (!texts.isEmpty()) {
+        if (std::string malformed = ReadFrameText(texts.front(), request.frame); !malformed.empty())
+            return malformed;
+    } else if (!files.isEmpty()) {
+        request.frame.source = FrameChoice::Source::File;
+        request.frame.path = QFile::encodeName(files.front()).toStdString();
+    }
+    return ReadFormatChoice(parser, builtIn, request.format);
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -196,7 +253,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return parsed;
     }
     if (rest.isEmpty()) {
-        parsed.error = "a command is needed: send, ports or show";
+        parsed.error = "a command is needed: send, ports, show or check";
         return parsed;
     }
     const QString command = rest.front();
@@ -207,9 +264,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.error = ParsePorts(rest, request);
     else if (command == QLatin1String("show"))
         parsed.error = ParseShow(rest, request);
+    else if (command == QLatin1String("check"))
+        parsed.error = ParseCheck(rest, request);
     else
         parsed.error = "unknown command \"" + Latin1(command) +
-                       "\"; the commands are send, "
-                       "ports and show";
+                       "\"; the commands are send, ports, show and check";
     return parsed;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class CliAction { Send, Ports, Show, ShowHelp, ShowVersion };
+enum class CliAction { Send, Ports, Show, Check, ShowHelp, ShowVersion };
 
 // Where the format comes from: a format file, or the built-in default.
 struct FormatChoice {
@@ -13,14 +13,24 @@ struct FormatChoice {
     std::string path; // when not builtIn: as given on the command line, in local 8-bit form
 };
 
+// The frame that check reads the format against: none, a text already read from its escapes and
+// names, or a file of raw bytes.
+struct FrameChoice {
+    enum class Source { None, Text, File };
+    Source source = Source::None;
+    std::string bytes; // Text: the frame's bytes
+    std::string path;  // File: as given on the command line, in local 8-bit form
+};
+
 // What the command line asks for. Texts are 8-bit, as the ports and files take them.
 struct CliRequest {
     CliAction action = CliAction::ShowHelp;
     std::vector<std::string> ports; // send: every --port, in order
-    FormatChoice format;            // send, show
+    FormatChoice format;            // send, show, check
+    FrameChoice frame;              // check
     int timeoutSeconds = 30;        // send
     bool quiet = false;             // send
-    bool json = false;              // ports, show
+    bool json = false;              // ports, show, check
     std::string helpText;           // ShowHelp: the text for the program or the command
 };
 

@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 #include "FormatShow.h"
 #include "FormatSource.h"
+#include "FrameSource.h"
 #include "InterruptSignal.h"
 #include "PortListing.h"
 #include "ProgressBoard.h"
+#include "ReadingReport.h"
 #include "UploadRunner.h"
 #include "format/FormatMessage.h"
+#include "format/ReadingJson.h"
 #include "transfer/serial/AvailablePorts.h"
 
 #include "PelorinVersion.h"
@@ -66,6 +69,20 @@ int Show(const CliRequest& request) {
     return 0;
 }
 
+// 0 when the reading has no problem, 1 when it has.
+int Check(const CliRequest& request) {
+    const LoadedFormat format = LoadFormat(request.format);
+    if (!format.error.empty())
+        return Fail(format.error);
+    const LoadedFrame frame = LoadFrame(request.frame);
+    if (!frame.error.empty())
+        return Fail(frame.error);
+    const FormatReading reading = ReadFormat(format.fields, frame.bytes);
+    const std::string text = request.json ? ReadingJson(reading) + "\n" : ReadingReport(reading);
+    std::fputs(text.c_str(), stdout);
+    return reading.problems.empty() ? 0 : 1;
+}
+
 int Ports(const CliRequest& request) {
     const auto ports = DialogPortList(AvailablePorts());
     const std::string text = request.json ? PortsJson(ports) : PortsTable(ports);
@@ -95,6 +112,8 @@ int main(int argc, char** argv) {
             return Ports(request);
         case CliAction::Show:
             return Show(request);
+        case CliAction::Check:
+            return Check(request);
         }
     } catch (const std::exception& error) {
         WriteError(std::string(kProgramName) + ": " + error.what() + "\n");

@@ -1,0 +1,121 @@
+#include "ReadingReport.h"
+
+#include "format/FormatGroups.h"
+#include "format/FrameText.h"
+#include "format/Latin1.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// Ruler lines wrap before this width, so that a long frame stays readable in a terminal.
+constexpr std::size_t kRulerWidth = 78;
+constexpr const char* kIndent = "  ";
+
+// Texts here are Latin-1, one character a byte, so their widths are their sizes.
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+std::string Line(const std::string& latin1) {
+    std::string line = latin1;
+    line.erase(line.find_last_not_of(' ') + 1);
+    return Latin1ToUtf8(line) + "\n";
+}
+
+std::string Quoted(const std::string& bytes) {
+    return "\"" + FrameDisplayForm(bytes) + "\"";
+}
+
+// Each position over its character, as wide as the wider of the two.
+std::string Ruler(const std::string& frame) {
+    std::string out;
+    std::string positions = kIndent;
+    std::string characters = kIndent;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const std::string position = std::to_string(i);
+        const std::string character = ByteDisplay(static_cast<unsigned char>(frame[i]));
+        const std::size_t width = std::max(position.size(), character.size());
+        if (positions.size() > std::string(kIndent).size() &&
+            positions.size() + width > kRulerWidth) {
+            out += Line(positions) + Line(characters);
+            positions = characters = kIndent;
+        }
+        positions += Padded(position, width + 1);
+        characters += Padded(character, width + 1);
+    }
+    return out + Line(positions) + Line(characters);
+}
+
+std::string FrameSection(const FoundFrame& frame) {
+    std::string out = "Frame: " + std::to_string(frame.text.size()) + " characters";
+    if (frame.offset > 0)
+        out += ", from offset " + std::to_string(frame.offset) + " of the given text";
+    if (!frame.text.empty())
+        out += std::string(", positions counted from 0 at ") +
+               (frame.startMarker ? "the start marker" : "its first character");
+    out += "\n";
+    if (!frame.text.empty())
+        out += Ruler(frame.text);
+    if (frame.text.find(' ') != std::string::npos)
+        out += Line(kIndent + std::string(1, kVisibleSpace) + " is a space");
+    return out;
+}
+
+std::string PositionsColumn(const GroupReading& group) {
+    if (!group.index)
+        return "unused: Index is not a number";
+    if (!group.length)
+        return "unused: Length is not a number";
+    if (!group.used)
+        return "unused: Length " + std::to_string(*group.length);
+    return PositionsText(*group.index, *group.index + *group.length - 1);
+}
+
+std::string ReadingColumn(const GroupReading& group) {
+    if (!group.reading)
+        return {};
+    return group.group == FieldGroup::Weight ? Quoted(*group.reading) : *group.reading;
+}
+
+std::string GroupTable(const FormatReading& reading) {
+    std::vector<std::array<std::string, 4>> rows = {{"Group", "Positions", "Picked", "Reading"}};
+    for (const GroupReading& group : reading.groups)
+        rows.push_back({GroupCaption(group.group), PositionsColumn(group),
+                        group.text ? Quoted(*group.text) : std::string(), ReadingColumn(group)});
+    const std::size_t columns = reading.frame ? 4 : 2;
+    std::array<std::size_t, 4> widths{};
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < columns; ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < columns; ++c)
+            line += Padded(row[c], widths[c] + 2);
+        out += Line(line);
+    }
+    return out;
+}
+
+std::string ProblemList(const std::vector<Problem>& problems) {
+    if (problems.empty())
+        return "No problems.\n";
+    std::size_t width = 0;
+    for (const Problem& problem : problems)
+        width = std::max(width, std::string(ProblemCodeText(problem.code)).size());
+    std::string out = "Problems:\n";
+    for (const Problem& problem : problems)
+        out += Line(kIndent + Padded(ProblemCodeText(problem.code), width + 2) + problem.message);
+    return out;
+}
+
+} // namespace
+
+std::string ReadingReport(const FormatReading& reading) {
+    const std::string frame =
+        reading.frame ? FrameSection(*reading.frame) : "No frame: the format alone.\n";
+    return frame + "\n" + GroupTable(reading) + "\n" + ProblemList(reading.problems);
+}
