@@ -65,6 +65,35 @@ TEST(CommandLine, HelpVersionPortsAndShow) {
               0u);
 }
 
+TEST(CommandLine, CheckReadsTheFrameTextAndTakesAFrameFileAsGiven) {
+    const struct {
+        std::vector<const char*> words;
+        FrameChoice::Source source;
+        std::string bytes;
+        std::string path;
+    } cases[] = {
+        {{"check", "--default"}, FrameChoice::Source::None, "", ""},
+        {{"check", "--default", "--frame", "<LF><sp>a\\x41\\\\<lf>\\r"},
+         FrameChoice::Source::Text,
+         "\n aA\\\n\r",
+         ""},
+        {{"check", "--default", "--frame", "\xC3\xA9<"}, FrameChoice::Source::Text, "\xE9<", ""},
+        {{"check", "--default", "--frame-file", "<LF>.bin"},
+         FrameChoice::Source::File,
+         "",
+         "<LF>.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.request.action, CliAction::Check);
+        EXPECT_EQ(parsed.request.frame.source, c.source);
+        EXPECT_EQ(parsed.request.frame.bytes, c.bytes);
+        EXPECT_EQ(parsed.request.frame.path, c.path);
+    }
+}
+
 TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
     const struct {
         std::vector<const char*> words;
