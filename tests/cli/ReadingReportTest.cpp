@@ -15,14 +15,6 @@ FormatFields Defaults() {
     return fields;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Where each blank-separated word of the line starts.
 std::vector<std::size_t> WordStarts(const std::string& line) {
     std::vector<std::size_t> starts;
@@ -78,17 +70,21 @@ TEST(ReadingReport, LongFrameWrapsWithEachCharacterUnderItsPosition) {
     std::string frame;
     for (int i = 0; i < 40; ++i)
         frame += i % 3 == 0 ? "\x02" : "ab";
-    const std::vector<std::string> lines = Lines(ReadingReport(ReadFormat(Defaults(), frame)));
+    std::istringstream report(ReadingReport(ReadFormat(Defaults(), frame)));
+    std::string heading;
+    std::getline(report, heading);
     std::string positions;
-    std::size_t row = 1; // after the frame's heading
-    for (; row + 1 < lines.size() && !lines[row].empty(); row += 2) {
-        SCOPED_TRACE(lines[row]);
-        EXPECT_LE(lines[row].size(), 78u);
-        EXPECT_LE(lines[row + 1].size(), 78u);
-        EXPECT_EQ(WordStarts(lines[row]), WordStarts(lines[row + 1])) << lines[row + 1];
-        positions += lines[row] + " ";
+    int rulerRows = 0;
+    for (std::string numbers, characters;
+         std::getline(report, numbers) && !numbers.empty() && std::getline(report, characters);
+         ++rulerRows) {
+        SCOPED_TRACE(numbers);
+        EXPECT_LE(numbers.size(), 78u);
+        EXPECT_LE(characters.size(), 78u);
+        EXPECT_EQ(WordStarts(numbers), WordStarts(characters)) << characters;
+        positions += numbers + " ";
     }
-    EXPECT_GT(row, 3u) << "the ruler did not wrap";
+    EXPECT_GT(rulerRows, 1) << "the ruler did not wrap";
     std::istringstream numbers(positions);
     std::size_t expected = 0;
     for (std::size_t number; numbers >> number; ++expected)
