@@ -45,6 +45,7 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
                               const std::string& portText) {
     m_waking = true;
     m_receiveBuffer.clear();
+    m_stopReceived = false;
     try {
         m_owner.SetStartEnabled(false);
         choosePort();
@@ -114,6 +115,7 @@ void UploadSession::OnReceiveEvent() {
     case UploadMarker::Ready:
         position = 0;
         m_waking = false;
+        m_stopReceived = false;
         m_owner.ShowProgress(0);
         m_control.setReceiveThreshold(kReceiveOne);
         m_pause(kReadyPause);
@@ -132,6 +134,7 @@ void UploadSession::OnReceiveEvent() {
         SendOneCharacter();
         break;
     case UploadMarker::Stop:
+        m_stopReceived = true;
         m_control.setSendThreshold(kNoSendEvents);
         m_control.setReceiveThreshold(kReceiveFive);
         break;

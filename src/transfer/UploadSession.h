@@ -34,6 +34,10 @@ public:
     // Received text in which no marker has been found yet (only its tail is kept).
     const std::string& receiveBuffer() const noexcept { return m_receiveBuffer; }
 
+    // Whether the display's last answer was "*", with no "Ready" after it; for a window that
+    // says what the upload is doing.
+    bool StopReceived() const { return m_stopReceived; }
+
 private:
     void StartWith(const std::function<void()>& choosePort, const std::string& portText);
     void OnSendEvent();
@@ -49,4 +53,5 @@ private:
     const std::string m_wakeCode;
     bool m_waking = true;
     std::string m_receiveBuffer;
+    bool m_stopReceived = false;
 };

@@ -23,7 +23,7 @@ constexpr int kIconPixels = 32;
 
 bool IsStatic(DialogItemKind kind) {
     return kind == DialogItemKind::GroupBox || kind == DialogItemKind::Label ||
-           kind == DialogItemKind::Icon;
+           kind == DialogItemKind::Icon || kind == DialogItemKind::StatusLine;
 }
 
 QWidget* MakeWidget(const DialogItem& item, QWidget* parent) {
@@ -63,6 +63,13 @@ QWidget* MakeWidget(const DialogItem& item, QWidget* parent) {
         auto* bar = new QProgressBar(parent);
         bar->setTextVisible(false);
         return bar;
+    }
+    case DialogItemKind::StatusLine: {
+        auto* line = new QLabel(text, parent);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return line;
     }
     }
     return nullptr;

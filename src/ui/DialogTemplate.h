@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// What an item of a dialog template is. Group boxes, labels and icons are static: they take no
-// input and no focus.
+// What an item of a dialog template is. Group boxes, labels, icons and status lines are static:
+// they take no input and no focus. A status line is a label that the window rewrites to say what
+// it is doing; its text breaks onto further lines within the item's height.
 enum class DialogItemKind {
     GroupBox,
     Label,
@@ -17,7 +18,8 @@ enum class DialogItemKind {
     CheckBox,
     PushButton,
     ComboBox,
-    ProgressBar
+    ProgressBar,
+    StatusLine
 };
 
 inline constexpr int kNoControl = 0;

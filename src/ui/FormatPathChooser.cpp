@@ -11,7 +11,10 @@ void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind) {
     // Any name is taken as typed: opening a name that does not exist is the command's to report.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(FromLatin1Text(kFormatFileFilter));
-    dialog.setDefaultSuffix(QString());
+    // A name typed without any extension is saved as a format file, so that it shows in the
+    // open dialog's filter; the overwrite question then concerns that name.
+    dialog.setDefaultSuffix(kind == FormatFileDialog::Save ? QString::fromLatin1(kFormatFileExtension)
+                                                           : QString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 

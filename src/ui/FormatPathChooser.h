@@ -14,12 +14,14 @@ enum class FormatFileDialog { Open, Save };
 // path when the user cancels. The owner is the window the dialog runs over.
 using FormatPathChooser = std::function<QString(QWidget* owner, FormatFileDialog kind)>;
 
-// The one entry of both dialogs' filter list.
+// The one entry of both dialogs' filter list, and the extension it stands for.
 inline constexpr char kFormatFileFilter[] = "Serial Configuration Files (*.mv4)";
+inline constexpr char kFormatFileExtension[] = "mv4";
 
 // Sets a file dialog up as the open or save dialog for format files: the filter above, no
-// initial name, no default extension, overwrite confirmation, the platform's title and folder.
-// The open dialog also takes the name of a file that does not exist.
+// initial name, overwrite confirmation, the platform's title and folder. The save dialog adds
+// the extension to a name typed without one; the open dialog takes any name as typed, also that
+// of a file that does not exist.
 void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind);
 
 // The real chooser: the platform's modal file dialog, owned by the given window.

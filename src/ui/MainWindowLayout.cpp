@@ -13,7 +13,7 @@ const FieldRow* LayoutItem::Field() const {
 }
 
 int LayoutItem::Control() const {
-    if (kind == DialogItemKind::PushButton)
+    if (kind == DialogItemKind::PushButton || kind == DialogItemKind::StatusLine)
         return button;
     const FieldRow* row = Field();
     return row ? row->control : kNoControl;
@@ -33,7 +33,7 @@ const char* ItemText(const LayoutItem& item) {
     case DialogItemKind::PushButton:
         return item.caption;
     default:
-        return nullptr; // edit boxes show their values, not a text of the template
+        return nullptr; // edit boxes and the status line show what the window puts there
     }
 }
 
@@ -60,6 +60,8 @@ const char* Description(std::size_t row) {
 DialogItem TemplateItem(const LayoutItem& item) {
     DialogItem built{item.kind, item.Control(), ItemText(item), item.x,
                      item.y,    item.width,     item.height,    item.isDefault};
+    if (item.kind == DialogItemKind::StatusLine)
+        built.name = item.caption;
     if (const FieldRow* row = item.Field()) {
         if (item.kind == DialogItemKind::Label)
             built.buddy = row->control;

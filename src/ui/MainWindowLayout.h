@@ -12,14 +12,14 @@
 // One item of the main window, in dialog units. Items name the field they show, and take their
 // texts and control numbers from its row of the field table: a label its label, a box the
 // row's number; a group box takes its caption from its group. Only push buttons carry their own
-// number and caption.
+// number and caption, and the status line its own number.
 struct LayoutItem {
     DialogItemKind kind;
     FieldGroup group;                 // group boxes
     std::string FormatFields::*text;  // a text field's label and edit box
     std::int32_t FormatFields::*flag; // a flag's check box
-    int button;                       // push buttons: their control number
-    const char* caption;              // push buttons
+    int button;                       // push buttons and the status line: their control number
+    const char* caption;              // push buttons; the status line: its accessible name
     bool isDefault;
     int x;
     int y;
@@ -32,13 +32,16 @@ struct LayoutItem {
     int Control() const;
 };
 
-// Client area of the main window (below its menu bar), in dialog units.
+// Client area of the main window (below its menu bar), in dialog units: 198 units of format
+// controls and buttons, then the status line, on up to two lines.
 inline constexpr int kMainWindowWidth = 349;
-inline constexpr int kMainWindowHeight = 198;
+inline constexpr int kMainStatusHeight = 18;
+inline constexpr int kMainWindowHeight = 198 + kMainStatusHeight;
 
-// Control numbers of the two push buttons.
+// Control numbers of the two push buttons and of the status line.
 inline constexpr int kQuitButton = kOkCommand;
 inline constexpr int kSendButton = 1010;
+inline constexpr int kMainStatus = 1015;
 
 constexpr LayoutItem GroupRow(FieldGroup group, int x, int y, int w, int h) {
     return {DialogItemKind::GroupBox, group, nullptr, nullptr, 0, nullptr, false, x, y, w, h};
@@ -62,6 +65,19 @@ constexpr LayoutItem ButtonRow(int id, const char* caption, bool isDefault, int 
             id,
             caption,
             isDefault,
+            x,
+            y,
+            w,
+            h};
+}
+constexpr LayoutItem StatusRow(int id, const char* name, int x, int y, int w, int h) {
+    return {DialogItemKind::StatusLine,
+            FieldGroup::None,
+            nullptr,
+            nullptr,
+            id,
+            name,
+            false,
             x,
             y,
             w,
@@ -166,6 +182,8 @@ inline constexpr std::array kMainWindowLayout{
     // NoCase stands in the Mode group but follows Quit in the tab order.
     CheckRow(&FormatFields::noCase, 242, 168, 38, 10),
     ButtonRow(kSendButton, "&Send", false, 81, 174, 50, 14),
+    // Under the buttons: how the last command ended and where the values came from.
+    StatusRow(kMainStatus, "Status", 7, 196, 335, kMainStatusHeight - 2),
 };
 
 // The main window's template, its texts and numbers taken from the field table.

@@ -6,10 +6,14 @@
 #include "Latin1Text.h"
 #include "MainWindowLayout.h"
 #include "PelorinIcon.h"
+#include "StatusTexts.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +23,23 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+namespace {
+
+// The File menu, in its order, with the shortcut every desktop program gives these commands.
+struct FileMenuItem {
+    const char* text;
+    QKeySequence::StandardKey shortcut;
+    void (CPelorinDlg::*run)();
+};
+
+const FileMenuItem kFileMenu[] = {
+    {"&New", QKeySequence::New, &CPelorinDlg::OnFileNew},
+    {"&Open", QKeySequence::Open, &CPelorinDlg::OnFileOpen},
+    {"&Save", QKeySequence::Save, &CPelorinDlg::OnFileSave},
+};
+
+} // namespace
 
 CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     : TemplateDialog(parent), m_icon(PelorinIcon()), m_runAbout(std::move(runAbout)) {
@@ -35,11 +56,7 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_menuBar = new QMenuBar(this);
-    QMenu* file = m_menuBar->addMenu(QStringLiteral("File"));
-    connect(file->addAction(QStringLiteral("&Open")), &QAction::triggered, this,
-            &CPelorinDlg::OnFileOpen);
-    connect(file->addAction(QStringLiteral("&Save")), &QAction::triggered, this,
-            &CPelorinDlg::OnFileSave);
+    AddFileMenu();
     layout->setMenuBar(m_menuBar);
 
     auto* client = new QWidget(this);
@@ -48,9 +65,19 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     AttachEntryFilters();
     connect(static_cast<QPushButton*>(Control(kSendButton)), &QPushButton::clicked, this,
             &CPelorinDlg::OnSend);
+    m_status = static_cast<QLabel*>(Control(kMainStatus));
 }
 
 CPelorinDlg::~CPelorinDlg() = default;
+
+void CPelorinDlg::AddFileMenu() {
+    QMenu* file = m_menuBar->addMenu(QStringLiteral("File"));
+    for (const FileMenuItem& item : kFileMenu) {
+        QAction* action = file->addAction(QString::fromLatin1(item.text));
+        action->setShortcut(item.shortcut);
+        connect(action, &QAction::triggered, this, item.run);
+    }
+}
 
 void CPelorinDlg::AttachEntryFilters() {
     for (const FieldRow& row : kFieldTable) {
@@ -68,6 +95,34 @@ void CPelorinDlg::ShowValues() {
             ShowEntryText(static_cast<QLineEdit*>(Control(row.control)),
                           FromLatin1Text(m_fields.*row.text));
     }
+}
+
+FormatFields CPelorinDlg::ShownFields() const {
+    FormatFields shown;
+    for (const FieldRow& row : kFieldTable) {
+        if (row.isFlag())
+            shown.*row.flag = static_cast<QCheckBox*>(Control(row.control))->isChecked() ? 1 : 0;
+        else
+            shown.*row.text = ToLatin1Text(static_cast<QLineEdit*>(Control(row.control))->text());
+    }
+    return shown;
+}
+
+bool CPelorinDlg::ValuesDiffer() const {
+    return !(ShownFields() == m_knownValues);
+}
+
+void CPelorinDlg::ShowFromSource(const QString& path) {
+    UpdateData(false);
+    m_knownValues = m_fields;
+    m_sourcePath = path;
+}
+
+void CPelorinDlg::ShowOutcome(const QString& outcome, bool namesSource) {
+    QString text = outcome;
+    if (!namesSource && !m_sourcePath.isEmpty())
+        text += QLatin1Char(' ') + SourceStatus(QFileInfo(m_sourcePath).fileName());
+    m_status->setText(text);
 }
 
 bool CPelorinDlg::ReadBack() {
@@ -94,7 +149,7 @@ bool CPelorinDlg::OnInitDialog() {
     AddAboutEntry();
     setWindowIcon(m_icon);
     m_fields.SetFromRecord(kDefaultFormat);
-    ShowValues();
+    ShowFromSource(QString());
     // The focus goes to the first box in tab order, Motion Index.
     return true;
 }

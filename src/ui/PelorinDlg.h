@@ -5,16 +5,21 @@
 #include "format/FormatFields.h"
 
 #include <QIcon>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class QMenuBar;
 
 // The main configuration window: shows one format in 37 edit boxes and 2 check boxes and offers
 // File, Open, File, Save, Send, Quit and About. Values reach the format only when the window
 // reads its controls back (UpdateData(true)), which every command does first. Quit is the OK
-// button: it reads back and ends the window only when that succeeds.
+// button: it reads back and ends the window only when that succeeds. The window remembers the
+// values it last showed from a known source (the built-in format, the file last opened or
+// saved); while its controls hold other values, ending the window or File, New asks first
+// whether to save them.
 class CPelorinDlg : public TemplateDialog {
     Q_OBJECT
 
@@ -36,8 +41,13 @@ public:
     // path directly.
     void SetPathChooser(FormatPathChooser choosePath);
 
+    // Whether the controls hold values other than those last shown from a known source.
+    bool ValuesDiffer() const;
+
 public slots:
-    // File, Open, File, Save and Send: their bodies belong to those commands' own sources.
+    // File, New, File, Open, File, Save and Send: their bodies belong to those commands' own
+    // sources.
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnSend();
@@ -45,6 +55,9 @@ public slots:
 protected:
     // Fills the window with the built-in format when it first opens.
     bool OnInitDialog() override;
+    // Quit, Enter in a box, Escape, the close box: first ask about values that would be lost.
+    void OnOK() override;
+    void OnCancel() override;
 
     // Shows every value in its control.
     void ShowValues() override;
@@ -60,8 +73,26 @@ protected:
 private:
     void AttachEntryFilters();
     void AddAboutEntry();
+    void AddFileMenu();
+
+    // The values the controls hold now, read without any check or message.
+    FormatFields ShownFields() const;
+    // Shows the values and remembers them and their file (empty: the built-in format) as the
+    // known source.
+    void ShowFromSource(const QString& path);
+    // When the values differ, asks whether to save them; returns whether the caller may go on
+    // and replace or drop them (saved, or the user discards them).
+    bool MayLeaveValues();
+    // File, Save; returns whether the values went into a file.
+    bool SaveFormat();
+    // The status line: how the last command ended, and the file the values came from when the
+    // outcome does not name it already.
+    void ShowOutcome(const QString& outcome, bool namesSource = false);
 
     FormatFields m_fields;
+    FormatFields m_knownValues;
+    QString m_sourcePath;
+    QLabel* m_status = nullptr;
     QIcon m_icon;
     AboutRunner m_runAbout;
     FormatPathChooser m_choosePath = ChooseFormatPath;

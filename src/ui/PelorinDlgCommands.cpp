@@ -2,13 +2,18 @@
 #include "PelorinDlg.h"
 
 #include "ApplicationName.h"
+#include "FormatLikeness.h"
+#include "StatusTexts.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 #include "format/NotAFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTime>
 
 #include <filesystem>
 #include <string>
@@ -35,6 +40,27 @@ void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
     QMessageBox::warning(owner, ApplicationName(), text);
 }
 
+// A file whose text is not shaped like a format would fill the boxes with shifted or empty
+// values; the user decides.
+bool OpenAnyway(QWidget* owner, const QString& path, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, ApplicationName(),
+                    QStringLiteral("%1 does not look like a format file: it holds %2 values where "
+                                   "a format has %3. Open it anyway?")
+                        .arg(QDir::toNativeSeparators(path), QString::number(ValueCount(text)),
+                             QString::number(FormatValueCount())),
+                    QMessageBox::NoButton, owner);
+    QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
+QString FileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
 
 void CPelorinDlg::SetPathChooser(FormatPathChooser choosePath) {
@@ -53,15 +79,29 @@ void CPelorinDlg::OnFileOpen() {
         ReportFileFailure(this, "Cannot open the file", path, file.error);
         return;
     }
+    if (!LooksLikeFormat(file.text) && !OpenAnyway(this, path, file.text))
+        return;
     DecodeFormat(file.text, m_fields);
-    UpdateData(false);
+    ShowFromSource(path);
+    ShowOutcome(OpenedStatus(FileName(path), QTime::currentTime()), true);
 }
 
 void CPelorinDlg::OnFileSave() {
+    SaveFormat();
+}
+
+bool CPelorinDlg::SaveFormat() {
     const QString path = m_choosePath(this, FormatFileDialog::Save);
     UpdateData(true);
     if (path.isEmpty())
-        return;
-    if (const std::error_code error = WriteFormatFile(LocalPath(path), EncodeFormat(m_fields)))
+        return false;
+    if (const std::error_code error = WriteFormatFile(LocalPath(path), EncodeFormat(m_fields))) {
         ReportFileFailure(this, "Cannot save the file", path, error);
+        return false;
+    }
+    // The file holds the values as the read-back took them.
+    m_knownValues = m_fields;
+    m_sourcePath = path;
+    ShowOutcome(SavedStatus(FileName(path), QTime::currentTime()), true);
+    return true;
 }

@@ -2,7 +2,10 @@
 #include "PelorinDlg.h"
 
 #include "SendFormatDlg.h"
+#include "StatusTexts.h"
 #include "format/FormatMessage.h"
+
+#include <QTime>
 
 void CPelorinDlg::OnSend() {
     CSendFormatDlg dialog(this);
@@ -10,6 +13,10 @@ void CPelorinDlg::OnSend() {
     // as the read-back left them.
     UpdateData(true);
     dialog.SetMessage(EncodeFormat(m_fields));
-    // However the dialog ends, the window shows nothing more.
-    dialog.exec();
+    // The status line says how the upload ended; a dialog closed before any upload began
+    // leaves it as it was.
+    if (dialog.exec() == QDialog::Accepted)
+        ShowOutcome(SentStatus(dialog.PortInUse(), QTime::currentTime()));
+    else if (!dialog.PortInUse().isEmpty())
+        ShowOutcome(CancelledStatus(dialog.PortInUse(), QTime::currentTime()));
 }

@@ -3,6 +3,10 @@
 #include "Latin1Text.h"
 #include "transfer/PortMapping.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
 #include <utility>
 
 namespace {
@@ -28,6 +32,8 @@ PortEntry::PortEntry(QWidget* parent, PortLister listPorts)
 }
 
 void PortEntry::showPopup() {
+    if (m_locked)
+        return;
     RefreshDetectedPorts();
     QComboBox::showPopup();
 }
@@ -50,4 +56,35 @@ void PortEntry::RefreshDetectedPorts() {
         setCurrentIndex(same);
     else
         setEditText(text);
+}
+
+void PortEntry::SetLocked(bool locked) {
+    m_locked = locked;
+    lineEdit()->setReadOnly(locked);
+}
+
+void PortEntry::keyPressEvent(QKeyEvent* event) {
+    // The arrow and page keys would choose another entry of the list.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (m_locked) {
+            event->ignore();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void PortEntry::wheelEvent(QWheelEvent* event) {
+    if (m_locked) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -4,9 +4,12 @@
 #include "Latin1Text.h"
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
+#include "StatusTexts.h"
 #include "transfer/PortMapping.h"
+#include "transfer/UploadPosition.h"
 #include "transfer/serial/QtSerialControl.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,7 +41,10 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     m_portEntry = static_cast<PortEntry*>(Control(kPortEntry));
     m_progress = static_cast<QProgressBar*>(Control(kProgressBar));
     m_start = static_cast<QPushButton*>(Control(kStartButton));
-    m_serial->SetEventHandler([this] { m_session.handleSerialEvent(); });
+    m_status = static_cast<QLabel*>(Control(kUploadStatus));
+    m_noAnswerTimer.setSingleShot(true);
+    connect(&m_noAnswerTimer, &QTimer::timeout, this, &CSendFormatDlg::OnNoAnswer);
+    m_serial->SetEventHandler([this] { OnSerialEvent(); });
 }
 
 // The upload must not hear of events once the window is going; the port closes with m_serial.
@@ -82,10 +88,58 @@ void CSendFormatDlg::OnOK() {
         return;
     ReadBack();
     const PortChoice port = ChoosePort(portName);
+    m_portInUse.clear();
+    m_noAnswerTimer.stop();
+    m_status->clear();
     if (port.byNumber)
         m_session.start(port.number);
     else
         m_session.start(port.name);
+    // A failure that was reported has enabled Start again; otherwise the wake code is out.
+    if (m_start->isEnabled())
+        return;
+    m_portInUse = FromLatin1Text(portName);
+    m_wakeCodesSent = 1;
+    m_noAnswer = false;
+    m_noAnswerTimer.start(m_noAnswerDelay);
+    ShowUploadStatus();
+}
+
+void CSendFormatDlg::OnSerialEvent() {
+    // While waking, every send event writes one more wake code.
+    const bool wakeCodeDue =
+        m_serial->eventCode() == SerialControl::kSendEvent && m_session.waking();
+    m_session.handleSerialEvent();
+    if (m_portInUse.isEmpty())
+        return;
+    if (wakeCodeDue)
+        ++m_wakeCodesSent;
+    ShowUploadStatus();
+}
+
+void CSendFormatDlg::OnNoAnswer() {
+    m_noAnswer = true;
+    ShowUploadStatus();
+}
+
+void CSendFormatDlg::ShowUploadStatus() {
+    QString text;
+    if (m_session.StopReceived()) {
+        text = RefusedStatus(m_portInUse);
+    } else if (m_session.waking()) {
+        text = WakingStatus(m_portInUse, m_wakeCodesSent);
+        if (m_noAnswer)
+            text += QLatin1Char(' ') + NoAnswerStatus();
+    } else {
+        // The position has moved past the character that went out last.
+        const auto sent = static_cast<std::size_t>(UploadPosition::Value());
+        const std::size_t length = m_session.message().size();
+        text = sent < length ? SendingStatus(static_cast<int>(sent), static_cast<int>(length))
+                             : ConfirmingStatus();
+    }
+    // Each event rewrites the line; a label repaints only when its text changes.
+    if (m_status->text() != text)
+        m_status->setText(text);
 }
 
 void CSendFormatDlg::OnCancel() {
@@ -126,6 +180,8 @@ void CSendFormatDlg::SetStartEnabled(bool enabled) {
     if (!enabled && focusWidget() == m_start)
         m_portEntry->setFocus(Qt::OtherFocusReason);
     m_start->setEnabled(enabled);
+    // The port in use stays in the entry until the upload has failed or the dialog closes.
+    m_portEntry->SetLocked(!enabled);
 }
 
 void CSendFormatDlg::ShowMessageBox(const std::string& text, const std::string& caption) {

@@ -5,10 +5,15 @@
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"
 
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
 #include <memory>
 #include <string>
 
 class PortEntry;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -27,6 +32,13 @@ public:
     // The format message to send, CR LF included.
     void SetMessage(const std::string& message);
 
+    // How long the display may stay silent while it is woken before the status line says so
+    // (10 s unless changed, say by a test).
+    void SetNoAnswerDelay(std::chrono::milliseconds delay) { m_noAnswerDelay = delay; }
+
+    // The port of the upload that was started last, as the user gave it; empty when none was.
+    const QString& PortInUse() const { return m_portInUse; }
+
     std::string portName;
 
 protected:
@@ -44,6 +56,11 @@ protected:
     bool ReadBack() override;
 
 private:
+    // Lets the upload handle the serial event, then says what it is doing.
+    void OnSerialEvent();
+    void OnNoAnswer();
+    void ShowUploadStatus();
+
     // The upload's requests of its window.
     void ShowProgress(int value) override;
     void SetStartEnabled(bool enabled) override;
@@ -57,4 +74,10 @@ private:
     int m_progressValue = 0;       // the value the bar shows once the upload's step is done
     bool m_progressQueued = false; // whether that showing is already on its way
     QPushButton* m_start = nullptr;
+    QLabel* m_status = nullptr;
+    QString m_portInUse;
+    int m_wakeCodesSent = 0;
+    QTimer m_noAnswerTimer;
+    std::chrono::milliseconds m_noAnswerDelay{std::chrono::seconds(10)};
+    bool m_noAnswer = false; // the display has been silent for that long
 };

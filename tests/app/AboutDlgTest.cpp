@@ -6,8 +6,10 @@
 #include "ui/AboutCommand.h"
 #include "ui/PelorinDlg.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -122,6 +124,13 @@ TEST(AboutFromTheMainWindow, EveryCommandMakesAFreshBoxOverTheDisabledWindow) {
         window->OnSysCommand(kAboutCommand + 1);
 
         typed = motionIndex->text();
+        // The typed value differs from the built-in format: the window asks before it closes.
+        WhenModal<QMessageBox>([](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&Discard"))
+                    button->click();
+            }
+        });
         window->reject();
     });
     EXPECT_FALSE(app.InitInstance());

@@ -83,7 +83,8 @@ struct ShownBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Records every message box that comes up while it lives and closes it with its OK button.
+// Records every message box that comes up while it lives and closes it: with the button whose
+// text is `press` when it has one, else with OK, else as Escape does.
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder() {
@@ -92,6 +93,12 @@ public:
             if (!box || !box->isVisible())
                 return;
             shown.push_back({box->text(), box->icon(), box->standardButtons()});
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == press) {
+                    button->click();
+                    return;
+                }
+            }
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -101,6 +108,7 @@ public:
     }
 
     std::vector<ShownBox> shown;
+    QString press;
 
 private:
     QTimer m_poll;
@@ -208,6 +216,7 @@ TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
         {"over 255 characters", std::string(300, 'x') + ",1,2\r\n"},
         {"short", "5"},
     };
+    boxes.press = QStringLiteral("&Open"); // the files not shaped like a format are asked about
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         answer = Path(file.name);
@@ -221,7 +230,9 @@ TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
 
         ExpectWindowShows(expected);
     }
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 5u); // all but the two files of 38 values
+    for (const ShownBox& box : boxes.shown)
+        EXPECT_TRUE(box.text.contains(QStringLiteral("does not look like a format file")));
 }
 
 TEST_F(FileCommandTest, OpenShowsAnOverLongValueWholeAndTheNextReadBackReportsIt) {
@@ -244,6 +255,7 @@ TEST_F(FileCommandTest, OpenShowsAnOverLongValueWholeAndTheNextReadBackReportsIt
 TEST_F(FileCommandTest, OpeningAnEmptyFileShowsEmptyTextsAndTheShortTextFlags) {
     answer = Path("empty.mv4");
     Store(answer, "");
+    boxes.press = QStringLiteral("&Open");
     Run("&Open");
     for (const FieldRow& row : kFieldTable) {
         if (!row.isFlag()) {
@@ -253,7 +265,11 @@ TEST_F(FileCommandTest, OpeningAnEmptyFileShowsEmptyTextsAndTheShortTextFlags) {
     EXPECT_TRUE(Check(1005)->isChecked());  // Suppress Leading Zeros
     EXPECT_FALSE(Check(1009)->isChecked()); // NoCase
     ExpectWindowShows(DecodedFile(answer));
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QDir::toNativeSeparators(answer) +
+                  QStringLiteral(" does not look like a format file: it holds 0 values where a "
+                                 "format has 38. Open it anyway?"));
 }
 
 TEST_F(FileCommandTest, SaveWritesTheDefaultsIn108Bytes) {
@@ -409,7 +425,7 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
 
 // The real dialogs, set up and driven.
 
-TEST(FormatFileDialog, BothDialogsOfferTheFormatFilterAndAddNoExtension) {
+TEST(FormatFileDialog, BothDialogsOfferTheFormatFilterAndOnlySaveAddsTheExtension) {
     for (FormatFileDialog kind : {FormatFileDialog::Open, FormatFileDialog::Save}) {
         QFileDialog dialog;
         SetUpFormatFileDialog(dialog, kind);
@@ -418,7 +434,8 @@ TEST(FormatFileDialog, BothDialogsOfferTheFormatFilterAndAddNoExtension) {
         EXPECT_EQ(dialog.acceptMode(), kind == FormatFileDialog::Open ? QFileDialog::AcceptOpen
                                                                       : QFileDialog::AcceptSave);
         EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
-        EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+        EXPECT_EQ(dialog.defaultSuffix(),
+                  kind == FormatFileDialog::Save ? QStringLiteral("mv4") : QString());
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_TRUE(dialog.selectedFiles().value(0).isEmpty() ||
                     QFileInfo(dialog.selectedFiles().value(0)).isDir()); // no initial name
@@ -458,13 +475,40 @@ TEST_F(RealFileDialogTest, CancelledDialogGivesNoPath) {
     EXPECT_TRUE(ChooseFormatPath(window.get(), FormatFileDialog::Save).isEmpty());
 }
 
-TEST_F(RealFileDialogTest, SaveThroughTheRealDialogUsesATypedNameAsTyped) {
-    const QString plain = folder.filePath(QStringLiteral("plain"));
-    TypeIntoNextDialog(plain);
-    window->OnFileSave();
-    EXPECT_EQ(dialogParent, window.get());
-    EXPECT_EQ(Load(plain), kDefaultStored);
-    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("plain")});
+TEST_F(RealFileDialogTest, SaveThroughTheRealDialogAddsTheExtensionToANameWithoutOne) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } names[] = {{"plain", "plain.mv4"}, {"other.fmt", "other.fmt"}, {"kept.mv4", "kept.mv4"}};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.typed);
+        TypeIntoNextDialog(folder.filePath(QString::fromLatin1(name.typed)));
+        window->OnFileSave();
+        EXPECT_EQ(dialogParent, window.get());
+        EXPECT_EQ(Load(folder.filePath(QString::fromLatin1(name.stored))), kDefaultStored);
+    }
+    EXPECT_EQ(Entries(folder.path()),
+              (QStringList{QStringLiteral("kept.mv4"), QStringLiteral("other.fmt"),
+                           QStringLiteral("plain.mv4")}));
+}
+
+TEST_F(RealFileDialogTest, TheOverwriteQuestionConcernsTheNameWithTheAddedExtension) {
+    const QString existing = folder.filePath(QStringLiteral("old.mv4"));
+    Store(existing, "old");
+    QString asked;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        dialog->selectFile(folder.filePath(QStringLiteral("old")));
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_TRUE(ChooseFormatPath(window.get(), FormatFileDialog::Save).isEmpty());
+    EXPECT_TRUE(asked.contains(QStringLiteral("old.mv4"))) << asked.toStdString();
+    EXPECT_EQ(Load(existing), "old");
 }
 
 TEST_F(RealFileDialogTest, SaveDialogAsksBeforeReplacingAFile) {

@@ -2,13 +2,54 @@
 
 #include "ui/PelorinDlg.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+inline const QString kChangesQuestion =
+    QStringLiteral("Save the changes to the format before closing?");
+
+// Clicks the box's button that has this text; fails the test when it has none.
+inline void Press(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString() << " in " << box->text().toStdString();
+    box->reject();
+}
+
+// While it lives, answers every question about changed values with the button of this text and
+// counts the questions; other boxes are left alone.
+class ChangesAnswer {
+public:
+    explicit ChangesAnswer(QString button) : m_button(std::move(button)) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->text() != kChangesQuestion)
+                return;
+            ++asked;
+            Press(box, m_button);
+        });
+        m_poll.start(5);
+    }
+
+    int asked = 0;
+
+private:
+    QString m_button;
+    QTimer m_poll;
+};
 
 // A main window opened the way start-up opens it (its first show runs OnInitDialog), with an
 // About runner that only counts.

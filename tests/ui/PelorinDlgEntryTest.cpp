@@ -186,6 +186,7 @@ TEST_P(EachTextRow, EnterInTheBoxQuits) {
     TypeOver(box(), QStringLiteral("2"));
     // Enter opening some other dialog instead would otherwise hang the run.
     RescueTimer rescue(1000);
+    ChangesAnswer discard(QStringLiteral("&Discard")); // asked unless the box held "2" already
     QTest::keyClick(box(), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -209,11 +210,20 @@ TEST_F(MainWindowTest, QuitWithAnOverLongTextKeepsTheWindowOpen) {
     window->UpdateData(false);
     QString message;
     RescueTimer rescue;
-    WhenModal<QMessageBox>([&](QMessageBox* box) {
-        message = box->text();
-        box->accept();
+    // The values differ from the built-in format: first the question, then the length message.
+    QString question;
+    WhenModal<QMessageBox>([&](QMessageBox* asking) {
+        question = asking->text();
+        WhenModal<QMessageBox>(
+            [&](QMessageBox* box) {
+                message = box->text();
+                box->accept();
+            },
+            asking);
+        Press(asking, QStringLiteral("&Discard"));
     });
     QTest::keyClick(Box(1003), Qt::Key_Return);
+    EXPECT_EQ(question, kChangesQuestion);
     EXPECT_EQ(message, QStringLiteral("Enter no more than 9 characters."));
     EXPECT_TRUE(window->isVisible());
     window->activateWindow();
@@ -222,6 +232,7 @@ TEST_F(MainWindowTest, QuitWithAnOverLongTextKeepsTheWindowOpen) {
     EXPECT_EQ(Box(1048)->selectedText(), QStringLiteral("lb-too-long!"));
 
     // Shortened to its maximum, the same Quit ends the window.
+    ChangesAnswer discard(QStringLiteral("&Discard"));
     Box(1048)->end(false);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(Box(1048), Qt::Key_Backspace);

@@ -46,14 +46,17 @@ TEST_F(MainWindowTest, MenuBarHoldsFileAndHelpOnly) {
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 2);
-    EXPECT_EQ(file[0]->text(), QStringLiteral("&Open"));
-    EXPECT_EQ(file[1]->text(), QStringLiteral("&Save"));
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0]->text(), QStringLiteral("&New"));
+    EXPECT_EQ(file[1]->text(), QStringLiteral("&Open"));
+    EXPECT_EQ(file[2]->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     const QList<QAction*> help = menus[1]->menu()->actions();
     ASSERT_EQ(help.size(), 1);
     EXPECT_EQ(help[0]->text(), QStringLiteral("&About Pelorin..."));
-    for (QAction* action : file + help)
-        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+    EXPECT_TRUE(help[0]->shortcut().isEmpty());
 }
 
 TEST_F(MainWindowTest, OpensWithFocusInMotionIndex) {
@@ -126,16 +129,20 @@ TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
 
 TEST_F(MainWindowTest, EscapeClosesWithoutReadingBack) {
     TypeOver(Box(1027), QStringLiteral("5"));
+    ChangesAnswer discard(QStringLiteral("&Discard"));
     QTest::keyClick(Box(1027), Qt::Key_Escape);
+    EXPECT_EQ(discard.asked, 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_EQ(window->Fields().motionFlagOn, "77");
 }
 
-TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBackOrAsking) {
+TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBack) {
     TypeOver(Box(1048), QStringLiteral("abcdefghi"));
     window->Fields().unitsLb = "0123456789AB"; // would fail a read-back if one happened
+    ChangesAnswer discard(QStringLiteral("&Discard"));
     EXPECT_TRUE(window->close());
+    EXPECT_EQ(discard.asked, 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_EQ(window->Fields().unitsLb, "0123456789AB");
@@ -143,6 +150,7 @@ TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBackOrAsking) {
 
 TEST_F(MainWindowTest, AltQQuitsAfterReadingBack) {
     TypeOver(Box(1031), QStringLiteral("65"));
+    ChangesAnswer discard(QStringLiteral("&Discard"));
     QSignalSpy finished(window.get(), &QDialog::finished);
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::AltModifier);
     ASSERT_TRUE(finished.wait(5000) || finished.size() == 1);

@@ -5,6 +5,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/SendFormatLayout.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,6 +40,9 @@ protected:
     QPushButton* Start() const { return button(kStartButton); }
     QPushButton* Cancel() const { return button(kCancelButton); }
     QComboBox* Entry() const { return qobject_cast<QComboBox*>(dialog->Control(kPortEntry)); }
+    QString Status() const {
+        return qobject_cast<QLabel*>(dialog->Control(kUploadStatus))->text();
+    }
     QProgressBar* Bar() const { return qobject_cast<QProgressBar*>(dialog->Control(kProgressBar)); }
     // The bar takes a value once the upload's step has returned to the event loop.
     int BarShows() const {
@@ -186,7 +190,8 @@ TEST_F(SendFormatDlgTest, TheBarFollowsTheUploadAndDoneEndsWithOk) {
     serial->raise(SerialControl::kReceiveEvent, "~");
     EXPECT_TRUE(dialog->isVisible());
 
-    TypeOver(Entry()->lineEdit(), QStringLiteral("COM7"));
+    // The entry is locked for the user now; the end still reads back whatever it shows.
+    Entry()->setEditText(QStringLiteral("COM7"));
     serial->raise(SerialControl::kReceiveEvent, "Done\r\n");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -281,6 +286,120 @@ TEST_P(CancelTest, APortThatWillNotCloseKeepsTheDialogOpenWithTheReason) {
 
     QTest::mouseClick(Cancel(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SendFormatDlgTest, TheStatusLineFollowsTheUploadFromWakingToConfirming) {
+    EXPECT_EQ(Status(), QString());
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake codes sent)"));
+    serial->raise(SerialControl::kSendEvent);
+    serial->raise(SerialControl::kSendEvent);
+    // Neither noise nor an early acknowledge is a wake code.
+    serial->raise(SerialControl::kReceiveEvent, "xy");
+    serial->raise(SerialControl::kReceiveEvent, "~");
+    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (3 wake codes sent)"));
+
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+    // Send events after "Ready" write nothing and count nothing.
+    serial->raise(SerialControl::kSendEvent);
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+    for (std::size_t n = 2; n < kMessage.size(); ++n) {
+        serial->raise(SerialControl::kReceiveEvent, "~");
+        EXPECT_EQ(Status(), QStringLiteral("Sending character %1 of 7").arg(n));
+    }
+    serial->raise(SerialControl::kReceiveEvent, "~");
+    EXPECT_EQ(Status(), QStringLiteral("Waiting for the display to confirm"));
+    serial->raise(SerialControl::kReceiveEvent, "~");
+    EXPECT_EQ(Status(), QStringLiteral("Waiting for the display to confirm"));
+    serial->raise(SerialControl::kReceiveEvent, "Done\r\n");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->PortInUse(), QStringLiteral("COM4"));
+}
+
+TEST_F(SendFormatDlgTest, AStarSaysTheDisplayRefusedUntilAReadyComes) {
+    const QString refused = QStringLiteral(
+        "The display on COM3 refused the upload (*): it will not take a format now.");
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->raise(SerialControl::kReceiveEvent, "*");
+    EXPECT_EQ(Status(), refused);
+    serial->raise(SerialControl::kReceiveEvent, "**");
+    EXPECT_EQ(Status(), refused);
+
+    // A display that changes its mind is heard as usual.
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+    serial->raise(SerialControl::kReceiveEvent, "~*");
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 2 of 7"));
+    serial->raise(SerialControl::kReceiveEvent, "*");
+    EXPECT_EQ(Status(), refused);
+}
+
+TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn) {
+    const QString noAnswer = QStringLiteral(
+        "No answer yet: check the cable, the port, and that the display is waiting for a format.");
+    dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_FALSE(Status().contains(noAnswer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status().contains(noAnswer); }, 10000));
+    EXPECT_EQ(Status(),
+              QStringLiteral("Waking the display on COM3 (1 wake codes sent) ") + noAnswer);
+    log.clear();
+    serial->raise(SerialControl::kSendEvent);
+    EXPECT_EQ(log, std::vector<std::string>{"writeText " + kWakeCode});
+    EXPECT_EQ(Status(),
+              QStringLiteral("Waking the display on COM3 (2 wake codes sent) ") + noAnswer);
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+}
+
+TEST_F(SendFormatDlgTest, AnAnswerInTimeKeepsTheNoAnswerLineAway) {
+    dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    QTest::qWait(100);
+    EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+}
+
+TEST_F(SendFormatDlgTest, ThePortEntryIsLockedWhileTheUploadRunsAndFreedByAFailure) {
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    ASSERT_FALSE(Start()->isEnabled());
+    Entry()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Entry()->currentText(), QStringLiteral("COM4"));
+    EXPECT_FALSE(Entry()->view()->isVisible());
+
+    // A failure that is reported frees the entry for another port.
+    dialog.reset();
+    log.clear();
+    SetUp();
+    serial->failNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
+    OnModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    DialogRescue rescue;
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    ASSERT_TRUE(Start()->isEnabled());
+    EXPECT_EQ(Status(), QString());
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM6"));
+    EXPECT_EQ(Entry()->currentText(), QStringLiteral("COM6"));
+    EXPECT_EQ(dialog->PortInUse(), QString());
+}
+
+TEST_F(SendFormatDlgTest, TheLongestStatusFitsItsLine) {
+    auto* line = qobject_cast<QLabel*>(dialog->Control(kUploadStatus));
+    for (const QString& text :
+         {QStringLiteral("Waking the display on /dev/ttyUSB10 (123456 wake codes sent) No answer "
+                         "yet: check the cable, the port, and that the display is waiting for a "
+                         "format."),
+          QStringLiteral("The display on /dev/ttyUSB10 refused the upload (*): it will not take "
+                         "a format now.")}) {
+        line->setText(text);
+        EXPECT_LE(line->heightForWidth(line->width()), line->height()) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,

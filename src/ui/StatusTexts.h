@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+// The texts of the two windows' status lines. A port is named as the user gave it, a file by
+// its name alone; times read HH:MM:SS.
+
+// The Send Format dialog, while an upload runs.
+QString WakingStatus(const QString& port, int wakeCodesSent);
+QString SendingStatus(int character, int characters);
+QString ConfirmingStatus();
+QString RefusedStatus(const QString& port);
+// Added to the waking line once the display has been silent for a while.
+QString NoAnswerStatus();
+
+// The main window, after a command has ended.
+QString SentStatus(const QString& port, const QTime& at);
+QString CancelledStatus(const QString& port, const QTime& at);
+QString OpenedStatus(const QString& fileName, const QTime& at);
+QString SavedStatus(const QString& fileName, const QTime& at);
+// Added to an outcome that does not name the file the values came from.
+QString SourceStatus(const QString& fileName);
