@@ -10,17 +10,22 @@
 #include "format/FormatMessage.h"
 #include "ui/FormatPathChooser.h"
 #include "ui/Latin1Text.h"
+#include "ui/MainWindowLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -119,6 +124,10 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
+        InstallChooser();
+    }
+
+    void InstallChooser() {
         window->SetPathChooser([this](QWidget* owner, FormatFileDialog kind) {
             chooserOwners.push_back(owner);
             chooserKinds.push_back(kind);
@@ -421,6 +430,237 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     }
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("pipe.mv4")});
+}
+
+// Values that would be lost.
+
+enum class EndWay { QuitButton, EnterInABox, Escape, CloseBox };
+
+const char* EndWayName(EndWay way) {
+    switch (way) {
+    case EndWay::QuitButton:
+        return "QuitButton";
+    case EndWay::EnterInABox:
+        return "EnterInABox";
+    case EndWay::Escape:
+        return "Escape";
+    case EndWay::CloseBox:
+        return "CloseBox";
+    }
+    return "";
+}
+
+class EndingTest : public FileCommandTest, public ::testing::WithParamInterface<EndWay> {
+protected:
+    void End(QLineEdit* box) {
+        switch (GetParam()) {
+        case EndWay::QuitButton:
+            QTest::mouseClick(window->Control(kQuitButton), Qt::LeftButton);
+            break;
+        case EndWay::EnterInABox:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case EndWay::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case EndWay::CloseBox:
+            window->close();
+            break;
+        }
+    }
+
+    int EndedResult() const {
+        return GetParam() == EndWay::QuitButton || GetParam() == EndWay::EnterInABox
+                   ? QDialog::Accepted
+                   : QDialog::Rejected;
+    }
+
+    int Questions() const {
+        return static_cast<int>(std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                                              [](const ShownBox& box) {
+                                                  return box.text == kChangesQuestion;
+                                              }));
+    }
+};
+
+TEST_P(EndingTest, ChangedValuesAreAskedAboutAndKeptUnlessSavedOrDiscarded) {
+    const struct {
+        const char* name;
+        const char* press;
+        const char* chosen; // what the save dialog gives; nullptr: cancelled
+        bool ends;
+        bool stored;
+    } answers[] = {
+        {"save", "&Save", "ended.mv4", true, true},
+        {"discard", "&Discard", nullptr, true, false},
+        {"cancel", "Cancel", nullptr, false, false},
+        {"save, then cancel the file dialog", "&Save", nullptr, false, false},
+        {"save, which fails", "&Save", "no-folder/ended.mv4", false, false},
+    };
+    for (const auto& reply : answers) {
+        SCOPED_TRACE(reply.name);
+        QFile::remove(Path("ended.mv4"));
+        Open();
+        InstallChooser();
+        boxes.shown.clear();
+        boxes.press = QString::fromLatin1(reply.press);
+        answer = reply.chosen ? Path(reply.chosen) : QString();
+        QLineEdit* box = Box(ControlOf(&FormatFields::unitsKg));
+        TypeOver(box, QStringLiteral("kilo"));
+        QWidget* focus = GetParam() == EndWay::QuitButton ? window->Control(kQuitButton) : box;
+
+        End(box);
+
+        EXPECT_EQ(Questions(), 1);
+        EXPECT_EQ(window->isVisible(), !reply.ends);
+        if (reply.ends)
+            EXPECT_EQ(window->result(), EndedResult());
+        else
+            EXPECT_EQ(window->focusWidget(), focus);
+        EXPECT_EQ(box->text(), QStringLiteral("kilo"));
+        if (reply.stored)
+            EXPECT_EQ(DecodedFile(answer).unitsKg, "kilo");
+        else
+            EXPECT_FALSE(QFile::exists(Path("ended.mv4")));
+    }
+}
+
+TEST_P(EndingTest, ValuesAsTheirSourceHoldsThemEndWithoutAQuestion) {
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } cases[] = {
+        {"untouched", [] {}},
+        {"typed and typed back",
+         [this] {
+             const QString before = Box(1003)->text();
+             TypeOver(Box(1003), QStringLiteral("7"));
+             TypeOver(Box(1003), before);
+             Check(1009)->click();
+             Check(1009)->click();
+         }},
+        {"saved after typing",
+         [this] {
+             TypeOver(Box(1003), QStringLiteral("7"));
+             answer = Path("saved.mv4");
+             Run("&Save");
+         }},
+        {"opened, a line end LF alone in a value",
+         [this] {
+             answer = Path("lf.mv4");
+             Store(answer, "10,13,20,0,0,0,0,0,3,129,71,78,84,4,1,77,32,1,1,79,0,1,1,90,"
+                           "0,6,10,69,69,16,3,lb ,kg ,t  ,ton,oz ,g  ,   \n");
+             Run("&Open");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        InstallChooser();
+        boxes.shown.clear();
+        c.edit();
+        End(Box(1003));
+        EXPECT_EQ(Questions(), 0);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), EndedResult());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingTest,
+                         ::testing::Values(EndWay::QuitButton, EndWay::EnterInABox,
+                                           EndWay::Escape, EndWay::CloseBox),
+                         [](const auto& info) { return EndWayName(info.param); });
+
+TEST_F(FileCommandTest, NewShowsTheBuiltInFormatAfterAskingAboutChangedValues) {
+    answer = Path("scale.mv4");
+    Store(answer, kDefaultStored);
+    Run("&Open");
+    TypeOver(Box(1003), QStringLiteral("7"));
+
+    boxes.press = QStringLiteral("Cancel");
+    Run("&New");
+    EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+
+    boxes.press = QStringLiteral("&Discard");
+    Run("&New");
+    ExpectWindowShows(Defaults());
+    EXPECT_FALSE(window->ValuesDiffer());
+    auto* status = qobject_cast<QLabel*>(window->Control(kMainStatus));
+    EXPECT_EQ(status->text(), QString()); // the values come from no file now
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, kChangesQuestion);
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Question);
+
+    // Unchanged values go without a question.
+    Run("&Open");
+    Run("&New");
+    ExpectWindowShows(Defaults());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
+    TypeOver(Box(1003), QStringLiteral("7"));
+    answer = Path("keys.mv4");
+    QTest::keyClick(Box(1003), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(DecodedFile(answer).motionIndex, "7");
+    TypeOver(Box(1003), QStringLiteral("8"));
+    QTest::keyClick(Box(1003), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+    EXPECT_EQ(chooserKinds, (std::vector<FormatFileDialog>{FormatFileDialog::Save,
+                                                           FormatFileDialog::Open}));
+    QTest::keyClick(Box(1003), Qt::Key_N, Qt::ControlModifier);
+    ExpectWindowShows(Defaults());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FileCommandTest, AFileNotShapedLikeAFormatIsOpenedOnlyWhenTheUserSaysSo) {
+    answer = Path("three.txt");
+    Store(answer, "1,2,3\r\n");
+    TypeOver(Box(1003), QStringLiteral("7"));
+    FormatFields typed = Defaults();
+    typed.motionIndex = "7";
+    const QString question = QDir::toNativeSeparators(answer) +
+                             QStringLiteral(" does not look like a format file: it holds 3 "
+                                            "values where a format has 38. Open it anyway?");
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), question);
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Cancel"));
+            EXPECT_EQ(box->escapeButton(), static_cast<QAbstractButton*>(box->defaultButton()));
+            if (open)
+                Press(box, QStringLiteral("&Open"));
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        Run("&Open");
+        ExpectWindowShows(open ? DecodedFile(answer) : typed);
+    }
+}
+
+TEST_F(FileCommandTest, TheStatusLineNamesTheFileOpenedOrSavedAndTheTime) {
+    auto* status = qobject_cast<QLabel*>(window->Control(kMainStatus));
+    EXPECT_EQ(status->text(), QString());
+    answer = Path("saved.mv4");
+    Run("&Save");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Saved saved\\.mv4 at \\d\\d:\\d\\d:\\d\\d\\.$"))
+                    .match(status->text())
+                    .hasMatch())
+        << status->text().toStdString();
+    answer = Path("saved");
+    Run("&Open");
+    EXPECT_FALSE(QFile::exists(answer));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Saved saved.mv4"))); // a failure
+    answer = Path("saved.mv4");
+    Run("&Open");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Opened saved\\.mv4 at \\d\\d:\\d\\d:\\d\\d\\.$"))
+                    .match(status->text())
+                    .hasMatch())
+        << status->text().toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
+    // The whole line is under the buttons, inside the window.
+    EXPECT_GE(status->y(), window->Control(kQuitButton)->geometry().bottom());
 }
 
 // The real dialogs, set up and driven.
