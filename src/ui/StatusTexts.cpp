@@ -9,11 +9,13 @@ QString Clock(const QTime& at) {
 } // namespace
 
 QString WakingStatus(const QString& port, int wakeCodesSent) {
-    return QStringLiteral("Waking the display on %1 (%2 wake codes sent)").arg(port, QString::number(wakeCodesSent));
+    return QStringLiteral("Waking the display on %1 (%2 wake codes sent)")
+        .arg(port, QString::number(wakeCodesSent));
 }
 
 QString SendingStatus(int character, int characters) {
-    return QStringLiteral("Sending character %1 of %2").arg(QString::number(character), QString::number(characters));
+    return QStringLiteral("Sending character %1 of %2")
+        .arg(QString::number(character), QString::number(characters));
 }
 
 QString ConfirmingStatus() {
@@ -21,7 +23,8 @@ QString ConfirmingStatus() {
 }
 
 QString RefusedStatus(const QString& port) {
-    return QStringLiteral("The display on %1 refused the upload (*): it will not take a format now.")
+    return QStringLiteral(
+               "The display on %1 refused the upload (*): it will not take a format now.")
         .arg(port);
 }
 
@@ -36,7 +39,8 @@ QString SentStatus(const QString& port, const QTime& at) {
 }
 
 QString CancelledStatus(const QString& port, const QTime& at) {
-    return QStringLiteral("Upload to %1 cancelled at %2: the display may hold an incomplete format.")
+    return QStringLiteral(
+               "Upload to %1 cancelled at %2: the display may hold an incomplete format.")
         .arg(port, Clock(at));
 }
 

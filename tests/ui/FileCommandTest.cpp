@@ -19,8 +19,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -476,10 +476,9 @@ protected:
     }
 
     int Questions() const {
-        return static_cast<int>(std::count_if(boxes.shown.begin(), boxes.shown.end(),
-                                              [](const ShownBox& box) {
-                                                  return box.text == kChangesQuestion;
-                                              }));
+        return static_cast<int>(
+            std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                          [](const ShownBox& box) { return box.text == kChangesQuestion; }));
     }
 };
 
@@ -567,8 +566,8 @@ TEST_P(EndingTest, ValuesAsTheirSourceHoldsThemEndWithoutAQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndingTest,
-                         ::testing::Values(EndWay::QuitButton, EndWay::EnterInABox,
-                                           EndWay::Escape, EndWay::CloseBox),
+                         ::testing::Values(EndWay::QuitButton, EndWay::EnterInABox, EndWay::Escape,
+                                           EndWay::CloseBox),
                          [](const auto& info) { return EndWayName(info.param); });
 
 TEST_F(FileCommandTest, NewShowsTheBuiltInFormatAfterAskingAboutChangedValues) {
@@ -606,8 +605,8 @@ TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
     TypeOver(Box(1003), QStringLiteral("8"));
     QTest::keyClick(Box(1003), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
-    EXPECT_EQ(chooserKinds, (std::vector<FormatFileDialog>{FormatFileDialog::Save,
-                                                           FormatFileDialog::Open}));
+    EXPECT_EQ(chooserKinds,
+              (std::vector<FormatFileDialog>{FormatFileDialog::Save, FormatFileDialog::Open}));
     QTest::keyClick(Box(1003), Qt::Key_N, Qt::ControlModifier);
     ExpectWindowShows(Defaults());
     EXPECT_TRUE(boxes.shown.empty());
@@ -654,9 +653,10 @@ TEST_F(FileCommandTest, TheStatusLineNamesTheFileOpenedOrSavedAndTheTime) {
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Saved saved.mv4"))); // a failure
     answer = Path("saved.mv4");
     Run("&Open");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Opened saved\\.mv4 at \\d\\d:\\d\\d:\\d\\d\\.$"))
-                    .match(status->text())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Opened saved\\.mv4 at \\d\\d:\\d\\d:\\d\\d\\.$"))
+            .match(status->text())
+            .hasMatch())
         << status->text().toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
     // The whole line is under the buttons, inside the window.

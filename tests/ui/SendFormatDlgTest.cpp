@@ -40,9 +40,7 @@ protected:
     QPushButton* Start() const { return button(kStartButton); }
     QPushButton* Cancel() const { return button(kCancelButton); }
     QComboBox* Entry() const { return qobject_cast<QComboBox*>(dialog->Control(kPortEntry)); }
-    QString Status() const {
-        return qobject_cast<QLabel*>(dialog->Control(kUploadStatus))->text();
-    }
+    QString Status() const { return qobject_cast<QLabel*>(dialog->Control(kUploadStatus))->text(); }
     QProgressBar* Bar() const { return qobject_cast<QProgressBar*>(dialog->Control(kProgressBar)); }
     // The bar takes a value once the upload's step has returned to the event loop.
     int BarShows() const {

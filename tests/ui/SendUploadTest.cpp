@@ -1,5 +1,6 @@
 // Send from the main window to the virtual display over a real pseudo-terminal.
 #include "DisplayRun.h"
+#include "PtyMaster.h"
 #include "SendDialogDriver.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
@@ -12,9 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +84,19 @@ protected:
     static void TypePort(CSendFormatDlg* dialog, const std::string& path) {
         TypeOver(Entry(dialog)->lineEdit(), QString::fromStdString(path));
     }
+    static QString Status(CSendFormatDlg* dialog) {
+        return qobject_cast<QLabel*>(dialog->Control(kUploadStatus))->text();
+    }
+    QString Outcome() const { return qobject_cast<QLabel*>(window->Control(kMainStatus))->text(); }
+    // Whether the main window's status line is the text with its time filled in.
+    bool OutcomeIs(const QString& pattern) const {
+        return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"))
+            .match(Outcome())
+            .hasMatch();
+    }
+    static QString Escaped(const std::string& text) {
+        return QRegularExpression::escape(QString::fromStdString(text));
+    }
 
     std::unique_ptr<CPelorinDlg> window;
     int result = -1;
@@ -112,6 +129,11 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     EXPECT_EQ(window->Fields(), expected);
     EXPECT_EQ(Shown(), edited);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QString sent =
+        QStringLiteral("Sent to ") + Escaped(display.path()) +
+        QStringLiteral(" at \\d\\d:\\d\\d:\\d\\d: the display confirmed the format\\.");
+    EXPECT_TRUE(OutcomeIs(sent)) << Outcome().toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
 
     // The next Send starts afresh: COM3 and an empty bar, whatever the last one did.
     Send([&](CSendFormatDlg* dialog) {
@@ -119,9 +141,12 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
         EXPECT_EQ(Entry(dialog)->currentIndex(), 2);
         EXPECT_EQ(Bar(dialog)->value(), 0);
         EXPECT_TRUE(Start(dialog)->isEnabled());
+        EXPECT_EQ(Status(dialog), QString());
         dialog->reject();
     });
     EXPECT_EQ(result, QDialog::Rejected);
+    // No upload began: the line still tells of the last one.
+    EXPECT_TRUE(OutcomeIs(sent)) << Outcome().toStdString();
 }
 
 class SendCancelTest : public SendTest, public ::testing::WithParamInterface<CancelWay> {};
@@ -148,6 +173,10 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
     EXPECT_TRUE(display.listener().formats().empty());
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(display.path()) +
+                          QStringLiteral(" cancelled at \\d\\d:\\d\\d:\\d\\d: the display may "
+                                         "hold an incomplete format\\.")))
+        << Outcome().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SendCancelTest,
@@ -215,6 +244,114 @@ TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
     EXPECT_EQ(display.listener().answers(), std::vector<std::string>{"Ready"});
     EXPECT_EQ(display.listener().formats(),
               std::vector<std::string>{EncodeFormat(window->Fields())});
+}
+
+TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCameFrom) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("scale.mv4"));
+    window->SetPathChooser([&](QWidget*, FormatFileDialog) { return file; });
+    window->OnFileSave();
+    DisplayOptions slow;
+    slow.replyDelay = 5ms;
+    DisplayRun display(slow);
+    const QString port = QString::fromStdString(display.path());
+    const QString length = QString::number(EncodeFormat(window->Fields()).size());
+
+    std::vector<QString> seen;
+    Send([&](CSendFormatDlg* dialog) {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (seen.empty() || seen.back() != Status(dialog))
+                seen.push_back(Status(dialog));
+        });
+        watch.start(1);
+        TypePort(dialog, display.path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        EXPECT_TRUE(Status(dialog).startsWith(QStringLiteral("Waking the display on ") + port +
+                                              QStringLiteral(" (")))
+            << Status(dialog).toStdString();
+        // While the upload runs, the entry keeps showing the port in use.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        EXPECT_EQ(Entry(dialog)->currentText(), port);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result != -1; }, 20000));
+    });
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_GE(seen.size(), 3u);
+    // Waking, then the characters in order, then the wait for "Done".
+    const QRegularExpression sending(QStringLiteral("^Sending character (\\d+) of ") + length +
+                                     "$");
+    int last = 0;
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        SCOPED_TRACE(seen[i].toStdString());
+        const QRegularExpressionMatch match = sending.match(seen[i]);
+        if (match.hasMatch()) {
+            EXPECT_GT(match.captured(1).toInt(), last);
+            last = match.captured(1).toInt();
+        } else if (seen[i] != QStringLiteral("Waiting for the display to confirm")) {
+            EXPECT_TRUE(seen[i].startsWith(QStringLiteral("Waking the display on ")));
+            EXPECT_EQ(last, 0);
+        }
+    }
+    EXPECT_GT(last, 0);
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Sent to ") + Escaped(display.path()) +
+                          QStringLiteral(" at \\d\\d:\\d\\d:\\d\\d: the display confirmed the "
+                                         "format\\. Values from scale\\.mv4\\.")))
+        << Outcome().toStdString();
+}
+
+TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
+    DisplayOptions star;
+    star.script.answerStar = true;
+    DisplayRun display(star);
+    const QString refused =
+        QStringLiteral("The display on ") + QString::fromStdString(display.path()) +
+        QStringLiteral(" refused the upload (*): it will not take a format now.");
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, display.path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Status(dialog) == refused; }, 10000))
+            << Status(dialog).toStdString();
+        dialog->reject();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(display.listener().formats().empty());
+    EXPECT_TRUE(Outcome().startsWith(QStringLiteral("Upload to ") +
+                                     QString::fromStdString(display.path()) +
+                                     QStringLiteral(" cancelled at ")));
+}
+
+// A port that nobody answers on: the master side of a pseudo-terminal that is never read.
+TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
+    PtyMaster silent;
+    CSendFormatDlg dialog;
+    dialog.SetMessage(EncodeFormat(FormatFields()));
+    dialog.SetNoAnswerDelay(200ms);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    DialogRescue rescue;
+    auto* entry = qobject_cast<QComboBox*>(dialog.Control(kPortEntry));
+    auto* status = qobject_cast<QLabel*>(dialog.Control(kUploadStatus));
+    TypeOver(entry->lineEdit(), QString::fromStdString(silent.slavePath()));
+    QTest::mouseClick(dialog.Control(kStartButton), Qt::LeftButton);
+    const QString noAnswer = QStringLiteral(
+        " No answer yet: check the cable, the port, and that the display is waiting for a format.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text().endsWith(noAnswer); }, 10000))
+        << status->text().toStdString();
+    const QRegularExpression waking(
+        QStringLiteral("^Waking the display on ") +
+        QRegularExpression::escape(QString::fromStdString(silent.slavePath())) +
+        QStringLiteral(" \\((\\d+) wake codes sent\\)") + QRegularExpression::escape(noAnswer) +
+        "$");
+    const int sent = waking.match(status->text()).captured(1).toInt();
+    EXPECT_GE(sent, 1) << status->text().toStdString();
+    // The terminal takes the wake codes until its buffer is full; nobody reads them.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return waking.match(status->text()).captured(1).toInt() > sent; }, 10000))
+        << status->text().toStdString();
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace
