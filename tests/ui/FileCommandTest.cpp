@@ -437,17 +437,8 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
 enum class EndWay { QuitButton, EnterInABox, Escape, CloseBox };
 
 const char* EndWayName(EndWay way) {
-    switch (way) {
-    case EndWay::QuitButton:
-        return "QuitButton";
-    case EndWay::EnterInABox:
-        return "EnterInABox";
-    case EndWay::Escape:
-        return "Escape";
-    case EndWay::CloseBox:
-        return "CloseBox";
-    }
-    return "";
+    static const char* const names[] = {"QuitButton", "EnterInABox", "Escape", "CloseBox"};
+    return names[static_cast<int>(way)];
 }
 
 class EndingTest : public FileCommandTest, public ::testing::WithParamInterface<EndWay> {
@@ -659,8 +650,11 @@ TEST_F(FileCommandTest, TheStatusLineNamesTheFileOpenedOrSavedAndTheTime) {
             .hasMatch())
         << status->text().toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
-    // The whole line is under the buttons, inside the window.
+    // The whole line is under the buttons, inside the window, with room for the longest outcome.
     EXPECT_GE(status->y(), window->Control(kQuitButton)->geometry().bottom());
+    status->setText(QStringLiteral("Upload to /dev/ttyUSB10 cancelled at 12:34:56: the display may "
+                                   "hold an incomplete format. Values from scale-in-bay-12.mv4."));
+    EXPECT_LE(status->heightForWidth(status->width()), status->height());
 }
 
 // The real dialogs, set up and driven.
