@@ -86,6 +86,8 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    QString defaultButton; // its text; empty when the box has none
+    bool escapeIsDefault;  // Escape presses the default button
 };
 
 // Records every message box that comes up while it lives and closes it: with the button whose
@@ -97,7 +99,10 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            shown.push_back({box->text(), box->icon(), box->standardButtons()});
+            QPushButton* byDefault = box->defaultButton();
+            shown.push_back({box->text(), box->icon(), box->standardButtons(),
+                             byDefault ? byDefault->text() : QString(),
+                             byDefault && box->escapeButton() == byDefault});
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == press) {
                     button->click();
@@ -614,18 +619,14 @@ TEST_F(FileCommandTest, AFileNotShapedLikeAFormatIsOpenedOnlyWhenTheUserSaysSo) 
                                             "values where a format has 38. Open it anyway?");
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open);
-        WhenModal<QMessageBox>([&](QMessageBox* box) {
-            EXPECT_EQ(box->text(), question);
-            ASSERT_NE(box->defaultButton(), nullptr);
-            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Cancel"));
-            EXPECT_EQ(box->escapeButton(), static_cast<QAbstractButton*>(box->defaultButton()));
-            if (open)
-                Press(box, QStringLiteral("&Open"));
-            else
-                QTest::keyClick(box, Qt::Key_Escape);
-        });
+        boxes.shown.clear();
+        boxes.press = open ? QStringLiteral("&Open") : QStringLiteral("Cancel");
         Run("&Open");
         ExpectWindowShows(open ? DecodedFile(answer) : typed);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, question);
+        EXPECT_EQ(boxes.shown[0].defaultButton, QStringLiteral("Cancel"));
+        EXPECT_TRUE(boxes.shown[0].escapeIsDefault);
     }
 }
 
