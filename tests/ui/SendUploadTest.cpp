@@ -19,12 +19,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -322,9 +325,16 @@ TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
                                      QStringLiteral(" cancelled at ")));
 }
 
-// A port that nobody answers on: the master side of a pseudo-terminal that is never read.
+// A display that never answers: the master side of a pseudo-terminal that takes everything and
+// writes nothing.
 TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
     PtyMaster silent;
+    QSocketNotifier taking(silent.fd(), QSocketNotifier::Read);
+    QObject::connect(&taking, &QSocketNotifier::activated, [&] {
+        char discarded[4096];
+        while (::read(silent.fd(), discarded, sizeof discarded) > 0) {
+        }
+    });
     CSendFormatDlg dialog;
     dialog.SetMessage(EncodeFormat(FormatFields()));
     dialog.SetNoAnswerDelay(200ms);
@@ -346,7 +356,6 @@ TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
         "$");
     const int sent = waking.match(status->text()).captured(1).toInt();
     EXPECT_GE(sent, 1) << status->text().toStdString();
-    // The terminal takes the wake codes until its buffer is full; nobody reads them.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return waking.match(status->text()).captured(1).toInt() > sent; }, 10000))
         << status->text().toStdString();
