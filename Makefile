@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE ?= cmake
 GENERATOR ?= Ninja
 
-.PHONY: run test bench fuzz deps package
+.PHONY: run test bench fuzz deps package windows-check
 
 deps:
 	scripts/install-deps.sh base
@@ -44,3 +44,16 @@ package:
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
 	$(CMAKE) --build $(BUILD)/package
 	packaging/check-package.sh --lintian $(BUILD)/package $(BUILD)/package/deb
+
+# The standard-C++ core (format model and files) cross-built for 64-bit Windows with MinGW-w64 and
+# its tests run under Wine, in a Wine prefix of the build's own. Not part of `make test`: it
+# installs the cross compiler and Wine.
+WINDOWS_BUILD = $(BUILD)/windows
+windows-check: export WINEPREFIX = $(abspath $(WINDOWS_BUILD))/wine-prefix
+windows-check: export WINEDEBUG = -all
+windows-check:
+	scripts/install-deps.sh windows
+	$(CMAKE) -S . -B $(WINDOWS_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_CORE_ONLY=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64.cmake
+	$(CMAKE) --build $(WINDOWS_BUILD)
+	scripts/run-under-wine.sh $(WINDOWS_BUILD) ctest --output-on-failure --timeout 300 -j 8

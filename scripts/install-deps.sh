@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a build needs, and nothing when all are present.
-# Usage: install-deps.sh [base|test|bench|fuzz|package|pictures]
+# Usage: install-deps.sh [base|test|bench|fuzz|package|pictures|windows]
 set -euo pipefail
 
 packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
@@ -13,6 +13,8 @@ case "${1:-base}" in
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
+  # The core cross-built with MinGW-w64 and its tests run under Wine; no Qt for Windows needed.
+  windows) packages=(make cmake ninja-build googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
 

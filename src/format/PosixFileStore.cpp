@@ -2,9 +2,9 @@
 #include "FileStore.h"
 
 #include "PosixFileChecks.h"
+#include "TemporaryName.h"
 
 #include <cerrno>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Tries for a free temporary name before giving up; a clash needs another save of the same file
-// at the same moment.
-constexpr int kTemporaryNameAttempts = 16;
 
 // Never waits for the other end of a pipe or a device, and never makes a terminal the program's.
 constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -101,16 +97,6 @@ std::error_code WriteInPlace(Descriptor& file, const std::string& bytes) {
     return WriteSyncClose(file, bytes);
 }
 
-std::string RandomSuffix() {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += kLetters[pick(device)];
-    return suffix;
-}
-
 // The folder takes no new name here, or not one this long, while the file itself may be written.
 bool FolderRefusesTemporary(int error) {
     return error == EACCES || error == EPERM || error == ENAMETOOLONG;
@@ -144,8 +130,7 @@ std::error_code Replace(const fs::path& name, const std::string& bytes, const st
     fs::path temporary;
     Descriptor file(-1);
     for (int attempt = 0; attempt < kTemporaryNameAttempts && !file.isOpen(); ++attempt) {
-        temporary = name;
-        temporary += "." + RandomSuffix() + ".tmp";
+        temporary = TemporaryNameBeside(name);
         errno = 0;
         file.Adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666));
         if (!file.isOpen() && errno != EEXIST) {

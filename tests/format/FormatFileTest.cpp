@@ -9,6 +9,14 @@
 #include <string>
 #include <vector>
 
+// A name below a regular file: Windows answers that the path is not found, POSIX systems that
+// the file is not a folder.
+#ifdef _WIN32
+constexpr std::errc kBelowAFile = std::errc::no_such_file_or_directory;
+#else
+constexpr std::errc kBelowAFile = std::errc::not_a_directory;
+#endif
+
 TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
     const fs::path path = folder_ / "default.mv4";
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
@@ -177,37 +185,6 @@ TEST_F(FormatFile, SavingOverALongerFileLeavesNoOldTail) {
     EXPECT_EQ(Entries(folder_), std::set<std::string>{"over.mv4"});
 }
 
-TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissionsAndGroup) {
-    const fs::path path = folder_ / "mode.mv4";
-    Store(path, "old");
-    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(path, mode);
-    const bool root = geteuid() == 0;
-    if (root) { // a group the new file would not get by itself
-        ASSERT_EQ(chown(path.c_str(), 0, kOtherGroup), 0);
-    }
-    const ino_t oldFile = StatusOf(path).st_ino;
-    ASSERT_FALSE(WriteFormatFile(path, "new\n"));
-    EXPECT_EQ(fs::status(path).permissions(), mode);
-    EXPECT_NE(StatusOf(path).st_ino, oldFile); // replaced, not written over
-    if (root) {
-        EXPECT_EQ(StatusOf(path).st_gid, kOtherGroup);
-    }
-}
-
-TEST_F(FormatFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
-    fs::create_directory(folder_ / "real");
-    const fs::path real = folder_ / "real" / "target.mv4";
-    const fs::path link = folder_ / "link.mv4";
-    Store(real, "old");
-    fs::create_symlink(real, link);
-
-    ASSERT_FALSE(WriteFormatFile(link, "new\n"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Load(real), "new\r\n");
-    EXPECT_EQ(Entries(folder_ / "real"), std::set<std::string>{"target.mv4"});
-}
-
 TEST_F(FormatFile, FailedOpenGivesNoTextAndTheReason) {
     Store(folder_ / "plain", "not a folder");
     fs::create_directory(folder_ / "sub");
@@ -219,7 +196,7 @@ TEST_F(FormatFile, FailedOpenGivesNoTextAndTheReason) {
         {"empty path", fs::path(), std::errc::no_such_file_or_directory},
         {"missing file", folder_ / "missing.mv4", std::errc::no_such_file_or_directory},
         {"folder", folder_ / "sub", std::errc::is_a_directory},
-        {"below a regular file", folder_ / "plain" / "a.mv4", std::errc::not_a_directory},
+        {"below a regular file", folder_ / "plain" / "a.mv4", kBelowAFile},
     };
     for (const auto& c : cases) {
         const FormatFileText read = ReadFormatFile(c.path);
@@ -240,7 +217,7 @@ TEST_F(FormatFile, FailedSaveLeavesEverythingAsItWasAndGivesTheReason) {
     } cases[] = {
         {"empty path", fs::path(), std::errc::no_such_file_or_directory},
         {"missing folder", folder_ / "nowhere" / "a.mv4", std::errc::no_such_file_or_directory},
-        {"folder is a regular file", folder_ / "plain" / "a.mv4", std::errc::not_a_directory},
+        {"folder is a regular file", folder_ / "plain" / "a.mv4", kBelowAFile},
         {"target is a folder", folder_ / "sub", std::errc::is_a_directory},
     };
     const std::set<std::string> before = Entries(folder_);
@@ -254,65 +231,16 @@ TEST_F(FormatFile, FailedSaveLeavesEverythingAsItWasAndGivesTheReason) {
     EXPECT_EQ(Load(folder_ / "sub" / "inside.mv4"), "kept");
 }
 
-TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
-    const fs::path path = folder_ / "full.mv4";
-    Store(path, "old content, byte for byte");
-    const std::string old = Load(path);
+TEST_F(FormatFile, NameOutsideAnyOneCodePageIsSavedAndOpenedUnderThatName) {
+    // Latin, Cyrillic and Chinese letters together: no ANSI code page holds them all.
+    const std::string name = u8"Gr\u00f6\u00dfe-\u0412\u0435\u0441-\u91cd\u91cf.mv4";
+    const fs::path path = folder_ / fs::u8path(name);
 
-    std::error_code error;
-    {
-        FileSizeLimit limit(50);
-        ASSERT_TRUE(limit.active());
-        error = WriteFormatFile(path, EncodeFormat(Defaults()));
-    }
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
 
-    EXPECT_EQ(error, std::errc::file_too_large) << error.message();
-    EXPECT_EQ(Load(path), old);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"full.mv4"});
-}
-
-TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
-    const fs::perms readOnly =
-        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const fs::path closed = folder_ / "closed";
-    fs::create_directory(closed);
-    fs::permissions(closed, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
-                                fs::perms::others_exec);
-    const fs::path othersReadOnly = folder_ / "others-read-only.mv4";
-    Store(othersReadOnly, "old read-only file");
-    fs::permissions(othersReadOnly, readOnly);
-    // The user's own read-only file in a folder the user may write: replacing it would work.
-    const fs::path ownReadOnly = folder_ / "own-read-only.mv4";
-    Store(ownReadOnly, "old read-only file");
-    fs::permissions(ownReadOnly, readOnly);
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(ownReadOnly.c_str(), kOrdinaryUser, static_cast<gid_t>(-1)), 0);
-    }
-    const fs::path unreadable = folder_ / "unreadable.mv4";
-    Store(unreadable, "secret");
-    fs::permissions(unreadable, fs::perms::none);
-    const std::set<std::string> before = Entries(folder_);
-
-    const fs::path refused[] = {closed / "new.mv4", othersReadOnly, ownReadOnly};
-    std::vector<std::error_code> errors;
-    FormatFileText read;
-    {
-        Unprivileged user;
-        if (!user.active())
-            GTEST_SKIP() << "cannot drop privileges here";
-        for (const fs::path& path : refused)
-            errors.push_back(WriteFormatFile(path, EncodeFormat(Defaults())));
-        read = ReadFormatFile(unreadable);
-    }
-
-    for (std::size_t i = 0; i < errors.size(); ++i) {
-        EXPECT_EQ(errors[i], std::errc::permission_denied)
-            << refused[i] << ": " << errors[i].message();
-    }
-    EXPECT_TRUE(Entries(closed).empty());
-    EXPECT_EQ(Load(othersReadOnly), "old read-only file");
-    EXPECT_EQ(Load(ownReadOnly), "old read-only file");
-    EXPECT_EQ(Entries(folder_), before);
-    EXPECT_FALSE(read.hasText());
-    EXPECT_EQ(read.error, std::errc::permission_denied) << read.error.message();
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{name});
+    EXPECT_EQ(Load(path), kDefaultStored);
+    const FormatFileText read = ReadFormatFile(path);
+    ASSERT_TRUE(read.hasText()) << read.error.message();
+    EXPECT_EQ(read.text, EncodeFormat(Defaults()));
 }

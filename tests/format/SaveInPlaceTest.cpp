@@ -1,6 +1,7 @@
 // Saves that cannot, or must not, replace the file by renaming a new one over it: the file is
 // written where it is, and stays the same file with the same owner, group and links.
 #include "FormatFileFixture.h"
+#include "PosixFileFixture.h"
 
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"

@@ -70,3 +70,16 @@ TEST_F(FormatFile, LinkLoopFailsWithTheSystemsReasonAndStaysAsItWas) {
     EXPECT_EQ(fs::read_symlink(folder_ / "b.mv4"), "a.mv4");
     EXPECT_EQ(Entries(folder_), before);
 }
+
+TEST_F(FormatFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+    fs::create_directory(folder_ / "real");
+    const fs::path real = folder_ / "real" / "target.mv4";
+    const fs::path link = folder_ / "link.mv4";
+    Store(real, "old");
+    fs::create_symlink(real, link);
+
+    ASSERT_FALSE(WriteFormatFile(link, "new\n"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Load(real), "new\r\n");
+    EXPECT_EQ(Entries(folder_ / "real"), std::set<std::string>{"target.mv4"});
+}

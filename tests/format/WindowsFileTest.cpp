@@ -1,0 +1,132 @@
+// Devices, named pipes, attributes and hard links as Windows has them.
+#include "FormatFileFixture.h"
+
+#include "format/FormatFile.h"
+#include "format/FormatMessage.h"
+#include "format/NotAFile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+// The system's identity of the file a name leads to, and what it knows of it.
+BY_HANDLE_FILE_INFORMATION InformationOf(const fs::path& path) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+    GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return information;
+}
+
+unsigned long long FileIndexOf(const fs::path& path) {
+    const BY_HANDLE_FILE_INFORMATION information = InformationOf(path);
+    return (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+           information.nFileIndexLow;
+}
+
+// The server end of a named pipe, waiting for a client that must never come.
+class PipeServer {
+public:
+    explicit PipeServer(const std::wstring& name)
+        : m_pipe(CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+                                  PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr)) {}
+    ~PipeServer() {
+        if (m_pipe != INVALID_HANDLE_VALUE)
+            CloseHandle(m_pipe);
+    }
+    bool listening() const { return m_pipe != INVALID_HANDLE_VALUE; }
+
+    // A client that connected, even one gone again, makes the wait for a client end at once.
+    bool sawNoClient() const {
+        OVERLAPPED wait{};
+        wait.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        const bool pending = !ConnectNamedPipe(m_pipe, &wait) && GetLastError() == ERROR_IO_PENDING;
+        CancelIo(m_pipe);
+        CloseHandle(wait.hEvent);
+        return pending;
+    }
+
+private:
+    HANDLE m_pipe;
+};
+
+} // namespace
+
+TEST_F(FormatFile, DevicesAndNamedPipesAreRefusedWithoutOpeningThem) {
+    const std::wstring pipeName =
+        L"\\\\.\\pipe\\pelorin-test-" + std::to_wstring(GetCurrentProcessId());
+    PipeServer server(pipeName);
+    ASSERT_TRUE(server.listening());
+    const struct {
+        const char* name;
+        fs::path path;
+        NotAFile kind;
+    } cases[] = {
+        {"NUL", "NUL", NotAFile::Device},
+        {"CON", "CON", NotAFile::Device},
+        {"COM1", "COM1", NotAFile::Device},
+        {"NUL inside a folder", folder_ / "NUL", NotAFile::Device},
+        {"device namespace", L"\\\\.\\NUL", NotAFile::Device},
+        {"named pipe", pipeName, NotAFile::Pipe},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormatFileText read = ReadFormatFile(c.path);
+        EXPECT_FALSE(read.hasText());
+        EXPECT_EQ(read.error, c.kind) << read.error.message();
+        const std::error_code saved = WriteFormatFile(c.path, EncodeFormat(Defaults()));
+        EXPECT_EQ(saved, c.kind) << saved.message();
+    }
+    EXPECT_TRUE(server.sawNoClient());
+    EXPECT_TRUE(Entries(folder_).empty());
+}
+
+TEST_F(FormatFile, SavingReplacesTheFileAndKeepsItsAttributes) {
+    const fs::path path = folder_ / "hidden.mv4";
+    Store(path, "old");
+    const DWORD attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
+    const unsigned long long oldFile = FileIndexOf(path);
+
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
+
+    EXPECT_EQ(Load(path), kDefaultStored);
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), attributes);
+    EXPECT_NE(FileIndexOf(path), oldFile); // replaced, not written over
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"hidden.mv4"});
+}
+
+TEST_F(FormatFile, ReadOnlyFileIsRefusedAndKept) {
+    const fs::path path = folder_ / "read-only.mv4";
+    Store(path, "old read-only file");
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
+
+    EXPECT_EQ(error, std::errc::permission_denied) << error.message();
+    EXPECT_EQ(Load(path), "old read-only file");
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"read-only.mv4"});
+}
+
+TEST_F(FormatFile, FileWithAnotherHardLinkIsWrittenInPlace) {
+    const fs::path path = folder_ / "linked.mv4";
+    const fs::path other = folder_ / "other-name.mv4";
+    Store(path, "old content that is longer than the new one, byte for byte, " + kDefaultStored);
+    ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
+    const unsigned long long file = FileIndexOf(path);
+
+    ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
+
+    EXPECT_EQ(Load(path), kDefaultStored);
+    EXPECT_EQ(Load(other), kDefaultStored);
+    EXPECT_EQ(FileIndexOf(path), file);
+    EXPECT_EQ(InformationOf(path).nNumberOfLinks, 2u);
+    EXPECT_EQ(Entries(folder_), (std::set<std::string>{"linked.mv4", "other-name.mv4"}));
+}
