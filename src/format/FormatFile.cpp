@@ -12,7 +12,8 @@ namespace {
 // belongs to a pair lies within those bytes too.
 constexpr std::size_t kMaxBytesRead = 2 * kFormatFileMaxCharacters;
 
-// Linux streams have no text mode, so the Windows layout is produced here: LF as CR LF.
+// Files are written as bytes on every system, so the text-mode layout is produced here: LF as
+// CR LF.
 std::string StoredBytes(const FormatMessage& message) {
     std::string bytes;
     bytes.reserve(message.size() + 8);
