@@ -3,6 +3,9 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
+#include "format/FormatFile.h"
+#include "format/FormatMessage.h"
+#include "format/NotAFile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,15 @@ inline std::set<std::string> Entries(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().u8string());
     return names;
+}
+
+// Opening and saving both refuse path with the given reason.
+inline void ExpectNotAFile(const fs::path& path, NotAFile kind) {
+    const FormatFileText read = ReadFormatFile(path);
+    EXPECT_FALSE(read.hasText());
+    EXPECT_EQ(read.error, kind) << read.error.message();
+    const std::error_code saved = WriteFormatFile(path, EncodeFormat(Defaults()));
+    EXPECT_EQ(saved, kind) << saved.message();
 }
 
 // A fresh folder per test, open to every user so that an unprivileged step can reach it.

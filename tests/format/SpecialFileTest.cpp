@@ -72,11 +72,7 @@ TEST_F(FormatFile, PipeSocketAndDeviceAreRefusedWithoutWaiting) {
     HangRescue rescue;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FormatFileText read = ReadFormatFile(c.path);
-        EXPECT_FALSE(read.hasText());
-        EXPECT_EQ(read.error, c.kind) << read.error.message();
-        const std::error_code saved = WriteFormatFile(c.path, EncodeFormat(Defaults()));
-        EXPECT_EQ(saved, c.kind) << saved.message();
+        ExpectNotAFile(c.path, c.kind);
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
     EXPECT_TRUE(fs::is_socket(fs::symlink_status(socketPath)));

@@ -78,11 +78,7 @@ TEST_F(FormatFile, DevicesAndNamedPipesAreRefusedWithoutOpeningThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FormatFileText read = ReadFormatFile(c.path);
-        EXPECT_FALSE(read.hasText());
-        EXPECT_EQ(read.error, c.kind) << read.error.message();
-        const std::error_code saved = WriteFormatFile(c.path, EncodeFormat(Defaults()));
-        EXPECT_EQ(saved, c.kind) << saved.message();
+        ExpectNotAFile(c.path, c.kind);
     }
     EXPECT_TRUE(server.sawNoClient());
     EXPECT_TRUE(Entries(folder_).empty());
