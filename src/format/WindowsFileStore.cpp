@@ -86,8 +86,13 @@ std::error_code WriteFlushClose(Handle& file, const std::string& bytes) {
     return error ? error : closeError;
 }
 
-// As a careful editor writes a file it cannot replace.
-std::error_code WriteInPlace(Handle& file, const std::string& bytes) {
+// As a careful editor writes a file it cannot replace; the file is opened again (or made) when
+// a replacement that did not happen has closed it.
+std::error_code WriteInPlace(const fs::path& path, Handle& file, const std::string& bytes) {
+    if (!file.isOpen()) {
+        if (const std::error_code notOpened = OpenRegular(path, GENERIC_WRITE, OPEN_ALWAYS, file))
+            return notOpened;
+    }
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()))
         return LastWindowsError();
@@ -103,10 +108,16 @@ bool FolderRefusesTemporary(DWORD error) {
            error == ERROR_INVALID_NAME;
 }
 
+// Another program has the file open without letting it be replaced; it may still let it be
+// written.
+bool FileInUse(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+
 // Builds the new content beside name and moves it over name once it is complete and on disk;
 // the move itself is on disk before it returns. The old file, when there is one, is open in old
-// and closed only just before the move, which an open file would stop. Sets writeInPlace instead,
-// with nothing changed, where the temporary file cannot be made.
+// and closed only just before the move, which a file open here would stop. Sets writeInPlace
+// instead, with nothing changed, where the temporary file cannot be made or the file is in use.
 std::error_code Replace(const fs::path& name, const std::string& bytes, DWORD attributes,
                         Handle& old, bool& writeInPlace) {
     writeInPlace = false;
@@ -129,9 +140,11 @@ std::error_code Replace(const fs::path& name, const std::string& bytes, DWORD at
     if (!error && old.isOpen())
         error = old.Close();
     if (!error && !MoveFileExW(temporary.c_str(), name.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = LastWindowsError();
-    if (error)
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        writeInPlace = FileInUse(GetLastError());
+        error = writeInPlace ? std::error_code() : LastWindowsError();
+    }
+    if (error || writeInPlace)
         DeleteFileW(temporary.c_str());
     return error;
 }
@@ -182,9 +195,7 @@ std::error_code StoreFile(const fs::path& path, const std::string& bytes) {
             Replace(path, bytes, FILE_ATTRIBUTE_NORMAL, file, writeInPlace);
         if (!writeInPlace)
             return error;
-        if (const std::error_code notCreated = OpenRegular(path, GENERIC_WRITE, OPEN_ALWAYS, file))
-            return notCreated;
-        return WriteInPlace(file, bytes);
+        return WriteInPlace(path, file, bytes);
     }
 
     if (const std::error_code notWritable = CheckWritableAttributes(attributes))
@@ -207,5 +218,5 @@ std::error_code StoreFile(const fs::path& path, const std::string& bytes) {
         if (!writeInPlace)
             return error;
     }
-    return WriteInPlace(file, bytes);
+    return WriteInPlace(path, file, bytes);
 }

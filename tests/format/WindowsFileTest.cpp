@@ -126,3 +126,37 @@ TEST_F(FormatFile, FileWithAnotherHardLinkIsWrittenInPlace) {
     EXPECT_EQ(InformationOf(path).nNumberOfLinks, 2u);
     EXPECT_EQ(Entries(folder_), (std::set<std::string>{"linked.mv4", "other-name.mv4"}));
 }
+
+TEST_F(FormatFile, FileOpenInAnotherProgramIsWrittenInPlaceOrRefusedAsItLets) {
+    const struct {
+        const char* name;
+        DWORD share; // what the other program lets others do while it has the file open
+        bool saved;
+    } cases[] = {
+        {"lets it be written, not replaced", FILE_SHARE_READ | FILE_SHARE_WRITE, true},
+        {"lets it be read only", FILE_SHARE_READ, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder_ / "in-use.mv4";
+        Store(path, "old content that is longer than the new one, byte for byte");
+        const std::string old = Load(path);
+        const unsigned long long file = FileIndexOf(path);
+        const HANDLE other = CreateFileW(path.c_str(), GENERIC_READ, c.share, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+
+        const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
+        CloseHandle(other);
+
+        if (c.saved) {
+            EXPECT_FALSE(error) << error.message();
+            EXPECT_EQ(Load(path), kDefaultStored);
+        } else {
+            EXPECT_TRUE(error);
+            EXPECT_EQ(Load(path), old);
+        }
+        EXPECT_EQ(FileIndexOf(path), file);
+        EXPECT_EQ(Entries(folder_), std::set<std::string>{"in-use.mv4"});
+    }
+}
