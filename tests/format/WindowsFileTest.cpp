@@ -1,4 +1,4 @@
-// Devices, named pipes, attributes and hard links as Windows has them.
+// Device names, named pipes, attributes, hard links and share modes as Windows has them.
 #include "FormatFileFixture.h"
 
 #include "format/FormatFile.h"
