@@ -45,9 +45,9 @@ package:
 	$(CMAKE) --build $(BUILD)/package
 	packaging/check-package.sh --lintian $(BUILD)/package $(BUILD)/package/deb
 
-# The standard-C++ core (format model and files) cross-built for 64-bit Windows with MinGW-w64 and
-# its tests run under Wine, in a Wine prefix of the build's own. Not part of `make test`: it
-# installs the cross compiler and Wine.
+# The standard-C++ core (the format model and files, the upload protocol) cross-built for 64-bit
+# Windows with MinGW-w64 and its tests run under Wine, in a Wine prefix of the build's own. Not
+# part of `make test`: it installs the cross compiler and Wine.
 WINDOWS_BUILD = $(BUILD)/windows
 windows-check: export WINEPREFIX = $(abspath $(WINDOWS_BUILD))/wine-prefix
 windows-check: export WINEDEBUG = -all
