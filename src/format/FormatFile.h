@@ -10,6 +10,12 @@
 
 // A format file holds one message and nothing else; every LF of the message is stored as CR LF,
 // so the files match byte for byte those written by the Windows program in text mode.
+//
+// A file's name is a path and never passes through the system's code page: on Windows the path
+// holds UTF-16 and goes to the system's wide calls as it is, and a name held as 8-bit text is made
+// a path from UTF-8 (std::filesystem::u8path), which spells every name a folder can hold, where
+// the ANSI code page would lose whatever it has no character for. Only the content is 8-bit text
+// in the code page, stored byte for byte.
 
 // At most this many characters of a file are read, counted after CR LF has become LF.
 constexpr std::size_t kFormatFileMaxCharacters = 255;
