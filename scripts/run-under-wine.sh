@@ -17,7 +17,7 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" --kill 2>/dev/null || true # one left by a run that was interrupted
 "$wineserver" --persistent
 trap '"$wineserver" --kill' EXIT
-"$wine" wineboot --init >/dev/null 2>&1
+"$wine" wineboot --init >/dev/null 2>&1 || { echo "run-under-wine.sh: Wine cannot make $WINEPREFIX" >&2; exit 1; }
 
 cd "$build"
 "$@"
