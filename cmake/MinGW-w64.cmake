@@ -17,6 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The compiler's own libraries linked in, so that a program needs no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Debian's wine64 package keeps its loader out of PATH.
+# Debian's wine64 package keeps its loader out of PATH, and comes without Wine's preloader, which
+# would hold the fixed addresses that Windows programs expect free. With address randomization the
+# loader's heap now and then lands on one of them and Wine fails to start the program ("failed to
+# map the shared user data"); setarch -R turns randomization off for Wine alone, so that the layout
+# is the same on every start.
 find_program(PELORIN_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PELORIN_WINE})
+find_program(PELORIN_SETARCH NAMES setarch NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PELORIN_SETARCH} -R ${PELORIN_WINE})
