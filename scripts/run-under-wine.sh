@@ -17,7 +17,8 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" --kill 2>/dev/null || true # one left by a run that was interrupted
 "$wineserver" --persistent
 trap '"$wineserver" --kill' EXIT
-"$wine" wineboot --init >/dev/null 2>&1 || { echo "run-under-wine.sh: Wine cannot make $WINEPREFIX" >&2; exit 1; }
+# Without address randomization, as the tests run (see cmake/MinGW-w64.cmake).
+setarch -R "$wine" wineboot --init >/dev/null 2>&1 || { echo "run-under-wine.sh: Wine cannot make $WINEPREFIX" >&2; exit 1; }
 
 cd "$build"
 "$@"
