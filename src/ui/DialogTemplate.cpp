@@ -71,6 +71,8 @@ QWidget* MakeWidget(const DialogItem& item, QWidget* parent) {
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return line;
     }
+    case DialogItemKind::Custom:
+        return new QWidget(parent);
     }
     return nullptr;
 }

@@ -19,7 +19,10 @@ enum class DialogItemKind {
     PushButton,
     ComboBox,
     ProgressBar,
-    StatusLine
+    StatusLine,
+    // An area whose content changes with what it shows: the dialog makes its widget (makeOwn);
+    // without one it stays an empty area that takes no focus.
+    Custom
 };
 
 inline constexpr int kNoControl = 0;

@@ -7,6 +7,7 @@
 #include "MainWindowLayout.h"
 #include "PelorinIcon.h"
 #include "StatusTexts.h"
+#include "ValueMarks.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 
@@ -57,12 +58,16 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
 
     m_menuBar = new QMenuBar(this);
     AddFileMenu();
+    QMenu* tools = m_menuBar->addMenu(QStringLiteral("&Tools"));
+    connect(tools->addAction(QStringLiteral("&Frame Check...")), &QAction::triggered, this,
+            &CPelorinDlg::OnFrameCheck);
     layout->setMenuBar(m_menuBar);
 
     auto* client = new QWidget(this);
     layout->addWidget(client);
     BuildTemplate(*client, kMainWindowWidth, kMainWindowHeight, MainWindowTemplate());
     AttachEntryFilters();
+    WatchValues();
     connect(static_cast<QPushButton*>(Control(kSendButton)), &QPushButton::clicked, this,
             &CPelorinDlg::OnSend);
     m_status = static_cast<QLabel*>(Control(kMainStatus));
@@ -85,6 +90,22 @@ void CPelorinDlg::AttachEntryFilters() {
             AttachEntryRules(static_cast<QLineEdit*>(Control(row.control)), row);
         }
     }
+}
+
+void CPelorinDlg::WatchValues() {
+    for (const FieldRow& row : kFieldTable) {
+        if (row.isFlag())
+            connect(static_cast<QCheckBox*>(Control(row.control)), &QCheckBox::toggled, this,
+                    &CPelorinDlg::MarkValues);
+        else
+            connect(static_cast<QLineEdit*>(Control(row.control)), &QLineEdit::textChanged, this,
+                    &CPelorinDlg::MarkValues);
+    }
+    MarkValues();
+}
+
+void CPelorinDlg::MarkValues() {
+    MarkValueBoxes(ShownFields(), [this](int control) { return Control(control); });
 }
 
 void CPelorinDlg::ShowValues() {

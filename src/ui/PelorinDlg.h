@@ -51,6 +51,8 @@ public slots:
     void OnFileOpen();
     void OnFileSave();
     void OnSend();
+    // Tools, Frame Check: the boxes' values checked against a frame and set by pointing at it.
+    void OnFrameCheck();
 
 protected:
     // Fills the window with the built-in format when it first opens.
@@ -88,6 +90,9 @@ private:
     // The status line: how the last command ended, and the file the values came from when the
     // outcome does not name it already.
     void ShowOutcome(const QString& outcome, bool namesSource = false);
+    // Keeps every box's tool tip and problem marks in step with its text as the user types.
+    void WatchValues();
+    void MarkValues();
 
     FormatFields m_fields;
     FormatFields m_knownValues;

@@ -1,0 +1,324 @@
+#include "FrameCheckDlg.h"
+
+#include "ApplicationName.h"
+#include "FrameCheckLayout.h"
+#include "FramePointing.h"
+#include "FrameRuler.h"
+#include "Latin1Text.h"
+#include "format/FormatGroups.h"
+#include "format/FormatReading.h"
+#include "format/FrameText.h"
+#include "format/ValueMeaning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The frame the built-in format fits: LF, status blank, range 1, gross, stable, a reserved
+// blank, ten weight characters, "lb ", CR.
+const std::string kExampleFrame = "\n 1G       5.025lb \r";
+
+// A capture is one or a few frames; more than this is not a capture of an instrument's output.
+constexpr qint64 kCaptureLimit = 4096;
+
+// Each group's colour on the ruler and in the table of groups.
+QColor GroupColour(FieldGroup group) {
+    switch (group) {
+    case FieldGroup::Motion:
+        return QColor(0xf4, 0xc2, 0xc2);
+    case FieldGroup::Polarity:
+        return QColor(0xc2, 0xd8, 0xf4);
+    case FieldGroup::Overcap:
+        return QColor(0xf4, 0xe2, 0xa8);
+    case FieldGroup::CenterZero:
+        return QColor(0xc8, 0xec, 0xc8);
+    case FieldGroup::Mode:
+        return QColor(0xe0, 0xc8, 0xf0);
+    case FieldGroup::Weight:
+        return QColor(0xbf, 0xe8, 0xea);
+    case FieldGroup::Units:
+        return QColor(0xf0, 0xd0, 0xb0);
+    case FieldGroup::None:
+        break;
+    }
+    return {};
+}
+
+enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
+
+QString Capitalised(const std::string& text) {
+    QString shown = FromLatin1Text(text);
+    if (!shown.isEmpty())
+        shown[0] = shown[0].toUpper();
+    return shown;
+}
+
+} // namespace
+
+QString ChooseCapturePath(QWidget* owner) {
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open capture"), QString(),
+                                        QStringLiteral("All files (*)"));
+}
+
+CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
+    : TemplateDialog(parent), m_fields(format) {
+    setWindowTitle(QStringLiteral("Frame Check"));
+    BuildTemplate(*this, kFrameCheckWidth, kFrameCheckHeight, kFrameCheckLayout,
+                  [this](const DialogItem& item, QWidget* parent) -> QWidget* {
+                      switch (item.control) {
+                      case kFrameRulerArea:
+                          return m_ruler = new FrameRuler(parent);
+                      case kGroupTableArea:
+                          return m_groupTable = new QTableWidget(parent);
+                      case kProblemListArea:
+                          return m_problems = new QListWidget(parent);
+                      default:
+                          return nullptr;
+                      }
+                  });
+
+    m_groupTable->setColumnCount(kColumnCount);
+    m_groupTable->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Positions"),
+                                             QStringLiteral("Picked"), QStringLiteral("Reading")});
+    m_groupTable->setRowCount(static_cast<int>(kReadingOrder.size()));
+    m_groupTable->verticalHeader()->hide();
+    m_groupTable->horizontalHeader()->setStretchLastSection(true);
+    m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_groupTable->setAccessibleName(QStringLiteral("Groups"));
+    m_problems->setAccessibleName(QStringLiteral("Problems"));
+    m_problems->setWordWrap(true);
+    FrameEntry()->setAccessibleName(QStringLiteral("Frame"));
+    FrameEntry()->setPlaceholderText(QStringLiteral("Type or paste a frame, e.g. <LF> 1G"));
+
+    BuildMenus();
+    connect(static_cast<QPushButton*>(Control(kOpenCaptureButton)), &QPushButton::clicked, this,
+            &CFrameCheckDlg::OpenCapture);
+    connect(static_cast<QPushButton*>(Control(kTotalLengthButton)), &QPushButton::clicked, this,
+            &CFrameCheckDlg::TotalLengthFromFrame);
+    connect(FrameEntry(), &QLineEdit::textChanged, this, &CFrameCheckDlg::Refresh);
+    connect(m_ruler, &FrameRuler::SelectionChanged, this, &CFrameCheckDlg::ShowSelection);
+    Refresh();
+}
+
+void CFrameCheckDlg::BuildMenus() {
+    auto* useAs = new QMenu(this);
+    for (const FieldGroup group : kReadingOrder)
+        connect(useAs->addAction(QString::fromLatin1(GroupCaption(group))), &QAction::triggered,
+                this, [this, group] { UseAs(group); });
+    static_cast<QPushButton*>(Control(kUseAsButton))->setMenu(useAs);
+
+    auto* useCode = new QMenu(this);
+    auto addCode = [this, useCode](std::size_t row) {
+        connect(useCode->addAction(FromLatin1Text(FieldName(row))), &QAction::triggered, this,
+                [this, row] { UseCodeFor(row); });
+    };
+    for (const FieldGroup group : kReadingOrder) {
+        if (IsTwoStateGroup(group) || group == FieldGroup::Mode)
+            std::for_each(RowsOf(group).values.begin(), RowsOf(group).values.end(), addCode);
+    }
+    addCode(RowOf(&FormatFields::startMarker));
+    addCode(RowOf(&FormatFields::stopMarker));
+    static_cast<QPushButton*>(Control(kUseCodeButton))->setMenu(useCode);
+
+    auto* useText = new QMenu(this);
+    for (const std::size_t row : RowsOf(FieldGroup::Units).values)
+        connect(useText->addAction(FromLatin1Text(FieldName(row))), &QAction::triggered, this,
+                [this, row] { UseTextFor(row); });
+    static_cast<QPushButton*>(Control(kUseTextButton))->setMenu(useText);
+}
+
+void CFrameCheckDlg::SetCapturePathChooser(CapturePathChooser choosePath) {
+    m_choosePath = std::move(choosePath);
+}
+
+QLineEdit* CFrameCheckDlg::FrameEntry() const {
+    return static_cast<QLineEdit*>(Control(kFrameEntry));
+}
+
+QLabel* CFrameCheckDlg::StatusLine() const {
+    return static_cast<QLabel*>(Control(kFrameStatusLine));
+}
+
+bool CFrameCheckDlg::OnInitDialog() {
+    FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(kExampleFrame)));
+    FrameEntry()->selectAll();
+    return true;
+}
+
+void CFrameCheckDlg::OpenCapture() {
+    const QString path = m_choosePath(this);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, ApplicationName(),
+                             QStringLiteral("Cannot open the capture \"%1\".\n%2.")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.read(kCaptureLimit);
+    const bool cut = !file.atEnd();
+    FrameEntry()->setText(FromLatin1Text(
+        FrameEscapeForm(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+    if (bytes.isEmpty())
+        Say(QStringLiteral("The capture is empty."));
+    else if (cut)
+        Say(QStringLiteral("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));
+}
+
+void CFrameCheckDlg::Refresh() {
+    auto* info = static_cast<QLabel*>(Control(kFrameInfo));
+    const QString entry = FrameEntry()->text();
+    const auto wide = std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
+    if (wide != entry.end()) {
+        info->setText(QStringLiteral("Character %1 of the entry, \"%2\", has no 8-bit form.")
+                          .arg(wide - entry.begin())
+                          .arg(*wide));
+        ShowReading(std::nullopt);
+        return;
+    }
+    const FrameTextParse parsed = ParseFrameText(ToLatin1Text(entry));
+    if (!parsed.ok()) {
+        info->setText(QStringLiteral("At character %1 of the entry: %2")
+                          .arg(parsed.errorOffset)
+                          .arg(FromLatin1Text(parsed.error)));
+        ShowReading(std::nullopt);
+        return;
+    }
+    if (entry.isEmpty()) {
+        info->setText(QStringLiteral("No frame: only the format's own problems are shown."));
+        ShowReading(std::nullopt);
+        return;
+    }
+    const FormatReading reading = ShowReading(parsed.bytes);
+    const FoundFrame& frame = *reading.frame;
+    const std::size_t after = parsed.bytes.size() - frame.offset - frame.text.size();
+    QString text = QStringLiteral("A frame of %1 characters").arg(frame.text.size());
+    if (frame.offset > 0 || after > 0)
+        text += QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);
+    info->setText(text + QLatin1Char('.'));
+}
+
+FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& given) {
+    const FormatReading reading =
+        given ? ReadFormat(m_fields, std::string_view(*given)) : ReadFormat(m_fields, std::nullopt);
+    m_frame = reading.frame ? reading.frame->text : std::string();
+
+    std::vector<RulerSpan> spans;
+    for (int line = 0; line < static_cast<int>(reading.groups.size()); ++line) {
+        const GroupReading& group = reading.groups[static_cast<std::size_t>(line)];
+        const QColor colour = GroupColour(group.group);
+        QString positions = QStringLiteral("not used");
+        if (group.used) {
+            const std::int64_t last = *group.index + *group.length - 1;
+            positions = Capitalised(PositionsText(*group.index, last));
+            // Positions far past any frame cannot be shown and need no span.
+            if (*group.index < static_cast<std::int64_t>(m_frame.size()))
+                spans.push_back({QString::fromLatin1(GroupCaption(group.group)),
+                                 static_cast<int>(*group.index),
+                                 static_cast<int>(std::min<std::int64_t>(
+                                     last, static_cast<std::int64_t>(m_frame.size()) - 1)),
+                                 colour});
+        }
+        const QString cells[kColumnCount] = {
+            QString::fromLatin1(GroupCaption(group.group)), positions,
+            group.text ? FromLatin1Text(FrameDisplayForm(*group.text)) : QString(),
+            group.reading ? FromLatin1Text(*group.reading) : QString()};
+        for (int column = 0; column < kColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == kGroupColumn && group.used)
+                item->setBackground(colour);
+            m_groupTable->setItem(line, column, item);
+        }
+    }
+    m_ruler->SetSpans(std::move(spans));
+    m_ruler->SetFrame(m_frame);
+
+    m_problems->clear();
+    for (const Problem& problem : reading.problems) {
+        const std::string subject = problem.subject.empty() ? "" : problem.subject + ": ";
+        m_problems->addItem(FromLatin1Text(subject + problem.message));
+    }
+    if (reading.problems.empty())
+        m_problems->addItem(QStringLiteral("No problems."));
+    return reading;
+}
+
+void CFrameCheckDlg::ShowSelection() {
+    const int length = m_ruler->SelectionLength();
+    if (length == 0)
+        Say(QString());
+    else if (length == 1)
+        Say(CellDescription(m_frame, m_ruler->SelectionFirst()));
+    else
+        Say(QStringLiteral("Selected: %1 (%2 characters)")
+                .arg(FromLatin1Text(PositionsText(m_ruler->SelectionFirst(),
+                                                  m_ruler->SelectionFirst() + length - 1)))
+                .arg(length));
+}
+
+void CFrameCheckDlg::Say(const QString& text) {
+    StatusLine()->setText(text);
+    StatusLine()->setAccessibleDescription(text);
+}
+
+bool CFrameCheckDlg::HasSelection(int wanted) {
+    if (m_frame.empty()) {
+        Say(QStringLiteral("Not set: type, paste or open a frame first."));
+        return false;
+    }
+    if (wanted == 1 && m_ruler->SelectionLength() != 1) {
+        Say(QStringLiteral("Not set: select one character to use its code."));
+        return false;
+    }
+    return true;
+}
+
+void CFrameCheckDlg::Apply(const PointedValues& values) {
+    const PointingResult result = SetPointedValues(m_fields, values);
+    if (result.set)
+        Refresh();
+    // After the refresh, which shows the selection in the status line.
+    Say(result.message);
+}
+
+void CFrameCheckDlg::UseAs(FieldGroup group) {
+    if (!HasSelection(0))
+        return;
+    const GroupRows& rows = RowsOf(group);
+    Apply({{rows.index, std::to_string(m_ruler->SelectionFirst())},
+           {rows.length, std::to_string(m_ruler->SelectionLength())}});
+}
+
+void CFrameCheckDlg::UseCodeFor(std::size_t row) {
+    if (!HasSelection(1))
+        return;
+    const auto byte = static_cast<unsigned char>(
+        m_frame[static_cast<std::size_t>(m_ruler->SelectionFirst())]);
+    Apply({{row, std::to_string(byte)}});
+}
+
+void CFrameCheckDlg::UseTextFor(std::size_t row) {
+    if (!HasSelection(0))
+        return;
+    Apply({{row, m_frame.substr(static_cast<std::size_t>(m_ruler->SelectionFirst()),
+                                static_cast<std::size_t>(m_ruler->SelectionLength()))}});
+}
+
+void CFrameCheckDlg::TotalLengthFromFrame() {
+    if (!HasSelection(0))
+        return;
+    Apply({{RowOf(&FormatFields::totalLength), std::to_string(m_frame.size())}});
+}

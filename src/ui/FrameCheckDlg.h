@@ -1,0 +1,79 @@
+#pragma once
+
+#include "FramePointing.h"
+#include "TemplateDialog.h"
+#include "format/FieldTable.h"
+#include "format/FormatFields.h"
+#include "format/FormatReading.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+class FrameRuler;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+// Asks for a capture file to open; an empty path when the user cancels.
+using CapturePathChooser = std::function<QString(QWidget* owner)>;
+
+// The real chooser: the platform's modal file dialog, owned by the given window.
+QString ChooseCapturePath(QWidget* owner);
+
+// Frame Check: one frame of the instrument's output read under a format, as a ruler of
+// character cells, a table of what each group picks and the problems of the format and the
+// frame; values are set by pointing at the frame's characters. The dialog works on its own copy
+// of the format: OK leaves the changed values in Fields(), Cancel discards them.
+class CFrameCheckDlg : public TemplateDialog {
+    Q_OBJECT
+
+public:
+    CFrameCheckDlg(const FormatFields& format, QWidget* parent);
+
+    const FormatFields& Fields() const { return m_fields; }
+
+    // Stands in for the file dialog of "Open capture...", e.g. in a test that gives the path.
+    void SetCapturePathChooser(CapturePathChooser choosePath);
+
+    QLineEdit* FrameEntry() const;
+    FrameRuler* Ruler() const { return m_ruler; }
+    QTableWidget* GroupTable() const { return m_groupTable; }
+    QListWidget* ProblemList() const { return m_problems; }
+    QLabel* StatusLine() const;
+
+    // The pointing commands, as their menus and buttons run them.
+    void UseAs(FieldGroup group);
+    void UseCodeFor(std::size_t row);
+    void UseTextFor(std::size_t row);
+    void TotalLengthFromFrame();
+
+protected:
+    // Starts with an example frame of the built-in format, selected so that typing or pasting
+    // replaces it.
+    bool OnInitDialog() override;
+
+private:
+    void BuildMenus();
+    void OpenCapture();
+    void Refresh();
+    // Reads the format against the given text, or alone, and shows the reading.
+    FormatReading ShowReading(const std::optional<std::string>& given);
+    void Apply(const PointedValues& values);
+    void ShowSelection();
+    // Whether there is a frame to point at and, with wanted 1, exactly one cell selected;
+    // otherwise says what is missing.
+    bool HasSelection(int wanted);
+    void Say(const QString& text);
+
+    FormatFields m_fields;
+    std::string m_frame; // the frame the ruler shows, from its start marker
+    CapturePathChooser m_choosePath = ChooseCapturePath;
+    FrameRuler* m_ruler = nullptr;
+    QTableWidget* m_groupTable = nullptr;
+    QListWidget* m_problems = nullptr;
+};

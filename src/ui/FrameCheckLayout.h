@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+#include <array>
+
+// The Frame Check dialog's client area, in dialog units.
+inline constexpr int kFrameCheckWidth = 400;
+inline constexpr int kFrameCheckHeight = 300;
+
+inline constexpr int kFrameOkButton = kOkCommand;
+inline constexpr int kFrameCancelButton = kCancelCommand;
+inline constexpr int kFrameEntry = 1101;
+inline constexpr int kOpenCaptureButton = 1102;
+inline constexpr int kFrameInfo = 1103;
+inline constexpr int kFrameRulerArea = 1104;
+inline constexpr int kUseAsButton = 1105;
+inline constexpr int kUseCodeButton = 1106;
+inline constexpr int kUseTextButton = 1107;
+inline constexpr int kTotalLengthButton = 1108;
+inline constexpr int kGroupTableArea = 1109;
+inline constexpr int kProblemListArea = 1110;
+inline constexpr int kFrameStatusLine = 1111;
+inline constexpr int kFrameEntryLabel = 1112;
+inline constexpr int kProblemsLabel = 1113;
+
+// Every item in template order, which is also the tab order of those that take the focus. The
+// row from y 7 to 21 is kept free for taking a frame from the instrument's serial port (a port
+// choice and a listen button), above the entry the frame it takes would go into. The ruler, the
+// table of groups and the list of problems are areas: what they hold changes with the frame.
+inline constexpr std::array kFrameCheckLayout{
+    DialogItem{DialogItemKind::Label, kFrameEntryLabel,
+               "Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):", 7,
+               24, 300, 8},
+    DialogItem{DialogItemKind::Edit, kFrameEntry, nullptr, 7, 34, 316, 14},
+    DialogItem{DialogItemKind::PushButton, kOpenCaptureButton, "Open &capture...", 327, 34, 66,
+               14},
+    DialogItem{DialogItemKind::Label, kFrameInfo, nullptr, 7, 51, 386, 8},
+    DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 62, 386, 52},
+    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 118, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 118, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 118, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229,
+               118, 90, 14},
+    DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 137, 386, 84},
+    DialogItem{DialogItemKind::Label, kProblemsLabel, "Problems:", 7, 225, 60, 8},
+    DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 235, 386, 40},
+    DialogItem{DialogItemKind::Label, kFrameStatusLine, nullptr, 7, 283, 278, 8},
+    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 280, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 280, 50, 14},
+};

@@ -1,0 +1,275 @@
+#include "FrameRuler.h"
+
+#include "Latin1Text.h"
+#include "format/FrameText.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPadding = 4;
+// A short frame spreads over the ruler, up to this many times its narrowest cell width.
+constexpr int kMaxStretch = 3;
+
+// What a cell shows: a control character by its bare name (the cell's edges already set it
+// apart from the characters around it), in a smaller font; any other byte as itself.
+QString CellText(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (const char* name = ControlName(code))
+        return QString::fromLatin1(name);
+    return FromLatin1Text(ByteDisplay(code));
+}
+
+QFont CellFont(const QFont& font, char byte) {
+    if (!ControlName(static_cast<unsigned char>(byte)))
+        return font;
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * 0.75);
+    return smaller;
+}
+
+} // namespace
+
+QString CellDescription(const std::string& bytes, int position) {
+    if (position < 0 || position >= static_cast<int>(bytes.size()))
+        return {};
+    const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(position)]);
+    return QStringLiteral("Position %1: %2, code %3 (hex %4)")
+        .arg(position)
+        .arg(FromLatin1Text(CharacterName(byte)))
+        .arg(byte)
+        .arg(QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+}
+
+FrameRuler::FrameRuler(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Frame ruler"));
+}
+
+void FrameRuler::SetFrame(const std::string& bytes) {
+    m_bytes = bytes;
+    const int count = static_cast<int>(m_bytes.size());
+    if (std::max(m_anchor, m_cursor) >= count)
+        m_anchor = m_cursor = 0;
+    KeepCursorVisible();
+    update();
+    emit SelectionChanged();
+}
+
+void FrameRuler::SetSpans(std::vector<RulerSpan> spans) {
+    m_spans = std::move(spans);
+    update();
+}
+
+int FrameRuler::SelectionFirst() const {
+    return std::min(m_anchor, m_cursor);
+}
+
+int FrameRuler::SelectionLength() const {
+    return m_bytes.empty() ? 0 : std::abs(m_cursor - m_anchor) + 1;
+}
+
+void FrameRuler::Select(int first, int length) {
+    const int count = static_cast<int>(m_bytes.size());
+    if (count == 0)
+        return;
+    m_anchor = std::clamp(first, 0, count - 1);
+    m_cursor = std::clamp(first + std::max(length, 1) - 1, 0, count - 1);
+    KeepCursorVisible();
+    update();
+    emit SelectionChanged();
+}
+
+int FrameRuler::CellWidth() const {
+    // Wide enough for the widest character shown and the highest position number.
+    int narrowest = fontMetrics().horizontalAdvance(QString::number(m_bytes.size()));
+    for (const char byte : m_bytes)
+        narrowest = std::max(narrowest, QFontMetrics(CellFont(font(), byte))
+                                            .horizontalAdvance(CellText(byte)));
+    narrowest += kPadding;
+    const int count = std::max<int>(1, static_cast<int>(m_bytes.size()));
+    return std::clamp(width() / count, narrowest, narrowest * kMaxStretch);
+}
+
+QRect FrameRuler::CellRect(int cell) const {
+    const int line = fontMetrics().height();
+    return {(cell - m_firstShown) * CellWidth(), line, CellWidth() - 1, line + kPadding};
+}
+
+int FrameRuler::VisibleCells() const {
+    return std::max(1, width() / CellWidth());
+}
+
+QSize FrameRuler::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("<STX>")) * 20,
+            fontMetrics().height() * 5};
+}
+
+int FrameRuler::CellAt(QPoint point) const {
+    if (point.x() < 0)
+        return -1;
+    const int cell = m_firstShown + point.x() / CellWidth();
+    return cell < static_cast<int>(m_bytes.size()) ? cell : -1;
+}
+
+void FrameRuler::MoveTo(int cell, bool extend) {
+    const int count = static_cast<int>(m_bytes.size());
+    if (count == 0)
+        return;
+    m_cursor = std::clamp(cell, 0, count - 1);
+    if (!extend)
+        m_anchor = m_cursor;
+    KeepCursorVisible();
+    update();
+    emit SelectionChanged();
+}
+
+void FrameRuler::KeepCursorVisible() {
+    const int shown = VisibleCells();
+    // No blank cells past the frame's end while earlier cells are out of sight.
+    m_firstShown = std::min(m_firstShown, std::max(0, static_cast<int>(m_bytes.size()) - shown));
+    if (m_cursor < m_firstShown)
+        m_firstShown = m_cursor;
+    else if (m_cursor >= m_firstShown + shown)
+        m_firstShown = m_cursor - shown + 1;
+}
+
+void FrameRuler::resizeEvent(QResizeEvent* event) {
+    KeepCursorVisible();
+    QWidget::resizeEvent(event);
+}
+
+void FrameRuler::keyPressEvent(QKeyEvent* event) {
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        MoveTo(m_cursor - 1, extend);
+        return;
+    case Qt::Key_Right:
+        MoveTo(m_cursor + 1, extend);
+        return;
+    case Qt::Key_Home:
+        MoveTo(0, extend);
+        return;
+    case Qt::Key_End:
+        MoveTo(static_cast<int>(m_bytes.size()) - 1, extend);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void FrameRuler::mousePressEvent(QMouseEvent* event) {
+    const int cell = CellAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell >= 0)
+        MoveTo(cell, event->modifiers() & Qt::ShiftModifier);
+    QWidget::mousePressEvent(event);
+}
+
+void FrameRuler::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || m_bytes.empty())
+        return;
+    // Dragging past either end of the ruler scrolls a frame that is wider than it.
+    const int x = std::clamp(static_cast<int>(event->position().x()), -CellWidth(), width());
+    MoveTo(m_firstShown + (x < 0 ? -1 : x / CellWidth()), true);
+}
+
+bool FrameRuler::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = CellDescription(m_bytes, CellAt(help->pos()));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FrameRuler::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.window());
+    const int line = fontMetrics().height();
+    const int cellWidth = CellWidth();
+    const int count = static_cast<int>(m_bytes.size());
+    if (count == 0) {
+        painter.setPen(colours.color(QPalette::PlaceholderText));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QStringLiteral("No frame: type or paste one above, or open a capture."));
+        return;
+    }
+
+    // Rows: the position, the character, then one lane of span names per overlap depth.
+    const int laneTop = CellRect(0).bottom() + 3;
+    std::vector<std::vector<const RulerSpan*>> lanes;
+    for (const RulerSpan& span : m_spans) {
+        auto free = std::find_if(lanes.begin(), lanes.end(), [&span](const auto& lane) {
+            return std::none_of(lane.begin(), lane.end(), [&span](const RulerSpan* other) {
+                return span.first <= other->last && other->first <= span.last;
+            });
+        });
+        if (free == lanes.end())
+            free = lanes.insert(lanes.end(), std::vector<const RulerSpan*>{});
+        free->push_back(&span);
+    }
+
+    const int last = std::min(count, m_firstShown + VisibleCells() + 1);
+    for (int cell = m_firstShown; cell < last; ++cell) {
+        const QRect box = CellRect(cell);
+        const int x = box.x();
+        QColor fill = colours.color(QPalette::Base);
+        for (const RulerSpan& span : m_spans) {
+            if (cell >= span.first && cell <= span.last) {
+                fill = span.colour;
+                break;
+            }
+        }
+        const bool selected =
+            cell >= SelectionFirst() && cell < SelectionFirst() + SelectionLength();
+        painter.fillRect(box, fill);
+        painter.setPen(colours.color(QPalette::Mid));
+        painter.drawRect(box);
+        if (selected) {
+            QPen pen(colours.color(QPalette::Highlight));
+            pen.setWidth(2);
+            painter.setPen(pen);
+            painter.drawRect(box.adjusted(1, 1, -1, -1));
+        }
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(QRect(x, 0, cellWidth, line), Qt::AlignCenter, QString::number(cell));
+        const char byte = m_bytes[static_cast<std::size_t>(cell)];
+        painter.setPen(colours.color(QPalette::Text));
+        painter.setFont(CellFont(font(), byte));
+        painter.drawText(box, Qt::AlignCenter, CellText(byte));
+        painter.setFont(font());
+    }
+    if (hasFocus() && m_cursor >= m_firstShown && m_cursor < last) {
+        const QRect box = CellRect(m_cursor);
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(box.adjusted(3, 3, -3, -3));
+    }
+
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        const int y = laneTop + static_cast<int>(lane) * (line + 2);
+        for (const RulerSpan* span : lanes[lane]) {
+            const int first = std::max(span->first, m_firstShown);
+            const int end = std::min(span->last + 1, last);
+            if (first >= end)
+                continue;
+            const QRect bar((first - m_firstShown) * cellWidth, y, (end - first) * cellWidth - 1,
+                            line);
+            painter.fillRect(bar, span->colour);
+            painter.setPen(colours.color(QPalette::Text));
+            painter.drawText(bar, Qt::AlignCenter,
+                             fontMetrics().elidedText(span->name, Qt::ElideRight, bar.width()));
+        }
+    }
+}

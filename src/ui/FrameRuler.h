@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+// One group's place on the ruler.
+struct RulerSpan {
+    QString name;
+    int first;
+    int last; // may lie past the frame's end; only the cells that exist are coloured
+    QColor colour;
+};
+
+// A frame as a row of character cells: each cell shows its position and its character, each
+// span is coloured under its cells with its name, cells outside every span stay plain. One run of
+// cells is selected: by mouse drag, or by the arrow keys (Shift extends, Home and End jump). A
+// cell's codes show in its tool tip.
+class FrameRuler : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrameRuler(QWidget* parent = nullptr);
+
+    // A new frame keeps the selection where it still fits and clears it otherwise.
+    void SetFrame(const std::string& bytes);
+    void SetSpans(std::vector<RulerSpan> spans);
+
+    // The selected cells; a length of 0 when the frame is empty.
+    int SelectionFirst() const;
+    int SelectionLength() const;
+    // Selects length cells from first (clamped to the frame).
+    void Select(int first, int length);
+    // The cell the keys move (the end of the selection the user moved last).
+    int CurrentCell() const { return m_cursor; }
+
+    // Where a cell's character stands, as the ruler is scrolled now.
+    QRect CellRect(int cell) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void SelectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int CellWidth() const;
+    int VisibleCells() const;
+    int CellAt(QPoint point) const; // -1 outside every cell
+    void MoveTo(int cell, bool extend);
+    void KeepCursorVisible();
+
+    std::string m_bytes;
+    std::vector<RulerSpan> m_spans;
+    int m_anchor = 0;
+    int m_cursor = 0;
+    int m_firstShown = 0; // the leftmost cell shown, when the frame is wider than the ruler
+};
+
+// One cell in words, for a tool tip or a status line: "Position 4: 'M', code 77 (hex 4D)".
+QString CellDescription(const std::string& bytes, int position);

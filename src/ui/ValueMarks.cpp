@@ -1,0 +1,40 @@
+#include "ValueMarks.h"
+
+#include "Latin1Text.h"
+#include "format/FieldTable.h"
+#include "format/FormatProblems.h"
+#include "format/ValueMeaning.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include <vector>
+
+namespace {
+
+// Light enough that the box's text stays easy to read.
+const QColor kProblemTint(0xff, 0xd8, 0xd0);
+
+} // namespace
+
+void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int)>& control) {
+    std::vector<std::vector<const Problem*>> byRow(kFieldCount);
+    const std::vector<Problem> problems = FormatProblems(values);
+    for (const Problem& problem : problems) {
+        for (const std::size_t row : problem.rows)
+            byRow[row].push_back(&problem);
+    }
+    for (std::size_t row = 0; row < kFieldCount; ++row) {
+        QWidget* widget = control(kFieldTable[row].control);
+        QString tip = FromLatin1Text(DescribeValue(values, row));
+        for (const Problem* problem : byRow[row])
+            tip += QLatin1Char('\n') + FromLatin1Text(problem->message);
+        widget->setToolTip(tip);
+        if (qobject_cast<QLineEdit*>(widget)) {
+            QPalette palette;
+            if (!byRow[row].empty())
+                palette.setColor(QPalette::Base, kProblemTint);
+            widget->setPalette(palette);
+        }
+    }
+}
