@@ -337,11 +337,6 @@ protected:
     }
 };
 
-TEST_F(FrameCheckCommandTest, ToolsMenuOffersFrameCheck) {
-    ASSERT_NE(FrameCheckAction(), nullptr);
-    EXPECT_EQ(FrameCheckAction()->text(), QStringLiteral("&Frame Check..."));
-}
-
 TEST_F(FrameCheckCommandTest, StartsFromTheBoxesReadBackAndOkShowsThePointedValues) {
     TypeOver(Box(1003), QStringLiteral("9")); // Motion Index, not yet read back
     FormatFields seen;

@@ -38,13 +38,14 @@ TEST_F(MainWindowTest, IsCentredOnTheScreenWithIcon128) {
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }
 
-TEST_F(MainWindowTest, MenuBarHoldsFileAndHelpOnly) {
+TEST_F(MainWindowTest, MenuBarHoldsFileToolsAndHelp) {
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> menus = bar->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Tools"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("Help"));
     const QList<QAction*> file = menus[0]->menu()->actions();
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file[0]->text(), QStringLiteral("&New"));
@@ -53,7 +54,11 @@ TEST_F(MainWindowTest, MenuBarHoldsFileAndHelpOnly) {
     EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    const QList<QAction*> help = menus[1]->menu()->actions();
+    const QList<QAction*> tools = menus[1]->menu()->actions();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools[0]->text(), QStringLiteral("&Frame Check..."));
+    EXPECT_TRUE(tools[0]->shortcut().isEmpty());
+    const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 1);
     EXPECT_EQ(help[0]->text(), QStringLiteral("&About Pelorin..."));
     EXPECT_TRUE(help[0]->shortcut().isEmpty());
@@ -193,7 +198,7 @@ TEST_F(MainWindowTest, AboutCommandOpensAboutOwnedByTheWindow) {
 
 TEST_F(MainWindowTest, HelpMenuEntryRunsTheAboutCommand) {
     auto* bar = window->findChild<QMenuBar*>();
-    bar->actions().at(1)->menu()->actions().at(0)->trigger();
+    bar->actions().constLast()->menu()->actions().at(0)->trigger(); // Help comes last
     EXPECT_EQ(aboutRuns, 1);
 }
 
