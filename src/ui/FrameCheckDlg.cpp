@@ -97,9 +97,7 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
     m_groupTable->horizontalHeader()->setStretchLastSection(true);
     m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_groupTable->setAccessibleName(QStringLiteral("Groups"));
-    m_problems->setAccessibleName(QStringLiteral("Problems"));
     m_problems->setWordWrap(true);
-    FrameEntry()->setAccessibleName(QStringLiteral("Frame"));
     FrameEntry()->setPlaceholderText(QStringLiteral("Type or paste a frame, e.g. <LF> 1G"));
 
     BuildMenus();

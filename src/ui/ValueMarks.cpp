@@ -30,6 +30,9 @@ void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int
         for (const Problem* problem : byRow[row])
             tip += QLatin1Char('\n') + FromLatin1Text(problem->message);
         widget->setToolTip(tip);
+        // Assistive tools say the name already; the rest of the tip is what they describe.
+        const QString named = FromLatin1Text(FieldName(row) + ": ");
+        widget->setAccessibleDescription(tip.startsWith(named) ? tip.mid(named.size()) : tip);
         if (qobject_cast<QLineEdit*>(widget)) {
             QPalette palette;
             if (!byRow[row].empty())

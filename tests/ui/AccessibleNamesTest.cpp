@@ -81,8 +81,10 @@ TEST_F(MainWindowTest, EveryValueIsFoundByItsNameLabelledByItsLabelAndDescribedB
         QWidget* box = window->Control(row.control);
         const auto role = row.isFlag() ? QAccessible::CheckBox : QAccessible::EditableText;
         EXPECT_EQ(FindOne(window.get(), role, QString::fromLatin1(kValueNames[i])), box);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
-                  QString::fromLatin1(MeaningOf(i).meaning));
+        // The meaning, then what the value stands for, as in the box's tool tip.
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(box)
+                        ->text(QAccessible::Description)
+                        .startsWith(QString::fromLatin1(MeaningOf(i).meaning)));
         // A check box is its own label; every edit box has its label as its buddy.
         const std::vector<std::string> expectedLabels =
             row.isFlag() ? std::vector<std::string>() : std::vector<std::string>{row.label};

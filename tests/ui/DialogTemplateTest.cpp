@@ -64,6 +64,38 @@ TEST(DialogTemplate, TabOrderIsTemplateOrderOverTheItemsThatTakeTheFocus) {
     EXPECT_EQ(next(controls.byControl.at(12)), controls.byControl.at(13));
 }
 
+TEST(DialogTemplate, ACustomAreaHoldsTheDialogsOwnWidgetInItsPlaceAndTabOrder) {
+    const std::vector<DialogItem> items = {
+        {K::Edit, 10, nullptr, 0, 0, 20, 14},
+        {K::Custom, 11, nullptr, 0, 20, 60, 30},
+        {K::Custom, 12, nullptr, 0, 60, 60, 10},
+        {K::PushButton, 13, "&Go", 70, 0, 50, 14},
+    };
+    QWidget* own = nullptr;
+    QWidget client;
+    const DialogControls controls =
+        BuildDialogItems(client, 150, 80, items, [&own](const DialogItem& item, QWidget* parent) {
+            return item.control == 11 ? own = new QLineEdit(parent) : nullptr;
+        });
+    const DialogUnits units(client.font());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(controls.byControl.at(11), own);
+    EXPECT_EQ(own->geometry(), units.ToPixels(0, 20, 60, 30));
+    auto next = [](QWidget* widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+        return widget;
+    };
+    EXPECT_EQ(next(controls.byControl.at(10)), own);
+    EXPECT_EQ(next(own), controls.byControl.at(13));
+    // Without a widget of the dialog's, the area stays empty and takes no focus.
+    QWidget* empty = controls.byControl.at(12);
+    EXPECT_EQ(empty->geometry(), units.ToPixels(0, 60, 60, 10));
+    EXPECT_EQ(empty->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(empty->children().isEmpty());
+}
+
 TEST(DialogTemplate, ItemsStandInDialogUnitsAndLabelsGrowToTheirText) {
     const std::vector<DialogItem> items = {
         {K::Label, 1, "A label far too long for four units", 4, 4, 4, 8},

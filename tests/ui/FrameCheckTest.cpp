@@ -404,6 +404,8 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
         "Motion Flag On \"7x\" is not a number: write digits 0 to 9 only, with no sign or blank.")))
         << flagOn->toolTip().toStdString();
     EXPECT_EQ(Box(1028)->palette().color(QPalette::Base), plain);
+    EXPECT_TRUE(flagOn->accessibleDescription().endsWith(QStringLiteral("with no sign or blank.")))
+        << flagOn->accessibleDescription().toStdString();
 
     // A mark only informs: the value is read back and would be saved or sent as typed.
     ASSERT_TRUE(window->UpdateData(true));
