@@ -94,6 +94,11 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
                                              QStringLiteral("Picked"), QStringLiteral("Reading")});
     m_groupTable->setRowCount(static_cast<int>(kReadingOrder.size()));
     m_groupTable->verticalHeader()->hide();
+    // One line a group, so that all seven show without scrolling.
+    m_groupTable->verticalHeader()->setDefaultSectionSize(m_groupTable->fontMetrics().height() + 4);
+    for (int column = kGroupColumn; column < kReadingColumn; ++column)
+        m_groupTable->horizontalHeader()->setSectionResizeMode(column,
+                                                               QHeaderView::ResizeToContents);
     m_groupTable->horizontalHeader()->setStretchLastSection(true);
     m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_groupTable->setAccessibleName(QStringLiteral("Groups"));
@@ -179,7 +184,8 @@ void CFrameCheckDlg::OpenCapture() {
 void CFrameCheckDlg::Refresh() {
     auto* info = static_cast<QLabel*>(Control(kFrameInfo));
     const QString entry = FrameEntry()->text();
-    const auto wide = std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
+    const auto wide =
+        std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
     if (wide != entry.end()) {
         info->setText(QStringLiteral("Character %1 of the entry, \"%2\", has no 8-bit form.")
                           .arg(wide - entry.begin())
@@ -205,7 +211,8 @@ void CFrameCheckDlg::Refresh() {
     const std::size_t after = parsed.bytes.size() - frame.offset - frame.text.size();
     QString text = QStringLiteral("A frame of %1 characters").arg(frame.text.size());
     if (frame.offset > 0 || after > 0)
-        text += QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);
+        text +=
+            QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);
     info->setText(text + QLatin1Char('.'));
 }
 
@@ -303,8 +310,8 @@ void CFrameCheckDlg::UseAs(FieldGroup group) {
 void CFrameCheckDlg::UseCodeFor(std::size_t row) {
     if (!HasSelection(1))
         return;
-    const auto byte = static_cast<unsigned char>(
-        m_frame[static_cast<std::size_t>(m_ruler->SelectionFirst())]);
+    const auto byte =
+        static_cast<unsigned char>(m_frame[static_cast<std::size_t>(m_ruler->SelectionFirst())]);
     Apply({{row, std::to_string(byte)}});
 }
 

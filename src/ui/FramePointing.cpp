@@ -20,9 +20,8 @@ std::string Quoted(const std::string& value) {
 std::string Refusal(std::size_t row, const std::string& value) {
     const FieldRow& field = kFieldTable[row];
     const QString text = FromLatin1Text(value);
-    const auto edit =
-        JudgeEntryEdit(QString(), text, static_cast<int>(text.size()), field.maxChars,
-                       DigitsOnly(field));
+    const auto edit = JudgeEntryEdit(QString(), text, static_cast<int>(text.size()), field.maxChars,
+                                     DigitsOnly(field));
     if (edit && edit->text == text)
         return {};
     if (!edit) {

@@ -90,8 +90,8 @@ int FrameRuler::CellWidth() const {
     // Wide enough for the widest character shown and the highest position number.
     int narrowest = fontMetrics().horizontalAdvance(QString::number(m_bytes.size()));
     for (const char byte : m_bytes)
-        narrowest = std::max(narrowest, QFontMetrics(CellFont(font(), byte))
-                                            .horizontalAdvance(CellText(byte)));
+        narrowest = std::max(
+            narrowest, QFontMetrics(CellFont(font(), byte)).horizontalAdvance(CellText(byte)));
     narrowest += kPadding;
     const int count = std::max<int>(1, static_cast<int>(m_bytes.size()));
     return std::clamp(width() / count, narrowest, narrowest * kMaxStretch);
@@ -183,7 +183,13 @@ void FrameRuler::mouseMoveEvent(QMouseEvent* event) {
 bool FrameRuler::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = CellDescription(m_bytes, CellAt(help->pos()));
+        const int cell = CellAt(help->pos());
+        QString text = CellDescription(m_bytes, cell);
+        // A narrow span's name may not fit under its cells.
+        for (const RulerSpan& span : m_spans) {
+            if (cell >= span.first && cell <= span.last)
+                text += QStringLiteral("\n") + span.name;
+        }
         if (text.isEmpty())
             QToolTip::hideText();
         else

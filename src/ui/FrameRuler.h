@@ -18,7 +18,7 @@ struct RulerSpan {
 // A frame as a row of character cells: each cell shows its position and its character, each
 // span is coloured under its cells with its name, cells outside every span stay plain. One run of
 // cells is selected: by mouse drag, or by the arrow keys (Shift extends, Home and End jump). A
-// cell's codes show in its tool tip.
+// cell's codes and the spans it lies in show in its tool tip.
 class FrameRuler : public QWidget {
     Q_OBJECT
 

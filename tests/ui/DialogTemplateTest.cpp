@@ -22,6 +22,14 @@ using K = DialogItemKind;
 
 constexpr int kBox = 1003;
 
+// The widget Tab goes to: it passes over the widgets in the focus chain that take no focus.
+QWidget* NextTakingFocus(QWidget* widget) {
+    do
+        widget = widget->nextInFocusChain();
+    while (widget->focusPolicy() == Qt::NoFocus);
+    return widget;
+}
+
 TEST(DialogTemplate, ANumberFindsTheBoxWhicheverOfBoxAndLabelComesFirst) {
     const DialogItem label{K::Label, kBox, "Index", 4, 4, 20, 10};
     const DialogItem box{K::Edit, kBox, nullptr, 4, 14, 23, 14};
@@ -53,15 +61,8 @@ TEST(DialogTemplate, TabOrderIsTemplateOrderOverTheItemsThatTakeTheFocus) {
     QWidget client;
     const DialogControls controls = BuildDialogItems(client, 150, 60, items);
     EXPECT_EQ(controls.firstInTabOrder, controls.byControl.at(10));
-    // Tab passes over the widgets in the focus chain that take no focus.
-    auto next = [](QWidget* widget) {
-        do
-            widget = widget->nextInFocusChain();
-        while (widget->focusPolicy() == Qt::NoFocus);
-        return widget;
-    };
-    EXPECT_EQ(next(controls.byControl.at(10)), controls.byControl.at(12));
-    EXPECT_EQ(next(controls.byControl.at(12)), controls.byControl.at(13));
+    EXPECT_EQ(NextTakingFocus(controls.byControl.at(10)), controls.byControl.at(12));
+    EXPECT_EQ(NextTakingFocus(controls.byControl.at(12)), controls.byControl.at(13));
 }
 
 TEST(DialogTemplate, ACustomAreaHoldsTheDialogsOwnWidgetInItsPlaceAndTabOrder) {
@@ -81,14 +82,8 @@ TEST(DialogTemplate, ACustomAreaHoldsTheDialogsOwnWidgetInItsPlaceAndTabOrder) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(controls.byControl.at(11), own);
     EXPECT_EQ(own->geometry(), units.ToPixels(0, 20, 60, 30));
-    auto next = [](QWidget* widget) {
-        do
-            widget = widget->nextInFocusChain();
-        while (widget->focusPolicy() == Qt::NoFocus);
-        return widget;
-    };
-    EXPECT_EQ(next(controls.byControl.at(10)), own);
-    EXPECT_EQ(next(own), controls.byControl.at(13));
+    EXPECT_EQ(NextTakingFocus(controls.byControl.at(10)), own);
+    EXPECT_EQ(NextTakingFocus(own), controls.byControl.at(13));
     // Without a widget of the dialog's, the area stays empty and takes no focus.
     QWidget* empty = controls.byControl.at(12);
     EXPECT_EQ(empty->geometry(), units.ToPixels(0, 60, 60, 10));

@@ -49,7 +49,8 @@ protected:
     void Enter(const char* frame) { dialog->FrameEntry()->setText(QString::fromLatin1(frame)); }
     QString Cell(FieldGroup group, int column) const {
         for (int line = 0; line < dialog->GroupTable()->rowCount(); ++line) {
-            if (dialog->GroupTable()->item(line, 0)->text() == QString::fromLatin1(GroupCaption(group)))
+            if (dialog->GroupTable()->item(line, 0)->text() ==
+                QString::fromLatin1(GroupCaption(group)))
                 return dialog->GroupTable()->item(line, column)->text();
         }
         return QStringLiteral("no such group");
@@ -83,7 +84,8 @@ TEST_F(FrameCheckDlgTest, OpensWithTheBuiltInFormatsExampleFrameSelectedInTheEnt
 TEST_F(FrameCheckDlgTest, ReadingFollowsTheEntryWithJunkLeftOutAndFaultsNamed) {
     Enter("xy<LF>Z1N      12.500kg <CR>zz");
     auto* info = static_cast<QLabel*>(dialog->Control(kFrameInfo));
-    EXPECT_EQ(info->text(), QStringLiteral("A frame of 20 characters; left out: 2 before it, 2 after it."));
+    EXPECT_EQ(info->text(),
+              QStringLiteral("A frame of 20 characters; left out: 2 before it, 2 after it."));
     EXPECT_EQ(Cell(FieldGroup::CenterZero, 3), QStringLiteral("on"));
     EXPECT_EQ(Cell(FieldGroup::Mode, 3), QStringLiteral("net"));
     EXPECT_EQ(Cell(FieldGroup::Units, 3), QStringLiteral("kg"));
@@ -141,24 +143,48 @@ struct PointingCase {
 
 TEST_F(FrameCheckDlgTest, PointingSetsTheValuesOfTheSelectionAndNothingElse) {
     const std::vector<PointingCase> cases = {
-        {"Use as Motion", nullptr, 7, 1, [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Motion); },
+        {"Use as Motion",
+         nullptr,
+         7,
+         1,
+         [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Motion); },
          {{&FormatFields::motionIndex, "7"}, {&FormatFields::motionLength, "1"}}},
-        {"Use as Weight", nullptr, 5, 11, [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Weight); },
+        {"Use as Weight",
+         nullptr,
+         5,
+         11,
+         [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Weight); },
          {{&FormatFields::weightIndex, "5"}, {&FormatFields::weightLength, "11"}}},
-        {"Use code for Polarity Negative", "<LF>-1G<CR>", 1, 1,
+        {"Use code for Polarity Negative",
+         "<LF>-1G<CR>",
+         1,
+         1,
          [](CFrameCheckDlg& d) { d.UseCodeFor(Row(&FormatFields::polarityNegative)); },
          {{&FormatFields::polarityNegative, "45"}}},
-        {"Use code for Stop marker", "<STX> 1G<ETX>", 4, 1,
+        {"Use code for Stop marker",
+         "<STX> 1G<ETX>",
+         4,
+         1,
          [](CFrameCheckDlg& d) { d.UseCodeFor(Row(&FormatFields::stopMarker)); },
          {{&FormatFields::stopMarker, "3"}}},
-        {"Use code for a Latin-1 character", "<LF>\\xB5<CR>", 1, 1,
+        {"Use code for a Latin-1 character",
+         "<LF>\\xB5<CR>",
+         1,
+         1,
          [](CFrameCheckDlg& d) { d.UseCodeFor(Row(&FormatFields::modeTare)); },
          {{&FormatFields::modeTare, "181"}}},
-        {"Use text for Units kg", "<LF> 1G 1.5Kg <CR>", 8, 3,
+        {"Use text for Units kg",
+         "<LF> 1G 1.5Kg <CR>",
+         8,
+         3,
          [](CFrameCheckDlg& d) { d.UseTextFor(Row(&FormatFields::unitsKg)); },
          {{&FormatFields::unitsKg, "Kg "}}},
-        {"Total length from frame", "<LF> 1G  12.5 lb<CR>", 0, 1,
-         [](CFrameCheckDlg& d) { d.TotalLengthFromFrame(); }, {{&FormatFields::totalLength, "14"}}},
+        {"Total length from frame",
+         "<LF> 1G  12.5 lb<CR>",
+         0,
+         1,
+         [](CFrameCheckDlg& d) { d.TotalLengthFromFrame(); },
+         {{&FormatFields::totalLength, "14"}}},
     };
     for (const PointingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +209,7 @@ TEST_F(FrameCheckDlgTest, RulerTableAndProblemsFollowEachChangeAtOnce) {
     dialog->UseAs(FieldGroup::Motion);
     EXPECT_EQ(Cell(FieldGroup::Motion, 1), QStringLiteral("Position 1"));
     EXPECT_EQ(Cell(FieldGroup::Motion, 3), QStringLiteral("unknown")); // 'Z': neither 'M' nor blank
-    EXPECT_EQ(Problems().filter(QStringLiteral("Motion")).size(), 1); // unknown, but no overlap
+    EXPECT_EQ(Problems().filter(QStringLiteral("Motion")).size(), 1);  // unknown, but no overlap
     // Units moved onto the weight: an overlap, named in the problems straight away.
     dialog->Ruler()->Select(13, 3);
     dialog->UseAs(FieldGroup::Units);
@@ -203,18 +229,29 @@ TEST_F(FrameCheckDlgTest, PointingThatABoxWouldRefuseChangesNothingAndSaysWhy) {
         std::function<void(CFrameCheckDlg&)> act;
         const char* says;
     } cases[] = {
-        {"a length longer than its box", {}, 6, 10,
+        {"a length longer than its box",
+         {},
+         6,
+         10,
          [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Motion); },
          "Not set: Motion Length takes at most 1 character, and \"10\" has 2."},
-        {"a position past two digits", "<LF>" + std::string(120, 'x') + "<CR>", 100, 1, [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Mode); },
+        {"a position past two digits", "<LF>" + std::string(120, 'x') + "<CR>", 100, 1,
+         [](CFrameCheckDlg& d) { d.UseAs(FieldGroup::Mode); },
          "Not set: Mode Index takes at most 2 characters, and \"100\" has 3."},
         {"a comma in a unit text", "<LF> 1G 1,5kg<CR>", 5, 3,
          [](CFrameCheckDlg& d) { d.UseTextFor(Row(&FormatFields::unitsLb)); },
          "Not set: Units lb does not take ','."},
-        {"a unit text longer than its box", {}, 6, 10,
+        {"a unit text longer than its box",
+         {},
+         6,
+         10,
          [](CFrameCheckDlg& d) { d.UseTextFor(Row(&FormatFields::unitsOz)); },
-         "Not set: Units oz takes at most 9 characters, and \"\xB7\xB7\xB7\xB7\xB7\x35.025\" has 10."},
-        {"a code from two cells", {}, 3, 2,
+         "Not set: Units oz takes at most 9 characters, and \"\xB7\xB7\xB7\xB7\xB7\x35.025\" has "
+         "10."},
+        {"a code from two cells",
+         {},
+         3,
+         2,
          [](CFrameCheckDlg& d) { d.UseCodeFor(Row(&FormatFields::modeGross)); },
          "Not set: select one character to use its code."},
         {"no frame", "\\", 0, 0, [](CFrameCheckDlg& d) { d.TotalLengthFromFrame(); },
@@ -236,12 +273,13 @@ TEST_F(FrameCheckDlgTest, PointingThatABoxWouldRefuseChangesNothingAndSaysWhy) {
 TEST_F(FrameCheckDlgTest, EveryPointingCommandIsInAMenuOfItsButton) {
     auto menuOf = [this](int button) {
         QStringList texts;
-        for (QAction* action : static_cast<QPushButton*>(dialog->Control(button))->menu()->actions())
+        for (QAction* action :
+             static_cast<QPushButton*>(dialog->Control(button))->menu()->actions())
             texts << action->text();
         return texts;
     };
-    EXPECT_EQ(menuOf(kUseAsButton),
-              (QStringList{"Motion", "Polarity", "Overcap", "CenterZero", "Mode", "Weight", "Units"}));
+    EXPECT_EQ(menuOf(kUseAsButton), (QStringList{"Motion", "Polarity", "Overcap", "CenterZero",
+                                                 "Mode", "Weight", "Units"}));
     EXPECT_EQ(menuOf(kUseCodeButton),
               (QStringList{"Motion Flag On", "Motion Flag Off", "Polarity Negative",
                            "Polarity Positive", "Overcap Flag On", "Overcap Flag Off",
@@ -300,7 +338,8 @@ TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
     QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
                       Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Cannot open the capture \"/nonexistent/capture\".")))
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("Cannot open the capture \"/nonexistent/capture\".")))
         << shown.toStdString();
     EXPECT_EQ(dialog->FrameEntry()->text(), QStringLiteral("<LF> 1G       5.025lb <CR>"));
 }
@@ -394,8 +433,9 @@ TEST_F(FrameCheckCommandTest, CancelEscapeAndTheCloseBoxLeaveEveryBoxAsItWas) {
 TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
     QLineEdit* flagOn = Box(1027); // Motion Flag On
     const QColor plain = Box(1028)->palette().color(QPalette::Base);
-    EXPECT_EQ(flagOn->toolTip(),
-              QStringLiteral("Motion Flag On: the code of the character that means in motion. 77 = 'M'"));
+    EXPECT_EQ(
+        flagOn->toolTip(),
+        QStringLiteral("Motion Flag On: the code of the character that means in motion. 77 = 'M'"));
     EXPECT_EQ(flagOn->palette().color(QPalette::Base), plain);
 
     TypeOver(flagOn, QStringLiteral("7x"));
@@ -413,7 +453,8 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
 
     TypeOver(flagOn, QStringLiteral("78"));
     EXPECT_EQ(flagOn->palette().color(QPalette::Base), plain);
-    EXPECT_TRUE(flagOn->toolTip().endsWith(QStringLiteral("78 = 'N'"))) << flagOn->toolTip().toStdString();
+    EXPECT_TRUE(flagOn->toolTip().endsWith(QStringLiteral("78 = 'N'")))
+        << flagOn->toolTip().toStdString();
 
     // An empty Total length: a problem of the value itself.
     TypeOver(Box(1006), QString());
