@@ -77,6 +77,7 @@ int RunBare() {
             widget = new QGroupBox(QStringLiteral("Group"), client);
             break;
         case DialogItemKind::Label:
+        case DialogItemKind::StatusLine:
             widget = new QLabel(QStringLiteral("Label"), client);
             break;
         case DialogItemKind::Edit:
@@ -91,6 +92,7 @@ int RunBare() {
         case DialogItemKind::Icon:
         case DialogItemKind::ComboBox:
         case DialogItemKind::ProgressBar:
+        case DialogItemKind::Custom:
             continue; // the main window has none
         }
         widget->setGeometry(item.x * 2, item.y * 2, item.width * 2, item.height * 2);

@@ -105,10 +105,14 @@ void CPelorinDlg::WatchValues() {
 }
 
 void CPelorinDlg::MarkValues() {
+    if (m_showingValues)
+        return;
     MarkValueBoxes(ShownFields(), [this](int control) { return Control(control); });
 }
 
 void CPelorinDlg::ShowValues() {
+    // The marks follow the whole format once it stands in the boxes, not each box as it fills.
+    m_showingValues = true;
     for (const FieldRow& row : kFieldTable) {
         if (row.isFlag())
             static_cast<QCheckBox*>(Control(row.control))->setChecked(m_fields.*row.flag != 0);
@@ -116,6 +120,8 @@ void CPelorinDlg::ShowValues() {
             ShowEntryText(static_cast<QLineEdit*>(Control(row.control)),
                           FromLatin1Text(m_fields.*row.text));
     }
+    m_showingValues = false;
+    MarkValues();
 }
 
 FormatFields CPelorinDlg::ShownFields() const {

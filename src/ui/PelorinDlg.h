@@ -98,6 +98,7 @@ private:
     FormatFields m_knownValues;
     QString m_sourcePath;
     QLabel* m_status = nullptr;
+    bool m_showingValues = false; // while ShowValues fills the boxes
     QIcon m_icon;
     AboutRunner m_runAbout;
     FormatPathChooser m_choosePath = ChooseFormatPath;
