@@ -1,4 +1,4 @@
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
 #include "app/AboutDlg.h"
 #include "app/PelorinApp.h"

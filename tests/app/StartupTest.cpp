@@ -1,5 +1,5 @@
 // Start-up through the platform seam: both failures, and the run of the main window.
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
 #include "app/PelorinApp.h"
 #include "app/PlatformServices.h"

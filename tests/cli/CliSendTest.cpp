@@ -1,6 +1,6 @@
 // pelorin-cli send, end to end: the program against virtual displays on pseudo-terminals.
 #include "CliRun.h"
-#include "DisplayRun.h"
+#include "support/DisplayRun.h"
 #include "FormatReport.h"
 #include "PtyMaster.h"
 #include "format/FormatFile.h"

@@ -1,5 +1,5 @@
 #include "cli/SessionSerialControl.h"
-#include "FakeSerialControl.h"
+#include "support/FakeSerialControl.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "DisplayRun.h"
-#include "ProgramSide.h"
+#include "support/DisplayRun.h"
+#include "support/ProgramSide.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"

@@ -1,5 +1,5 @@
 #include "VirtualScale.h"
-#include "ProgramSide.h"
+#include "support/ProgramSide.h"
 #include "PtyMaster.h"
 
 #include "format/FrameSplitter.h"

@@ -1,7 +1,7 @@
 #include "transfer/serial/QtSerialControl.h"
 #include "transfer/serial/TtyDriver.h"
 
-#include "PtyPeer.h"
+#include "support/PtyPeer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "transfer/serial/OpenFailure.h"
 #include "transfer/serial/OpenFailureDiagnosis.h"
 
-#include "PtyPeer.h"
+#include "support/PtyPeer.h"
 
 #include <gtest/gtest.h>
 

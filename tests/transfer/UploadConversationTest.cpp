@@ -1,4 +1,4 @@
-#include "FakeSerialControl.h"
+#include "support/FakeSerialControl.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"

@@ -1,6 +1,6 @@
 // What screen readers and desktop automation find in the windows: every control by its name,
 // through Qt's accessibility interface.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "format/FieldTable.h"
 #include "format/ValueMeaning.h"

@@ -1,5 +1,5 @@
 // The dialog builder and the dialog base that every window of the program is made with.
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"

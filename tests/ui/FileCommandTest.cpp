@@ -1,8 +1,8 @@
 // File, Open and File, Save in the real window, on real files in a temporary folder. The file
 // dialogs are replaced by a chooser that gives the path directly, except where the real dialog
 // itself is under test.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"

@@ -1,7 +1,7 @@
 // The main window's values, row by row over the field table: what it shows on opening, what
 // each box takes when typed, and how read-back stops at an over-long text.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"

@@ -1,6 +1,6 @@
 // The main window as a window: frame, menus, keys, tab order and the About command.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 
 #include "format/FieldTable.h"
 #include "ui/AboutCommand.h"

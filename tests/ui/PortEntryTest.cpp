@@ -1,5 +1,5 @@
 #include "ui/PortEntry.h"
-#include "SendDialogDriver.h"
+#include "support/SendDialogDriver.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"
 

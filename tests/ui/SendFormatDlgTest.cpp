@@ -1,6 +1,6 @@
 #include "ui/SendFormatDlg.h"
-#include "SendDialogDriver.h"
-#include "transfer/FakeSerialControl.h"
+#include "support/SendDialogDriver.h"
+#include "support/FakeSerialControl.h"
 #include "transfer/UploadPosition.h"
 #include "ui/DialogUnits.h"
 #include "ui/SendFormatLayout.h"

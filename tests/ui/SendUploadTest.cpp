@@ -1,7 +1,7 @@
 // Send from the main window to the virtual display over a real pseudo-terminal.
-#include "DisplayRun.h"
 #include "PtyMaster.h"
-#include "SendDialogDriver.h"
+#include "support/DisplayRun.h"
+#include "support/SendDialogDriver.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "format/FormatMessage.h"

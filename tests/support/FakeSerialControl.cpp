@@ -1,4 +1,4 @@
-#include "FakeSerialControl.h"
+#include "support/FakeSerialControl.h"
 
 void FakeSerialControl::failNext(const std::string& operation, std::exception_ptr error) {
     armed_[operation] = std::move(error);

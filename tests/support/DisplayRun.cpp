@@ -1,4 +1,4 @@
-#include "DisplayRun.h"
+#include "support/DisplayRun.h"
 
 void RecordingListener::PortClosed() {
     std::lock_guard<std::mutex> lock(mutex_);

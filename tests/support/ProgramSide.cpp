@@ -1,4 +1,4 @@
-#include "ProgramSide.h"
+#include "support/ProgramSide.h"
 
 #include "DisplayConversation.h"
 
