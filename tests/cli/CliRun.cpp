@@ -54,7 +54,8 @@ DisplayProgram::DisplayProgram(const QStringList& options)
     if (at == std::string::npos)
         throw std::runtime_error("the virtual display did not say where it is: " + output);
     const std::size_t start = at + marker.size();
-    m_path = output.substr(start, output.find('\n', start) - start);
+    m_portPath =
+        std::make_unique<UniquePortPath>(output.substr(start, output.find('\n', start) - start));
 }
 
 DisplayProgram::~DisplayProgram() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/UniquePortPath.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -22,20 +24,21 @@ CliResult RunCli(const QStringList& arguments,
                  const std::function<void(QProcess&)>& whileRunning = {},
                  const QString& errorFile = {});
 
-// A copy of mv481-virtual-display running as its own program for the lifetime of the object.
+// A copy of mv481-virtual-display running as its own program for the lifetime of the object,
+// reached through a name of its own (see UniquePortPath).
 class DisplayProgram {
 public:
     explicit DisplayProgram(const QStringList& options = {});
     ~DisplayProgram();
 
-    const std::string& path() const { return m_path; }
+    const std::string& path() const { return m_portPath->Path(); }
     // Everything it has printed so far; waits up to ten seconds for the text to appear.
     std::string OutputOnceItHolds(const std::string& text);
 
 private:
     std::unique_ptr<QProcess> m_process;
     std::string m_output;
-    std::string m_path;
+    std::unique_ptr<UniquePortPath> m_portPath;
 };
 
 #include "format/FormatFields.h"

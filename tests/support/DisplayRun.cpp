@@ -47,7 +47,8 @@ bool RecordingListener::WaitUntil(const std::function<bool()>& condition,
 }
 
 DisplayRun::DisplayRun(const DisplayOptions& options)
-    : display_(pty_.fd(), options, listener_), thread_([this] { display_.Run(); }) {}
+    : portPath_(pty_.slavePath()), display_(pty_.fd(), options, listener_),
+      thread_([this] { display_.Run(); }) {}
 
 DisplayRun::~DisplayRun() {
     display_.Stop();

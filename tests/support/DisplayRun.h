@@ -4,6 +4,7 @@
 #include "DisplayScript.h"
 #include "PtyMaster.h"
 #include "VirtualDisplay.h"
+#include "support/UniquePortPath.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -35,18 +36,20 @@ private:
     std::vector<std::string> formats_;
 };
 
-// A virtual display running on its own thread for the lifetime of the object.
+// A virtual display running on its own thread for the lifetime of the object, reached through a
+// name of its own (see UniquePortPath).
 class DisplayRun {
 public:
     explicit DisplayRun(const DisplayOptions& options = {});
     ~DisplayRun();
 
-    const std::string& path() const { return pty_.slavePath(); }
+    const std::string& path() const { return portPath_.Path(); }
     RecordingListener& listener() { return listener_; }
     std::thread& thread() { return thread_; }
 
 private:
     PtyMaster pty_;
+    UniquePortPath portPath_;
     RecordingListener listener_;
     VirtualDisplay display_;
     std::thread thread_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TypeOver.h"
 #include "ui/PelorinDlg.h"
 
 #include <QAbstractButton>
@@ -70,14 +71,6 @@ protected:
     QLineEdit* Box(int control) const { return qobject_cast<QLineEdit*>(window->Control(control)); }
     QCheckBox* Check(int control) const {
         return qobject_cast<QCheckBox*>(window->Control(control));
-    }
-
-    // Replaces a box's text as the user would: select everything, then type.
-    static void TypeOver(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
     }
 
     // Types one character, also one that has no key of its own on a keyboard.

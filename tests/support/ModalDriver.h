@@ -3,8 +3,8 @@
 // Drives modal runs (exec(), message boxes) from inside their own event loops.
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+// Closes every dialog still open, innermost first, so that the modal runs return.
+inline void RejectOpenDialogs() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (auto* dialog = qobject_cast<QDialog*>(*it); dialog && dialog->isVisible())
+            dialog->QDialog::reject();
+    }
+}
 
 // Calls act once a modal widget of type T other than `except` is active. If none comes up
 // within the time limit, the test fails and every open dialog is rejected so the run ends.
@@ -19,23 +29,21 @@ template <typename T>
 void WhenModal(std::function<void(T*)> act, QWidget* except = nullptr, int limitMs = 20000) {
     auto* poll = new QTimer(qApp);
     QPointer<QWidget> skip(except);
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, skip, started, limitMs] {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, skip, clock, limitMs] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* wanted = qobject_cast<T*>(modal); wanted && modal != skip.data()) {
-            poll->deleteLater();
             poll->stop();
+            poll->deleteLater();
             act(wanted);
             return;
         }
-        if (QDateTime::currentMSecsSinceEpoch() - started > limitMs) {
-            poll->deleteLater();
+        if (clock->elapsed() > limitMs) {
             poll->stop();
+            poll->deleteLater();
             ADD_FAILURE() << "the expected modal window never came up";
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-                    dialog->reject();
-            }
+            RejectOpenDialogs();
         }
     });
     poll->start(5);
@@ -49,10 +57,7 @@ public:
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [] {
             ADD_FAILURE() << "a dialog was left open";
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-                    dialog->reject();
-            }
+            RejectOpenDialogs();
         });
         m_timer.start(limitMs);
     }

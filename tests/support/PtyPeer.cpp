@@ -8,46 +8,47 @@
 
 PtyPeer::PtyPeer() {
     char name[256] = {};
-    if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
         throw std::runtime_error("openpty failed");
-    devicePath_ = name;
+    m_devicePath = name;
+    m_portPath = std::make_unique<UniquePortPath>(m_devicePath);
     // Raw on both ends: no echo and no line editing, whatever the port under test sets later.
     termios mode{};
-    tcgetattr(slave_, &mode);
+    tcgetattr(m_slave, &mode);
     cfmakeraw(&mode);
-    tcsetattr(slave_, TCSANOW, &mode);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    tcsetattr(m_slave, TCSANOW, &mode);
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
 }
 
 PtyPeer::~PtyPeer() {
-    hangUp();
+    HangUp();
 }
 
-void PtyPeer::write(const std::string& characters) {
+void PtyPeer::Write(const std::string& characters) {
     std::size_t done = 0;
     while (done < characters.size()) {
-        const ssize_t n = ::write(master_, characters.data() + done, characters.size() - done);
+        const ssize_t n = ::write(m_master, characters.data() + done, characters.size() - done);
         if (n < 0)
             throw std::runtime_error("peer write failed");
         done += static_cast<std::size_t>(n);
     }
 }
 
-std::string PtyPeer::readAvailable() {
+std::string PtyPeer::ReadAvailable() {
     std::string got;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             return got;
         got.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-void PtyPeer::hangUp() {
-    if (master_ >= 0)
-        ::close(master_);
-    if (slave_ >= 0)
-        ::close(slave_);
-    master_ = slave_ = -1;
+void PtyPeer::HangUp() {
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = m_slave = -1;
 }

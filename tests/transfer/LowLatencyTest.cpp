@@ -80,7 +80,7 @@ TEST(LowLatency, EveryWayAPortClosesPutsTheFlagBack) {
         PtyPeer peer;
         FakeDriver driver;
         auto control = std::make_unique<QtSerialControl>(nullptr, driver.Access());
-        control->SetPortName(peer.devicePath());
+        control->SetPortName(peer.PortPath());
         control->setReceiveThreshold(1);
         control->setOpen(true);
         ASSERT_TRUE(control->isOpen());
@@ -93,7 +93,7 @@ TEST(LowLatency, EveryWayAPortClosesPutsTheFlagBack) {
             control.reset();
             break;
         case Closing::PeerHangsUp: {
-            peer.hangUp();
+            peer.HangUp();
             const QDeadlineTimer deadline(5000);
             while (control->isOpen() && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -98,7 +98,7 @@ TEST_F(OpenFailureDiagnosis, TellsMissingFilesAndFilesThatAreNoTerminal) {
     EXPECT_TRUE(NotATerminal(file.string()));
     EXPECT_TRUE(NotATerminal("/dev/null"));
     EXPECT_TRUE(NotATerminal((folder / "fifo").string())); // and returns: no writer is waited for
-    EXPECT_FALSE(NotATerminal(pty.devicePath()));
+    EXPECT_FALSE(NotATerminal(pty.DevicePath()));
     EXPECT_FALSE(NotATerminal((folder / "none").string())); // cannot tell
 }
 

@@ -70,7 +70,7 @@ bool contains(const std::string& text, const std::string& part) {
 class SerialControlTest : public ::testing::Test {
 protected:
     void openControl(std::int16_t sendThreshold = 0, std::int16_t receiveThreshold = 0) {
-        control.SetPortName(peer.devicePath());
+        control.SetPortName(peer.PortPath());
         control.setLineSettings("19200,n,8,1");
         control.setSendThreshold(sendThreshold);
         control.setReceiveThreshold(receiveThreshold);
@@ -90,7 +90,7 @@ protected:
         std::string got;
         const bool complete = runUntil(
             [&] {
-                got += peer.readAvailable();
+                got += peer.ReadAvailable();
                 return got.size() >= want;
             },
             kPatienceMs);
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(SerialControlTest, OpensByPathAndByNameAndSendsInOrder) {
-    for (const std::string& name : {peer.devicePath(), peer.devicePath().substr(5)}) {
+    for (const std::string& name : {peer.DevicePath(), peer.DevicePath().substr(5)}) {
         SCOPED_TRACE(name);
         control.SetPortName(name);
         control.setLineSettings("19200,n,8,1");
@@ -134,13 +134,13 @@ TEST_F(SerialControlTest, ReceiveEventComesOnceTheThresholdCountWaits) {
         QtSerialControl port;
         int raised = 0;
         port.SetEventHandler([&] { raised += port.eventCode() == SerialControl::kReceiveEvent; });
-        port.SetPortName(line.devicePath());
+        port.SetPortName(line.PortPath());
         port.setReceiveThreshold(c.threshold);
         port.setOpen(true);
-        line.write(c.before);
+        line.Write(c.before);
         runFor(kQuietMs);
         EXPECT_EQ(raised, 0);
-        line.write(c.last);
+        line.Write(c.last);
         EXPECT_TRUE(runUntil([&] { return raised > 0; }, kPatienceMs));
         EXPECT_EQ(port.readText(), std::string(c.before) + c.last);
         EXPECT_EQ(port.readText(), "");
@@ -150,7 +150,7 @@ TEST_F(SerialControlTest, ReceiveEventComesOnceTheThresholdCountWaits) {
 TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
     recordEvents();
     openControl(0, 5);
-    peer.write("Rea");
+    peer.Write("Rea");
     runFor(kQuietMs);
     control.setReceiveThreshold(2);
     EXPECT_TRUE(events.empty()) << "raised inside the call that set the threshold";
@@ -167,7 +167,7 @@ TEST_F(SerialControlTest, InputIsHandledWhenTheLoopNoticesIt) {
     ASSERT_NE(port, nullptr);
     std::vector<std::string> seenAfterReadyRead;
     QObject::connect(port, &QSerialPort::readyRead, [&] { seenAfterReadyRead.push_back(handled); });
-    peer.write("~");
+    peer.Write("~");
     ASSERT_TRUE(runUntil([&] { return !seenAfterReadyRead.empty(); }, kPatienceMs));
     EXPECT_EQ(seenAfterReadyRead.front(), "~");
 }
@@ -179,7 +179,7 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     control.writeText("&+&902135\r");
     std::string got;
     for (int waited = 0; got.size() < 10 && waited < kPatienceMs; ++waited) {
-        got += peer.readAvailable();
+        got += peer.ReadAvailable();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(got, "&+&902135\r");
@@ -195,7 +195,7 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
 TEST_F(SerialControlTest, ReadTextEndsAtTheFirstNul) {
     recordEvents();
     openControl(0, 6);
-    peer.write(std::string("Re\0ady", 6));
+    peer.Write(std::string("Re\0ady", 6));
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
     EXPECT_EQ(control.readText(), "Re");
     EXPECT_EQ(control.readText(), "");
@@ -210,13 +210,13 @@ TEST_F(SerialControlTest, AnEventDuringTheHandlerComesAfterItReturns) {
         reads.push_back(control.readText());
         if (reads.size() == 1) {
             // More text arrives while this handler still runs its own loop.
-            peer.write("Done");
+            peer.Write("Done");
             runFor(kQuietMs);
         }
         --depth;
     });
     openControl(0, 1);
-    peer.write("~");
+    peer.Write("~");
     ASSERT_TRUE(runUntil([&] { return reads.size() == 2; }, kPatienceMs));
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(reads[0], "~");
@@ -255,7 +255,7 @@ TEST_F(SerialControlTest, SettingTheSendThresholdToZeroDropsAWaitingEvent) {
         control.setSendThreshold(0);
     });
     openControl(10, 1);
-    peer.write("*");
+    peer.Write("*");
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
     runFor(kQuietMs);
     EXPECT_EQ(events, std::vector<std::int16_t>{SerialControl::kReceiveEvent});
@@ -300,7 +300,7 @@ TEST_F(SerialControlTest, RepeatedWakeCodesKeepAboutTwoQueued) {
 }
 
 TEST_F(SerialControlTest, FailuresCarryADescription) {
-    const std::string path = peer.devicePath();
+    const std::string path = peer.PortPath();
     EXPECT_TRUE(contains(failureOf([&] { control.setLineSettings("19200,n,9,1"); }), "9"));
     EXPECT_TRUE(contains(failureOf([&] { control.writeText("x"); }), "not open"));
     EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "not open"));
@@ -325,9 +325,9 @@ TEST_F(SerialControlTest, FailuresCarryADescription) {
 TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
     openControl();
     QtSerialControl other;
-    other.SetPortName(peer.devicePath());
+    other.SetPortName(peer.PortPath());
     const std::string busy = failureOf([&] { other.setOpen(true); });
-    EXPECT_TRUE(contains(busy, peer.devicePath())) << busy;
+    EXPECT_TRUE(contains(busy, peer.PortPath())) << busy;
     EXPECT_TRUE(contains(busy, "Another program is using the port")) << busy;
 }
 
@@ -374,7 +374,7 @@ private:
 // Joining the device's group is advised only where that group, not root's, may read and write
 // it; otherwise only an administrator can help.
 TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
-    const std::string path = peer.devicePath();
+    const std::string path = peer.PortPath();
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     const std::string owner = ::getpwuid(status.st_uid)->pw_name;
@@ -407,7 +407,7 @@ TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
 TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
     {
         QtSerialControl first;
-        first.SetPortName(peer.devicePath());
+        first.SetPortName(peer.PortPath());
         first.setOpen(true);
         ASSERT_TRUE(first.isOpen());
     }
@@ -422,7 +422,7 @@ TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
     int errors = 0;
     QObject::connect(port, &QSerialPort::errorOccurred,
                      [&](QSerialPort::SerialPortError e) { errors += e != QSerialPort::NoError; });
-    peer.hangUp();
+    peer.HangUp();
     ASSERT_TRUE(runUntil([&] { return !control.isOpen(); }, kPatienceMs));
     runFor(kQuietMs);
     EXPECT_LE(errors, 2);
@@ -434,9 +434,9 @@ TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
 
 TEST(LowLatency, APtyRefusesItAndThePortStillWorks) {
     PtyPeer peer;
-    EXPECT_FALSE(DriverSerialFlags().get(peer.slaveDescriptor()));
-    EXPECT_FALSE(DriverSerialFlags().set(peer.slaveDescriptor(), kLowLatencyFlag));
-    EXPECT_EQ(DriverOutputQueue(peer.slaveDescriptor()), 0u);
+    EXPECT_FALSE(DriverSerialFlags().get(peer.SlaveDescriptor()));
+    EXPECT_FALSE(DriverSerialFlags().set(peer.SlaveDescriptor(), kLowLatencyFlag));
+    EXPECT_EQ(DriverOutputQueue(peer.SlaveDescriptor()), 0u);
 }
 
 TEST(AvailablePorts, EachPortHasANameAndItsDevice) {

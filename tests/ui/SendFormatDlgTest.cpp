@@ -1,6 +1,6 @@
 #include "ui/SendFormatDlg.h"
-#include "support/SendDialogDriver.h"
 #include "support/FakeSerialControl.h"
+#include "support/SendDialogDriver.h"
 #include "transfer/UploadPosition.h"
 #include "ui/DialogUnits.h"
 #include "ui/SendFormatLayout.h"
@@ -212,7 +212,7 @@ TEST_F(SendFormatDlgTest, AValueAboveTheRangeShowsAFullBar) {
 TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain) {
     serial->failNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
     bool shown = false;
-    OnModal<QMessageBox>([&](QMessageBox* box) {
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
         shown = true;
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Communication error"));
         EXPECT_EQ(box->text(), QStringLiteral("No such device (Port 3)"));
@@ -222,7 +222,7 @@ TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain
         EXPECT_FALSE(Start()->isEnabled());
         box->button(QMessageBox::Ok)->click();
     });
-    DialogRescue rescue;
+    RescueTimer rescue;
     QTest::mouseClick(Start(), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(Start()->isEnabled());
@@ -270,14 +270,14 @@ TEST_P(CancelTest, APortThatWillNotCloseKeepsTheDialogOpenWithTheReason) {
     QTest::mouseClick(Start(), Qt::LeftButton);
     serial->failNext("setOpen", std::make_exception_ptr(SerialError("The port is stuck.")));
     bool shown = false;
-    OnModal<QMessageBox>(
+    WhenModal<QMessageBox>(
         [&](QMessageBox* box) {
             shown = true;
             EXPECT_EQ(box->text(), QStringLiteral("The port is stuck."));
             box->button(QMessageBox::Ok)->click();
         },
         dialog.get());
-    DialogRescue rescue;
+    RescueTimer rescue;
     CancelNow();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(dialog->isVisible());

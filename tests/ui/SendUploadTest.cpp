@@ -1,10 +1,10 @@
 // Send from the main window to the virtual display over a real pseudo-terminal.
 #include "PtyMaster.h"
-#include "support/DisplayRun.h"
-#include "support/SendDialogDriver.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "format/FormatMessage.h"
+#include "support/DisplayRun.h"
+#include "support/SendDialogDriver.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/PelorinDlg.h"
 #include "ui/SendFormatDlg.h"
@@ -62,7 +62,7 @@ protected:
     // The dialog's result is kept in `result`.
     void Send(std::function<void(CSendFormatDlg*)> act) {
         result = -1;
-        OnModal<CSendFormatDlg>(
+        WhenModal<CSendFormatDlg>(
             [this, act](CSendFormatDlg* dialog) {
                 QObject::connect(dialog, &QDialog::finished, [this](int code) { result = code; });
                 // Keys go to the focus widget, which exists only once the dialog is active; a
@@ -71,7 +71,7 @@ protected:
                 act(dialog);
             },
             window.get());
-        DialogRescue rescue;
+        RescueTimer rescue;
         QTest::mouseClick(window->Control(kSendButton), Qt::LeftButton);
     }
 
@@ -197,7 +197,7 @@ TEST_F(SendTest, APortThatCannotBeOpenedIsReportedAndStartWorksAgain) {
     Send([&](CSendFormatDlg* dialog) {
         TypePort(dialog, missing);
         bool reported = false;
-        OnModal<QMessageBox>(
+        WhenModal<QMessageBox>(
             [&](QMessageBox* box) {
                 reported = true;
                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Communication error"));
