@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const FormatFileText read = ReadFormatFile(path);
-    if (!read.hasText() || read.text.size() > kFormatFileMaxCharacters ||
+    if (!read.HasText() || read.text.size() > kFormatFileMaxCharacters ||
         read.text.find('\0') != std::string::npos)
         std::abort();
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (WriteFormatFile(again, read.text))
         std::abort();
     const FormatFileText reread = ReadFormatFile(again);
-    if (!reread.hasText() || reread.text != read.text)
+    if (!reread.HasText() || reread.text != read.text)
         std::abort();
     return 0;
 }

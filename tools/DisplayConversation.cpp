@@ -13,53 +13,53 @@ constexpr std::string_view kReadySecondPart = DisplayWords::kReady.substr(3);
 } // namespace
 
 bool DisplayConversation::EndsWithWakeCode(char c) {
-    recent_.push_back(c);
-    if (recent_.size() > DisplayWords::kWakeCode.size())
-        recent_.erase(0, recent_.size() - DisplayWords::kWakeCode.size());
-    return recent_ == DisplayWords::kWakeCode;
+    m_recent.push_back(c);
+    if (m_recent.size() > DisplayWords::kWakeCode.size())
+        m_recent.erase(0, m_recent.size() - DisplayWords::kWakeCode.size());
+    return m_recent == DisplayWords::kWakeCode;
 }
 
 void DisplayConversation::AnswerWakeCode(DisplayStep& step) {
     step.wakeAnswered = true;
-    recent_.clear();
-    message_.clear();
-    held_.clear();
-    leftoverWakeCodes_ = 0;
-    if (script_.answerStar) {
+    m_recent.clear();
+    m_message.clear();
+    m_held.clear();
+    m_leftoverWakeCodes = 0;
+    if (m_script.answerStar) {
         step.replies.push_back({std::string(DisplayWords::kRefuse), false});
-        state_ = State::Asleep;
+        m_state = State::Asleep;
         return;
     }
-    if (script_.noiseBeforeReady)
+    if (m_script.noiseBeforeReady)
         step.replies.push_back({std::string(DisplayWords::kNoise), false});
-    const bool follows = script_.noiseBeforeReady;
-    if (script_.splitReady) {
+    const bool follows = m_script.noiseBeforeReady;
+    if (m_script.splitReady) {
         step.replies.push_back({std::string(kReadyFirstPart), follows});
         step.replies.push_back({std::string(kReadySecondPart), true});
     } else {
         step.replies.push_back({std::string(DisplayWords::kReady), follows});
     }
-    state_ = State::Settling;
+    m_state = State::Settling;
 }
 
 void DisplayConversation::ReceiveMessageCharacter(char c, DisplayStep& step) {
-    message_.push_back(c);
+    m_message.push_back(c);
     step.replies.push_back({std::string(DisplayWords::kAcknowledge), false});
     if (c != '\n')
         return;
     step.replies.push_back({std::string(DisplayWords::kDone), false});
     step.formatReceived = true;
-    step.format.swap(message_);
-    message_.clear();
-    recent_.clear();
-    state_ = State::Asleep;
+    step.format.swap(m_message);
+    m_message.clear();
+    m_recent.clear();
+    m_state = State::Asleep;
 }
 
 void DisplayConversation::BeginMessage(DisplayStep& step) {
-    state_ = State::Receiving;
-    recent_.clear();
+    m_state = State::Receiving;
+    m_recent.clear();
     std::string first;
-    first.swap(held_);
+    first.swap(m_held);
     for (char c : first) {
         EndsWithWakeCode(c);
         ReceiveMessageCharacter(c, step);
@@ -68,21 +68,21 @@ void DisplayConversation::BeginMessage(DisplayStep& step) {
 
 DisplayStep DisplayConversation::Receive(char c) {
     DisplayStep step;
-    switch (state_) {
+    switch (m_state) {
     case State::Asleep:
         if (EndsWithWakeCode(c))
             AnswerWakeCode(step);
         break;
     case State::Settling: {
-        held_.push_back(c);
-        if (held_ == DisplayWords::kWakeCode) {
-            held_.clear();
+        m_held.push_back(c);
+        if (m_held == DisplayWords::kWakeCode) {
+            m_held.clear();
             // More than were on their way: the program missed the answer and is still waking.
-            if (++leftoverWakeCodes_ >= kLeftoverWakeCodesBeforeAnsweringAgain)
+            if (++m_leftoverWakeCodes >= kLeftoverWakeCodesBeforeAnsweringAgain)
                 AnswerWakeCode(step);
             break;
         }
-        if (DisplayWords::kWakeCode.substr(0, held_.size()) == held_)
+        if (DisplayWords::kWakeCode.substr(0, m_held.size()) == m_held)
             break;
         BeginMessage(step);
         break;
@@ -107,8 +107,8 @@ DisplayStep DisplayConversation::SettleQuietLine() {
 }
 
 void DisplayConversation::Restart() {
-    state_ = State::Asleep;
-    recent_.clear();
-    held_.clear();
-    message_.clear();
+    m_state = State::Asleep;
+    m_recent.clear();
+    m_held.clear();
+    m_message.clear();
 }

@@ -42,12 +42,12 @@ struct DisplayStep {
 // middle of a message means the program started over: it is answered again.
 class DisplayConversation {
 public:
-    explicit DisplayConversation(const DisplayScript& script) : script_(script) {}
+    explicit DisplayConversation(const DisplayScript& script) : m_script(script) {}
 
     DisplayStep Receive(char c);
 
     // True while the characters after "Ready" might still be the start of another wake code.
-    bool HoldsPartialWakeCode() const { return state_ == State::Settling && !held_.empty(); }
+    bool HoldsPartialWakeCode() const { return m_state == State::Settling && !m_held.empty(); }
 
     // The line went quiet while part of a wake code was held: the held text was the start of
     // the message after all (a start marker beginning with '&').
@@ -64,10 +64,10 @@ private:
     void ReceiveMessageCharacter(char c, DisplayStep& step);
     bool EndsWithWakeCode(char c);
 
-    DisplayScript script_;
-    State state_ = State::Asleep;
-    std::string recent_; // the last characters, as long as the wake code at most
-    std::string held_;   // after "Ready": a possible wake code not yet complete
-    int leftoverWakeCodes_ = 0;
-    std::string message_;
+    DisplayScript m_script;
+    State m_state = State::Asleep;
+    std::string m_recent; // the last characters, as long as the wake code at most
+    std::string m_held;   // after "Ready": a possible wake code not yet complete
+    int m_leftoverWakeCodes = 0;
+    std::string m_message;
 };

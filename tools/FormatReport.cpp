@@ -50,7 +50,7 @@ std::string FormatReport(const std::string& message) {
         std::string name = FieldName(row);
         name.resize(width + 2, ' ');
         report += "  " + name;
-        report += row.isFlag() ? std::to_string(fields.*row.flag) : VisibleText(fields.*row.text);
+        report += row.IsFlag() ? std::to_string(fields.*row.flag) : VisibleText(fields.*row.text);
         report += '\n';
     }
     return report;

@@ -16,19 +16,19 @@ namespace {
 } // namespace
 
 PtyMaster::PtyMaster() {
-    fd_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
+    m_fd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
         Fail("Cannot open a pseudo-terminal");
     char name[128];
-    if (grantpt(fd_) != 0 || unlockpt(fd_) != 0 || ptsname_r(fd_, name, sizeof name) != 0) {
+    if (grantpt(m_fd) != 0 || unlockpt(m_fd) != 0 || ptsname_r(m_fd, name, sizeof name) != 0) {
         const int saved = errno;
-        ::close(fd_);
+        ::close(m_fd);
         errno = saved;
         Fail("Cannot prepare the pseudo-terminal");
     }
-    slavePath_ = name;
+    m_slavePath = name;
 }
 
 PtyMaster::~PtyMaster() {
-    ::close(fd_);
+    ::close(m_fd);
 }

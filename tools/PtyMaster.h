@@ -11,11 +11,11 @@ public:
     PtyMaster(const PtyMaster&) = delete;
     PtyMaster& operator=(const PtyMaster&) = delete;
 
-    int fd() const { return fd_; }
+    int Fd() const { return m_fd; }
     // The device path a program opens to talk to whoever holds the master.
-    const std::string& slavePath() const { return slavePath_; }
+    const std::string& SlavePath() const { return m_slavePath; }
 
 private:
-    int fd_ = -1;
-    std::string slavePath_;
+    int m_fd = -1;
+    std::string m_slavePath;
 };

@@ -3,7 +3,7 @@
 #include <ctime>
 
 // A request to stop a loop that waits on file descriptors: any thread, or a signal handler, may
-// make it; the loop waits on readFd() beside its own descriptors.
+// make it; the loop waits on ReadFd() beside its own descriptors.
 class StopPipe {
 public:
     // Throws std::system_error when the pipe cannot be made.
@@ -16,7 +16,7 @@ public:
     void Request();
     // True when a stop was requested, waiting up to `timeout` (none: for ever).
     bool Wait(const timespec* timeout) const;
-    int readFd() const { return m_read; }
+    int ReadFd() const { return m_read; }
 
 private:
     int m_read = -1;

@@ -31,70 +31,71 @@ constexpr std::chrono::microseconds kFinalSpin{150};
 
 VirtualDisplay::VirtualDisplay(int masterFd, const DisplayOptions& options,
                                DisplayListener& listener)
-    : master_(masterFd), options_(options), listener_(listener), conversation_(options.script) {}
+    : m_master(masterFd), m_options(options), m_listener(listener), m_conversation(options.script) {
+}
 
 void VirtualDisplay::Stop() {
-    stop_.Request();
+    m_stop.Request();
 }
 
 void VirtualDisplay::HangUp() {
     // Neither the unread answers nor the rest of the old upload may reach the next opener.
-    tcflush(master_, TCIOFLUSH);
-    input_.clear();
-    writes_.clear();
-    conversation_.Restart();
-    hungUp_ = true;
-    listener_.PortClosed();
+    tcflush(m_master, TCIOFLUSH);
+    m_input.clear();
+    m_writes.clear();
+    m_conversation.Restart();
+    m_hungUp = true;
+    m_listener.PortClosed();
 }
 
 void VirtualDisplay::Schedule(const DisplayStep& step, Clock::time_point origin) {
-    const nanoseconds perCharacter = options_.paced ? kCharacterTime : nanoseconds::zero();
+    const nanoseconds perCharacter = m_options.paced ? kCharacterTime : nanoseconds::zero();
     Clock::time_point previous = origin;
     for (const DisplayReply& reply : step.replies) {
         Clock::time_point start =
-            reply.continuation ? previous + kSplitGap : origin + options_.replyDelay;
+            reply.continuation ? previous + kSplitGap : origin + m_options.replyDelay;
         // The answer is handed over whole once its last character would have crossed the line,
         // so a slow reader never finds "Done" torn behind the last acknowledge.
-        start = std::max(start, lineOutFree_);
+        start = std::max(start, m_lineOutFree);
         const Clock::time_point due =
             start + perCharacter * static_cast<long long>(reply.text.size());
-        lineOutFree_ = due;
+        m_lineOutFree = due;
         previous = due;
-        writes_.push_back({reply.text, due});
+        m_writes.push_back({reply.text, due});
     }
     if (step.wakeAnswered)
-        listener_.WakeCodeAnswered(
-            std::string(options_.script.answerStar ? DisplayWords::kRefuse : DisplayWords::kReady));
+        m_listener.WakeCodeAnswered(std::string(
+            m_options.script.answerStar ? DisplayWords::kRefuse : DisplayWords::kReady));
     if (step.formatReceived)
-        listener_.FormatReceived(step.format);
+        m_listener.FormatReceived(step.format);
 }
 
 void VirtualDisplay::ProcessDueInput(Clock::time_point now) {
-    while (!input_.empty() && input_.front().arrival <= now) {
-        const PendingInput in = input_.front();
-        input_.pop_front();
-        lastArrival_ = in.arrival;
-        Schedule(conversation_.Receive(in.c), in.arrival);
+    while (!m_input.empty() && m_input.front().arrival <= now) {
+        const PendingInput in = m_input.front();
+        m_input.pop_front();
+        m_lastArrival = in.arrival;
+        Schedule(m_conversation.Receive(in.c), in.arrival);
     }
 }
 
 void VirtualDisplay::SettleIfQuiet(Clock::time_point now) {
-    if (conversation_.HoldsPartialWakeCode() && input_.empty() &&
-        now >= lastArrival_ + kSettleQuiet)
-        Schedule(conversation_.SettleQuietLine(), now);
+    if (m_conversation.HoldsPartialWakeCode() && m_input.empty() &&
+        now >= m_lastArrival + kSettleQuiet)
+        Schedule(m_conversation.SettleQuietLine(), now);
 }
 
 bool VirtualDisplay::WriteDueReplies(Clock::time_point now) {
     // A write into a closed slave would wait there for the next opener.
-    if (!writes_.empty() && writes_.front().due <= now && MasterHungUp(master_))
+    if (!m_writes.empty() && m_writes.front().due <= now && MasterHungUp(m_master))
         return false;
-    while (!writes_.empty() && writes_.front().due <= now) {
-        PendingWrite& w = writes_.front();
-        const ssize_t n = ::write(master_, w.text.data(), w.text.size());
+    while (!m_writes.empty() && m_writes.front().due <= now) {
+        PendingWrite& w = m_writes.front();
+        const ssize_t n = ::write(m_master, w.text.data(), w.text.size());
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return false;
         if (n == static_cast<ssize_t>(w.text.size())) {
-            writes_.pop_front();
+            m_writes.pop_front();
             continue;
         }
         // The line is full for now: the rest goes out a little later.
@@ -108,43 +109,43 @@ bool VirtualDisplay::WriteDueReplies(Clock::time_point now) {
 
 bool VirtualDisplay::ReadInput(Clock::time_point now) {
     char buffer[256];
-    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    const ssize_t n = ::read(m_master, buffer, sizeof buffer);
     if (n < 0)
         return errno == EAGAIN || errno == EINTR;
     if (n == 0)
         return false;
-    const nanoseconds perCharacter = options_.paced ? kCharacterTime : nanoseconds::zero();
+    const nanoseconds perCharacter = m_options.paced ? kCharacterTime : nanoseconds::zero();
     for (ssize_t i = 0; i < n; ++i) {
         // Paced, a character is taken in when it would have finished crossing the line.
-        const Clock::time_point arrival = std::max(now, lineInFree_) + perCharacter;
-        lineInFree_ = arrival;
-        input_.push_back({buffer[i], arrival});
+        const Clock::time_point arrival = std::max(now, m_lineInFree) + perCharacter;
+        m_lineInFree = arrival;
+        m_input.push_back({buffer[i], arrival});
     }
     return true;
 }
 
 VirtualDisplay::Clock::time_point VirtualDisplay::NextDeadline() const {
     Clock::time_point next = Clock::time_point::max();
-    if (!input_.empty())
-        next = std::min(next, input_.front().arrival);
-    if (!writes_.empty())
-        next = std::min(next, writes_.front().due);
-    if (conversation_.HoldsPartialWakeCode() && input_.empty())
-        next = std::min(next, lastArrival_ + kSettleQuiet);
+    if (!m_input.empty())
+        next = std::min(next, m_input.front().arrival);
+    if (!m_writes.empty())
+        next = std::min(next, m_writes.front().due);
+    if (m_conversation.HoldsPartialWakeCode() && m_input.empty())
+        next = std::min(next, m_lastArrival + kSettleQuiet);
     return next;
 }
 
 void VirtualDisplay::Run() {
     const timespec recheck = ToTimespec(kHangUpRecheck);
     for (;;) {
-        if (hungUp_) {
-            if (stop_.Wait(&recheck))
+        if (m_hungUp) {
+            if (m_stop.Wait(&recheck))
                 return;
-            hungUp_ = MasterHungUp(master_);
+            m_hungUp = MasterHungUp(m_master);
             // Anything that slipped into the slave's queue while it was closed can only be
             // flushed once it is open again, before the first answer to the new opener.
-            if (!hungUp_)
-                tcflush(master_, TCOFLUSH);
+            if (!m_hungUp)
+                tcflush(m_master, TCOFLUSH);
             continue;
         }
         const Clock::time_point now = Clock::now();
@@ -160,13 +161,13 @@ void VirtualDisplay::Run() {
         const timespec* timeout = nullptr;
         if (deadline != Clock::time_point::max()) {
             // Within the final spin the timeout is zero: the loop looks again at once.
-            const bool answerNext = !writes_.empty() && writes_.front().due == deadline;
+            const bool answerNext = !m_writes.empty() && m_writes.front().due == deadline;
             const nanoseconds early =
-                options_.paced && answerNext ? kFinalSpin : nanoseconds::zero();
+                m_options.paced && answerNext ? kFinalSpin : nanoseconds::zero();
             wait = ToTimespec(deadline - Clock::now() - early);
             timeout = &wait;
         }
-        pollfd fds[2] = {{master_, POLLIN, 0}, {stop_.readFd(), POLLIN, 0}};
+        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_stop.ReadFd(), POLLIN, 0}};
         if (ppoll(fds, 2, timeout, nullptr) < 0) {
             if (errno == EINTR)
                 continue;

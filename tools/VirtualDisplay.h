@@ -48,16 +48,16 @@ private:
     void HangUp();
     Clock::time_point NextDeadline() const;
 
-    int master_;
-    DisplayOptions options_;
-    DisplayListener& listener_;
-    DisplayConversation conversation_;
-    StopPipe stop_;
+    int m_master;
+    DisplayOptions m_options;
+    DisplayListener& m_listener;
+    DisplayConversation m_conversation;
+    StopPipe m_stop;
 
-    bool hungUp_ = false;
-    std::deque<PendingInput> input_;
-    std::deque<PendingWrite> writes_;
-    Clock::time_point lastArrival_{}; // of the last character taken in
-    Clock::time_point lineInFree_{};  // when the line from the program is free again
-    Clock::time_point lineOutFree_{}; // when the line to the program is free again
+    bool m_hungUp = false;
+    std::deque<PendingInput> m_input;
+    std::deque<PendingWrite> m_writes;
+    Clock::time_point m_lastArrival{}; // of the last character taken in
+    Clock::time_point m_lineInFree{};  // when the line from the program is free again
+    Clock::time_point m_lineOutFree{}; // when the line to the program is free again
 };

@@ -118,7 +118,7 @@ void VirtualScale::Run() {
             continue;
         }
         const timespec wait = ToTimespec(NextWake(now) - Clock::now());
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_stop.readFd(), POLLIN, 0}};
+        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_stop.ReadFd(), POLLIN, 0}};
         if (ppoll(fds, 2, &wait, nullptr) < 0) {
             if (errno == EINTR)
                 continue;

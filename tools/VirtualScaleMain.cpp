@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     try {
         PtyMaster pty;
         ConsoleListener listener;
-        VirtualScale scale(pty.fd(), parsed.options, listener);
+        VirtualScale scale(pty.Fd(), parsed.options, listener);
         const StopOnSignals stopper(scale);
-        std::cout << "Virtual scale on " << pty.slavePath() << "\n"
+        std::cout << "Virtual scale on " << pty.SlavePath() << "\n"
                   << "Open this path to listen to it (" << parsed.options.rate
                   << " frames a second at " << parsed.options.baud << " baud)." << std::endl;
         scale.Run();

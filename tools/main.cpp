@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     try {
         PtyMaster pty;
         ConsoleListener listener;
-        VirtualDisplay display(pty.fd(), parsed.options, listener);
+        VirtualDisplay display(pty.Fd(), parsed.options, listener);
         const StopOnSignals stopper(display);
-        std::cout << "Virtual MV481 display on " << pty.slavePath() << "\n"
+        std::cout << "Virtual MV481 display on " << pty.SlavePath() << "\n"
                   << "Type this path into the port entry of the Send Format dialog." << std::endl;
         display.Run();
     } catch (const std::exception& e) {

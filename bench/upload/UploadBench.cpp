@@ -84,10 +84,10 @@ void BM_PacedUpload(benchmark::State& state) {
     QuietListener listener;
     DisplayOptions options;
     options.paced = true;
-    VirtualDisplay display(pty.fd(), options, listener);
+    VirtualDisplay display(pty.Fd(), options, listener);
     // A line of our own to the display keeps it from seeing each close as a hang-up, which it
     // would look at again only every few milliseconds: a real display has no such delay.
-    const int keepOpen = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int keepOpen = ::open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     std::thread thread([&] {
         // The display's timed waits as exact as the system allows, so that its pacing does not
         // add to what is measured.
@@ -97,7 +97,7 @@ void BM_PacedUpload(benchmark::State& state) {
 
     std::vector<double> times;
     for (auto _ : state) {
-        const Clock::duration took = RunDialog(pty.slavePath(), message);
+        const Clock::duration took = RunDialog(pty.SlavePath(), message);
         state.SetIterationTime(std::chrono::duration<double>(took).count());
         times.push_back(std::chrono::duration<double, std::milli>(took).count());
         std::this_thread::sleep_for(20ms);
@@ -197,12 +197,12 @@ void UploadToExactPeer(benchmark::State& state, bool paced) {
         std::string failure;
         std::thread peer([&] {
             try {
-                AnswerUpload(pty.fd(), message, paced, reactions);
+                AnswerUpload(pty.Fd(), message, paced, reactions);
             } catch (const std::exception& e) {
                 failure = e.what();
             }
         });
-        const Clock::duration took = RunDialog(pty.slavePath(), message);
+        const Clock::duration took = RunDialog(pty.SlavePath(), message);
         peer.join();
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());

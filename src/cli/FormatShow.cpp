@@ -25,7 +25,7 @@ std::string Label(const FieldRow& row) {
 // The flags are known by their labels alone, as are the values outside the group boxes.
 std::string Key(const FieldRow& row) {
     const std::string group = GroupCaption(row.group);
-    return group.empty() || row.isFlag() ? Label(row) : group + " " + Label(row);
+    return group.empty() || row.IsFlag() ? Label(row) : group + " " + Label(row);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ std::string FormatTable(const FormatFields& fields) {
     std::string table;
     for (const FieldRow& row : kFieldTable) {
         const std::string value =
-            row.isFlag() ? (fields.*row.flag ? "on" : "off") : QuotedText(fields.*row.text);
+            row.IsFlag() ? (fields.*row.flag ? "on" : "off") : QuotedText(fields.*row.text);
         table += Padded(GroupCaption(row.group), groupWidth + 2) +
                  Padded(Label(row), labelWidth + 2) + value + "\n";
     }
@@ -52,7 +52,7 @@ std::string FormatJson(const FormatFields& fields) {
     const char* separator = "\n  ";
     for (const FieldRow& row : kFieldTable) {
         const std::string value =
-            row.isFlag() ? (fields.*row.flag ? "true" : "false") : JsonString(fields.*row.text);
+            row.IsFlag() ? (fields.*row.flag ? "true" : "false") : JsonString(fields.*row.text);
         json += separator + JsonString(Key(row)) + ": " + value;
         separator = ",\n  ";
     }

@@ -11,7 +11,7 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
         return loaded;
     }
     const FormatFileText file = ReadFormatFile(choice.path);
-    if (!file.hasText()) {
+    if (!file.HasText()) {
         loaded.error = "cannot read the format file " + choice.path + ": " + file.error.message();
         return loaded;
     }

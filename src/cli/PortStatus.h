@@ -13,7 +13,7 @@ struct PortStatus {
     std::size_t total = 0; // characters in the message
     std::string reason;    // why it failed
 
-    bool finished() const { return phase == UploadPhase::Done || phase == UploadPhase::Failed; }
+    bool Finished() const { return phase == UploadPhase::Done || phase == UploadPhase::Failed; }
 };
 
 // "waking", "sending 12 of 107", "waiting for Done", "done", "failed: reason".

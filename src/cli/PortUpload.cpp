@@ -38,20 +38,20 @@ void PortUpload::Start() {
         m_session.start(choice.name);
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
-    if (!m_status.finished() && !m_serial.isOpen())
+    if (!m_status.Finished() && !m_serial.isOpen())
         Fail("cannot open " + m_status.port);
     else
         m_changed();
 }
 
 void PortUpload::Stop(const std::string& reason) {
-    if (m_status.finished())
+    if (m_status.Finished())
         return;
     Fail(reason);
 }
 
 void PortUpload::OnSerialEvent() {
-    if (m_status.finished())
+    if (m_status.Finished())
         return;
     const bool receive = m_serial.eventCode() == SerialControl::kReceiveEvent;
     const std::string before = m_session.receiveBuffer();
@@ -60,7 +60,7 @@ void PortUpload::OnSerialEvent() {
         UploadPositionScope own(m_position);
         m_session.handleSerialEvent();
     }
-    if (m_status.finished())
+    if (m_status.Finished())
         return;
     if (receive && FindFirstMarker(before + m_serial.Read()) == UploadMarker::Stop) {
         Fail("the display on " + m_status.port + " refused the upload (*)");

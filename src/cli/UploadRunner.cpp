@@ -53,5 +53,5 @@ void UploadRunner::Changed(std::size_t index) {
 
 bool UploadRunner::AllFinished() const {
     return std::all_of(m_uploads.begin(), m_uploads.end(),
-                       [](const auto& upload) { return upload->Status().finished(); });
+                       [](const auto& upload) { return upload->Status().Finished(); });
 }

@@ -24,7 +24,7 @@ struct FieldRow {
     std::string FormatFields::*text;
     std::int32_t FormatFields::*flag;
 
-    bool isFlag() const { return entry == FieldEntry::Flag; }
+    bool IsFlag() const { return entry == FieldEntry::Flag; }
 };
 
 #define PELORIN_COUNT_FIELD(...) +1

@@ -32,7 +32,7 @@ void FormatFields::SetFromRecord(const DefaultFormat& r) {
 
 bool FormatFields::operator==(const FormatFields& other) const {
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag() ? this->*row.flag != other.*row.flag : this->*row.text != other.*row.text)
+        if (row.IsFlag() ? this->*row.flag != other.*row.flag : this->*row.text != other.*row.text)
             return false;
     }
     return true;

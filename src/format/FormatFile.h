@@ -27,7 +27,7 @@ struct FormatFileText {
     std::string text;
     std::error_code error;
 
-    bool hasText() const { return !error; }
+    bool HasText() const { return !error; }
 };
 
 // Reads at most the first 255 characters: CR LF becomes LF, a lone CR stays, a NUL ends the text.

@@ -39,7 +39,7 @@ struct GroupPlace {
     std::optional<std::int64_t> index;
     std::optional<std::int64_t> length;
 
-    bool used() const { return index && length && *length > 0; }
+    bool Used() const { return index && length && *length > 0; }
     std::int64_t first() const { return *index; }
     std::int64_t last() const { return *index + *length - 1; }
 };

@@ -75,7 +75,7 @@ void BeyondTotalLength(const FormatFields& format, const std::vector<GroupPlace>
     if (!total)
         return;
     for (const GroupPlace& place : places) {
-        if (!place.used() || place.last() < *total)
+        if (!place.Used() || place.last() < *total)
             continue;
         std::vector<std::size_t> rows = PlaceRows(place.group);
         rows.push_back(RowOf(&FormatFields::totalLength));
@@ -96,7 +96,7 @@ void Overlaps(const std::vector<GroupPlace>& places, std::vector<Problem>& probl
         for (std::size_t b = a + 1; b < places.size(); ++b) {
             const GroupPlace& first = places[a];
             const GroupPlace& second = places[b];
-            if (!first.used() || !second.used())
+            if (!first.Used() || !second.Used())
                 continue;
             if (IsTwoStateGroup(first.group) && IsTwoStateGroup(second.group))
                 continue;

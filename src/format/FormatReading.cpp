@@ -197,8 +197,8 @@ FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_v
     for (const FieldGroup group : kReadingOrder) {
         const GroupPlace place = PlaceOf(format, group);
         GroupReading& groupReading = reading.groups.emplace_back(GroupReading{
-            group, place.used(), place.index, place.length, std::nullopt, std::nullopt});
-        if (!reading.frame || !place.used())
+            group, place.Used(), place.index, place.length, std::nullopt, std::nullopt});
+        if (!reading.frame || !place.Used())
             continue;
         const std::string& text = reading.frame->text;
         const std::string picked = place.first() < static_cast<std::int64_t>(text.size())

@@ -17,7 +17,7 @@ struct FrameTextParse {
     std::string error;       // empty when the text was read; otherwise a sentence for people
     std::size_t errorOffset; // where the fault starts in the text, counted from 0
 
-    bool ok() const { return error.empty(); }
+    bool Ok() const { return error.empty(); }
 };
 
 FrameTextParse ParseFrameText(std::string_view text);

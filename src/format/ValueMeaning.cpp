@@ -100,7 +100,7 @@ std::array<const ValueMeaning*, kFieldCount> MeaningsByRow() {
     std::array<const ValueMeaning*, kFieldCount> byRow{};
     for (std::size_t row = 0; row < kFieldCount; ++row) {
         for (const Entry& entry : kMeanings)
-            if (kFieldTable[row].isFlag() ? entry.flag == kFieldTable[row].flag
+            if (kFieldTable[row].IsFlag() ? entry.flag == kFieldTable[row].flag
                                           : entry.text == kFieldTable[row].text)
                 byRow[row] = &entry.meaning;
         if (!byRow[row])
@@ -127,7 +127,7 @@ const ValueMeaning& MeaningOf(std::size_t row) {
 std::string FieldName(std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
     // Flags go by their check box captions alone.
-    std::string name = field.group == FieldGroup::None || field.isFlag()
+    std::string name = field.group == FieldGroup::None || field.IsFlag()
                            ? std::string()
                            : std::string(GroupCaption(field.group)) + " ";
     // A check box caption may break its line; a name is one line.

@@ -86,7 +86,7 @@ void CPelorinDlg::AddFileMenu() {
 
 void CPelorinDlg::AttachEntryFilters() {
     for (const FieldRow& row : kFieldTable) {
-        if (!row.isFlag()) {
+        if (!row.IsFlag()) {
             AttachEntryRules(static_cast<QLineEdit*>(Control(row.control)), row);
         }
     }
@@ -114,7 +114,7 @@ void CPelorinDlg::ShowValues() {
     // The marks follow the whole format once it stands in the boxes, not each box as it fills.
     m_showingValues = true;
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             static_cast<QCheckBox*>(Control(row.control))->setChecked(m_fields.*row.flag != 0);
         else
             ShowEntryText(static_cast<QLineEdit*>(Control(row.control)),
@@ -154,7 +154,7 @@ void CPelorinDlg::ShowOutcome(const QString& outcome, bool namesSource) {
 
 bool CPelorinDlg::ReadBack() {
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag()) {
+        if (row.IsFlag()) {
             m_fields.*row.flag = static_cast<QCheckBox*>(Control(row.control))->isChecked() ? 1 : 0;
             continue;
         }

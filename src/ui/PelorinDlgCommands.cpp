@@ -75,7 +75,7 @@ void CPelorinDlg::OnFileOpen() {
     if (path.isEmpty()) // cancelled: nothing to read and nothing to report
         return;
     const FormatFileText file = ReadFormatFile(LocalPath(path));
-    if (!file.hasText()) {
+    if (!file.HasText()) {
         ReportFileFailure(this, "Cannot open the file", path, file.error);
         return;
     }

@@ -87,7 +87,7 @@ FormatFields AlteredFields() {
     const char* const oddTexts[] = {"\xE9\xFF ", "q\"b\\", "\x01x", "  "};
     std::size_t i = 0;
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             fields.*row.flag = fields.*row.flag ? 0 : 1;
         else if (i < std::size(oddTexts))
             fields.*row.text = oddTexts[i++];

@@ -31,7 +31,7 @@ public:
     explicit DisplayProgram(const QStringList& options = {});
     ~DisplayProgram();
 
-    const std::string& path() const { return m_portPath->Path(); }
+    const std::string& Path() const { return m_portPath->Path(); }
     // Everything it has printed so far; waits up to ten seconds for the text to appear.
     std::string OutputOnceItHolds(const std::string& text);
 

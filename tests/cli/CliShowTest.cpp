@@ -19,7 +19,7 @@ namespace {
 QString Key(const FieldRow& row) {
     QString label = QString::fromLatin1(row.label).replace(QLatin1Char('\r'), QLatin1Char(' '));
     const QString group = QString::fromLatin1(GroupCaption(row.group));
-    return group.isEmpty() || row.isFlag() ? label : group + QLatin1Char(' ') + label;
+    return group.isEmpty() || row.IsFlag() ? label : group + QLatin1Char(' ') + label;
 }
 
 // Every value of the object against the format, texts exactly and flags as booleans.
@@ -32,7 +32,7 @@ void ExpectJsonHolds(const std::string& json, const FormatFields& fields) {
     for (const FieldRow& row : kFieldTable) {
         const QJsonValue value = object.value(Key(row));
         SCOPED_TRACE(Key(row).toStdString());
-        if (row.isFlag()) {
+        if (row.IsFlag()) {
             ASSERT_TRUE(value.isBool());
             EXPECT_EQ(value.toBool(), fields.*row.flag != 0);
         } else {
@@ -58,7 +58,7 @@ TEST(CliShow, JsonOfAFileWithEveryValueAlteredGivesTheTextsAsDecoded) {
     FormatFields defaults;
     defaults.SetFromRecord(kDefaultFormat);
     for (const FieldRow& row : kFieldTable) // the file really differs everywhere
-        ASSERT_TRUE(row.isFlag() ? altered.*row.flag != defaults.*row.flag
+        ASSERT_TRUE(row.IsFlag() ? altered.*row.flag != defaults.*row.flag
                                  : altered.*row.text != defaults.*row.text)
             << row.label;
     QTemporaryDir folder;

@@ -24,7 +24,7 @@ TEST(DefaultFormat, FillingGivesTheDefaultOfEveryRow) {
     f.SetFromRecord(kDefaultFormat);
     for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
         const FieldRow& row = kFieldTable[i];
-        const std::string value = row.isFlag() ? std::to_string(f.*row.flag) : f.*row.text;
+        const std::string value = row.IsFlag() ? std::to_string(f.*row.flag) : f.*row.text;
         EXPECT_EQ(value, expected[i]) << GroupCaption(row.group) << " " << row.label;
     }
     EXPECT_EQ(f.modeLength, "1");
@@ -46,7 +46,7 @@ TEST(DefaultFormat, RecordKeepsItsWidthsAndSignedness) {
 TEST(DefaultFormat, FillingReplacesEveryPreviousValue) {
     FormatFields f;
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             f.*row.flag = 7;
         else
             f.*row.text = "stale";

@@ -26,7 +26,7 @@ TEST(FieldTable, RowsDescribeEveryMemberOnceWithDistinctControls) {
     int texts = 0;
     for (const FieldRow& row : kFieldTable) {
         controls.insert(row.control);
-        if (row.isFlag()) {
+        if (row.IsFlag()) {
             EXPECT_EQ(row.text, nullptr);
             EXPECT_EQ(row.maxChars, 0);
             members.insert(&(f.*row.flag));
@@ -79,7 +79,7 @@ TEST(FieldTable, LimitsThatDifferFromTheirNeighbours) {
 TEST(FormatFields, NewOneHasEveryTextEmptyAndBothFlagsClear) {
     const FormatFields f;
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             EXPECT_EQ(f.*row.flag, 0) << row.label;
         else
             EXPECT_TRUE((f.*row.text).empty()) << row.label;

@@ -51,7 +51,7 @@ inline std::set<std::string> Entries(const fs::path& folder) {
 // Opening and saving both refuse path with the given reason.
 inline void ExpectNotAFile(const fs::path& path, NotAFile kind) {
     const FormatFileText read = ReadFormatFile(path);
-    EXPECT_FALSE(read.hasText());
+    EXPECT_FALSE(read.HasText());
     EXPECT_EQ(read.error, kind) << read.error.message();
     const std::error_code saved = WriteFormatFile(path, EncodeFormat(Defaults()));
     EXPECT_EQ(saved, kind) << saved.message();
@@ -62,25 +62,25 @@ class FormatFile : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device device;
-        for (int attempt = 0; attempt < 16 && folder_.empty(); ++attempt) {
+        for (int attempt = 0; attempt < 16 && m_folder.empty(); ++attempt) {
             const fs::path candidate =
                 fs::temp_directory_path() / ("pelorin-files-" + std::to_string(device()));
             if (fs::create_directory(candidate))
-                folder_ = candidate;
+                m_folder = candidate;
         }
-        ASSERT_FALSE(folder_.empty());
-        fs::permissions(folder_, fs::perms::all);
+        ASSERT_FALSE(m_folder.empty());
+        fs::permissions(m_folder, fs::perms::all);
     }
 
     void TearDown() override {
-        if (folder_.empty())
+        if (m_folder.empty())
             return;
         // Give back write access to anything a test closed, so that it can be removed.
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder))
             if (!entry.is_symlink())
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        fs::remove_all(m_folder);
     }
 
-    fs::path folder_;
+    fs::path m_folder;
 };

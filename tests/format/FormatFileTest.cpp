@@ -18,7 +18,7 @@ constexpr std::errc kBelowAFile = std::errc::not_a_directory;
 #endif
 
 TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
-    const fs::path path = folder_ / "default.mv4";
+    const fs::path path = m_folder / "default.mv4";
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
 
     const std::string bytes = Load(path);
@@ -27,7 +27,7 @@ TEST_F(FormatFile, DefaultFormatIsStoredInItsHundredAndEightBytes) {
     EXPECT_EQ(bytes.substr(105), "\x0D\x0D\x0A");
 
     const FormatFileText read = ReadFormatFile(path);
-    ASSERT_TRUE(read.hasText()) << read.error.message();
+    ASSERT_TRUE(read.HasText()) << read.error.message();
     EXPECT_EQ(read.text, EncodeFormat(Defaults()));
     FormatFields decoded;
     DecodeFormat(read.text, decoded);
@@ -43,11 +43,11 @@ TEST_F(FormatFile, SaveThenOpenGivesBackTheValuesAndFlags) {
     f.modeLength = "5";
     f.unitsKg = "KG";
     f.unitsNone = "";
-    const fs::path path = folder_ / "edited.mv4";
+    const fs::path path = m_folder / "edited.mv4";
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(f)));
 
     const FormatFileText read = ReadFormatFile(path);
-    ASSERT_TRUE(read.hasText()) << read.error.message();
+    ASSERT_TRUE(read.HasText()) << read.error.message();
     FormatFields decoded;
     DecodeFormat(read.text, decoded);
     EXPECT_EQ(decoded, f);
@@ -63,12 +63,12 @@ TEST_F(FormatFile, BytesFrom0x80To0xFFSurviveARoundTrip) {
     const FormatMessage message = EncodeFormat(f);
     ASSERT_LE(message.size(), kFormatFileMaxCharacters);
 
-    const fs::path path = folder_ / "high.mv4";
+    const fs::path path = m_folder / "high.mv4";
     ASSERT_FALSE(WriteFormatFile(path, message));
     EXPECT_NE(Load(path).find(high.substr(64) + "\r\r\n"), std::string::npos);
 
     const FormatFileText read = ReadFormatFile(path);
-    ASSERT_TRUE(read.hasText());
+    ASSERT_TRUE(read.HasText());
     EXPECT_EQ(read.text, message);
     FormatFields decoded;
     DecodeFormat(read.text, decoded);
@@ -77,7 +77,7 @@ TEST_F(FormatFile, BytesFrom0x80To0xFFSurviveARoundTrip) {
 
 TEST_F(FormatFile, EveryLineFeedIsStoredAsCarriageReturnLineFeed) {
     // Only an opened file brings an LF into a value; it is stored like the final one.
-    const fs::path path = folder_ / "lf.mv4";
+    const fs::path path = m_folder / "lf.mv4";
     ASSERT_FALSE(WriteFormatFile(path, "a\nb\r\rc\r\n"));
     EXPECT_EQ(Load(path), "a\r\nb\r\rc\r\r\n");
     EXPECT_EQ(ReadFormatFile(path).text, "a\nb\r\rc\r\n");
@@ -116,19 +116,19 @@ TEST_F(FormatFile, ReadingTranslatesLineEndsAndStopsAtTheLimitOrANul) {
         {"rest of a long file ignored", std::string(1000, 'q'), std::string(255, 'q')},
     };
     for (const ReadCase& c : cases) {
-        const fs::path path = folder_ / "case.mv4";
+        const fs::path path = m_folder / "case.mv4";
         Store(path, c.bytes);
         const FormatFileText read = ReadFormatFile(path);
-        EXPECT_TRUE(read.hasText()) << c.name << ": " << read.error.message();
+        EXPECT_TRUE(read.HasText()) << c.name << ": " << read.error.message();
         EXPECT_EQ(read.text, c.text) << c.name;
     }
 }
 
 TEST_F(FormatFile, EmptyFileDecodesToEmptyValuesWithSuppressSet) {
-    const fs::path path = folder_ / "empty.mv4";
+    const fs::path path = m_folder / "empty.mv4";
     Store(path, "");
     const FormatFileText read = ReadFormatFile(path);
-    ASSERT_TRUE(read.hasText());
+    ASSERT_TRUE(read.HasText());
     EXPECT_EQ(read.text, "");
 
     FormatFields decoded = Defaults();
@@ -141,7 +141,7 @@ TEST_F(FormatFile, EmptyFileDecodesToEmptyValuesWithSuppressSet) {
 TEST_F(FormatFile, LongFileDecodesOnlyItsFirst255Characters) {
     // Units lb made so long that the cut falls inside it.
     const std::string head = kDefaultStored.substr(0, kDefaultStored.find("lb "));
-    const fs::path path = folder_ / "long.mv4";
+    const fs::path path = m_folder / "long.mv4";
     Store(path, head + std::string(300, 'L') + ",kg ,t  ,ton,oz ,g  ,   \r\r\n");
 
     const FormatFileText read = ReadFormatFile(path);
@@ -168,7 +168,7 @@ TEST_F(FormatFile, FinalLineEndOfAFileNotWrittenHereEndsUnitsNoneWithLf) {
         {"lone CR", body + "\r", "   "},
     };
     for (const ReadCase& c : cases) {
-        const fs::path path = folder_ / "ending.mv4";
+        const fs::path path = m_folder / "ending.mv4";
         Store(path, c.bytes);
         FormatFields decoded;
         DecodeFormat(ReadFormatFile(path).text, decoded);
@@ -178,69 +178,69 @@ TEST_F(FormatFile, FinalLineEndOfAFileNotWrittenHereEndsUnitsNoneWithLf) {
 }
 
 TEST_F(FormatFile, SavingOverALongerFileLeavesNoOldTail) {
-    const fs::path path = folder_ / "over.mv4";
+    const fs::path path = m_folder / "over.mv4";
     Store(path, std::string(500, 'X'));
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
     EXPECT_EQ(Load(path), kDefaultStored);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"over.mv4"});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{"over.mv4"});
 }
 
 TEST_F(FormatFile, FailedOpenGivesNoTextAndTheReason) {
-    Store(folder_ / "plain", "not a folder");
-    fs::create_directory(folder_ / "sub");
+    Store(m_folder / "plain", "not a folder");
+    fs::create_directory(m_folder / "sub");
     const struct {
         const char* name;
         fs::path path;
         std::errc reason;
     } cases[] = {
         {"empty path", fs::path(), std::errc::no_such_file_or_directory},
-        {"missing file", folder_ / "missing.mv4", std::errc::no_such_file_or_directory},
-        {"folder", folder_ / "sub", std::errc::is_a_directory},
-        {"below a regular file", folder_ / "plain" / "a.mv4", kBelowAFile},
+        {"missing file", m_folder / "missing.mv4", std::errc::no_such_file_or_directory},
+        {"folder", m_folder / "sub", std::errc::is_a_directory},
+        {"below a regular file", m_folder / "plain" / "a.mv4", kBelowAFile},
     };
     for (const auto& c : cases) {
         const FormatFileText read = ReadFormatFile(c.path);
-        EXPECT_FALSE(read.hasText()) << c.name;
+        EXPECT_FALSE(read.HasText()) << c.name;
         EXPECT_EQ(read.error, c.reason) << c.name << ": " << read.error.message();
         EXPECT_EQ(read.text, "") << c.name;
     }
 }
 
 TEST_F(FormatFile, FailedSaveLeavesEverythingAsItWasAndGivesTheReason) {
-    Store(folder_ / "plain", "not a folder");
-    fs::create_directory(folder_ / "sub");
-    Store(folder_ / "sub" / "inside.mv4", "kept");
+    Store(m_folder / "plain", "not a folder");
+    fs::create_directory(m_folder / "sub");
+    Store(m_folder / "sub" / "inside.mv4", "kept");
     const struct {
         const char* name;
         fs::path path;
         std::errc reason;
     } cases[] = {
         {"empty path", fs::path(), std::errc::no_such_file_or_directory},
-        {"missing folder", folder_ / "nowhere" / "a.mv4", std::errc::no_such_file_or_directory},
-        {"folder is a regular file", folder_ / "plain" / "a.mv4", kBelowAFile},
-        {"target is a folder", folder_ / "sub", std::errc::is_a_directory},
+        {"missing folder", m_folder / "nowhere" / "a.mv4", std::errc::no_such_file_or_directory},
+        {"folder is a regular file", m_folder / "plain" / "a.mv4", kBelowAFile},
+        {"target is a folder", m_folder / "sub", std::errc::is_a_directory},
     };
-    const std::set<std::string> before = Entries(folder_);
+    const std::set<std::string> before = Entries(m_folder);
     for (const auto& c : cases) {
         const std::error_code error = WriteFormatFile(c.path, EncodeFormat(Defaults()));
         EXPECT_EQ(error, c.reason) << c.name << ": " << error.message();
-        EXPECT_EQ(Entries(folder_), before) << c.name;
+        EXPECT_EQ(Entries(m_folder), before) << c.name;
     }
-    EXPECT_EQ(Load(folder_ / "plain"), "not a folder");
-    EXPECT_EQ(Entries(folder_ / "sub"), std::set<std::string>{"inside.mv4"});
-    EXPECT_EQ(Load(folder_ / "sub" / "inside.mv4"), "kept");
+    EXPECT_EQ(Load(m_folder / "plain"), "not a folder");
+    EXPECT_EQ(Entries(m_folder / "sub"), std::set<std::string>{"inside.mv4"});
+    EXPECT_EQ(Load(m_folder / "sub" / "inside.mv4"), "kept");
 }
 
 TEST_F(FormatFile, NameOutsideAnyOneCodePageIsSavedAndOpenedUnderThatName) {
     // Latin, Cyrillic and Chinese letters together: no ANSI code page holds them all.
     const std::string name = u8"Gr\u00f6\u00dfe-\u0412\u0435\u0441-\u91cd\u91cf.mv4";
-    const fs::path path = folder_ / fs::u8path(name);
+    const fs::path path = m_folder / fs::u8path(name);
 
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
 
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{name});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{name});
     EXPECT_EQ(Load(path), kDefaultStored);
     const FormatFileText read = ReadFormatFile(path);
-    ASSERT_TRUE(read.hasText()) << read.error.message();
+    ASSERT_TRUE(read.HasText()) << read.error.message();
     EXPECT_EQ(read.text, EncodeFormat(Defaults()));
 }

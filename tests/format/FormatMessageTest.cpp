@@ -275,7 +275,7 @@ TEST(FormatMessage, RandomFormatsThatMeetTheRoundTripConditionComeBackEqual) {
     for (int round = 0; round < 2000; ++round) {
         FormatFields f;
         for (const FieldRow& row : kFieldTable) {
-            if (row.isFlag())
+            if (row.IsFlag())
                 continue;
             const bool last = row.text == &FormatFields::unitsNone;
             f.*row.text = text(2 * static_cast<std::size_t>(row.maxChars), last, !last);

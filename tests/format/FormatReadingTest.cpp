@@ -273,7 +273,7 @@ TEST_P(Reading, GivesTheReadingsAndProblems) {
     std::optional<std::string> bytes;
     if (c.frame) {
         const FrameTextParse parsed = ParseFrameText(*c.frame);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
         bytes = parsed.bytes;
     }
     const FormatReading reading = ReadFormat(format, bytes);

@@ -24,7 +24,7 @@ TEST(FrameText, ReadsEscapesAndNames) {
     };
     for (const auto& c : cases) {
         const FrameTextParse parsed = ParseFrameText(c.text);
-        EXPECT_TRUE(parsed.ok()) << c.text << ": " << parsed.error;
+        EXPECT_TRUE(parsed.Ok()) << c.text << ": " << parsed.error;
         EXPECT_EQ(parsed.bytes, c.bytes) << c.text;
     }
 }
@@ -44,7 +44,7 @@ TEST(FrameText, RefusesAMalformedEscapeOrUnknownNameWithItsPlace) {
     };
     for (const auto& c : cases) {
         const FrameTextParse parsed = ParseFrameText(c.text);
-        EXPECT_FALSE(parsed.ok()) << c.text;
+        EXPECT_FALSE(parsed.Ok()) << c.text;
         EXPECT_TRUE(parsed.bytes.empty()) << c.text;
         EXPECT_EQ(parsed.errorOffset, c.offset) << c.text;
         EXPECT_NE(parsed.error.find(c.inMessage), std::string::npos) << parsed.error;
@@ -66,7 +66,7 @@ TEST(FrameText, EscapeFormNamesControlsAndReadsBackToTheSameBytes) {
         for (const char c : escaped)
             EXPECT_LT(static_cast<unsigned char>(c), 0x7f) << escaped;
         const FrameTextParse parsed = ParseFrameText(escaped);
-        ASSERT_TRUE(parsed.ok()) << escaped << ": " << parsed.error;
+        ASSERT_TRUE(parsed.Ok()) << escaped << ": " << parsed.error;
         EXPECT_EQ(parsed.bytes, bytes) << escaped;
     }
 }

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissionsAndGroup) {
-    const fs::path path = folder_ / "mode.mv4";
+    const fs::path path = m_folder / "mode.mv4";
     Store(path, "old");
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(path, mode);
@@ -33,50 +33,50 @@ TEST_F(FormatFile, SavingKeepsTheReplacedFilesPermissionsAndGroup) {
 }
 
 TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
-    const fs::path path = folder_ / "full.mv4";
+    const fs::path path = m_folder / "full.mv4";
     Store(path, "old content, byte for byte");
     const std::string old = Load(path);
 
     std::error_code error;
     {
         FileSizeLimit limit(50);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.Active());
         error = WriteFormatFile(path, EncodeFormat(Defaults()));
     }
 
     EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     EXPECT_EQ(Load(path), old);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"full.mv4"});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{"full.mv4"});
 }
 
 TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
     const fs::perms readOnly =
         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const fs::path closed = folder_ / "closed";
+    const fs::path closed = m_folder / "closed";
     fs::create_directory(closed);
     fs::permissions(closed, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
                                 fs::perms::others_exec);
-    const fs::path othersReadOnly = folder_ / "others-read-only.mv4";
+    const fs::path othersReadOnly = m_folder / "others-read-only.mv4";
     Store(othersReadOnly, "old read-only file");
     fs::permissions(othersReadOnly, readOnly);
     // The user's own read-only file in a folder the user may write: replacing it would work.
-    const fs::path ownReadOnly = folder_ / "own-read-only.mv4";
+    const fs::path ownReadOnly = m_folder / "own-read-only.mv4";
     Store(ownReadOnly, "old read-only file");
     fs::permissions(ownReadOnly, readOnly);
     if (geteuid() == 0) {
         ASSERT_EQ(chown(ownReadOnly.c_str(), kOrdinaryUser, static_cast<gid_t>(-1)), 0);
     }
-    const fs::path unreadable = folder_ / "unreadable.mv4";
+    const fs::path unreadable = m_folder / "unreadable.mv4";
     Store(unreadable, "secret");
     fs::permissions(unreadable, fs::perms::none);
-    const std::set<std::string> before = Entries(folder_);
+    const std::set<std::string> before = Entries(m_folder);
 
     const fs::path refused[] = {closed / "new.mv4", othersReadOnly, ownReadOnly};
     std::vector<std::error_code> errors;
     FormatFileText read;
     {
         Unprivileged user;
-        if (!user.active())
+        if (!user.Active())
             GTEST_SKIP() << "cannot drop privileges here";
         for (const fs::path& path : refused)
             errors.push_back(WriteFormatFile(path, EncodeFormat(Defaults())));
@@ -90,7 +90,7 @@ TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
     EXPECT_TRUE(Entries(closed).empty());
     EXPECT_EQ(Load(othersReadOnly), "old read-only file");
     EXPECT_EQ(Load(ownReadOnly), "old read-only file");
-    EXPECT_EQ(Entries(folder_), before);
-    EXPECT_FALSE(read.hasText());
+    EXPECT_EQ(Entries(m_folder), before);
+    EXPECT_FALSE(read.HasText());
     EXPECT_EQ(read.error, std::errc::permission_denied) << read.error.message();
 }

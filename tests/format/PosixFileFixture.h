@@ -27,22 +27,22 @@ inline struct stat StatusOf(const std::filesystem::path& path) {
 // otherwise never fail.
 class Unprivileged {
 public:
-    Unprivileged() : wasRoot_(geteuid() == 0) {
-        if (wasRoot_)
-            active_ = seteuid(kOrdinaryUser) == 0;
+    Unprivileged() : m_wasRoot(geteuid() == 0) {
+        if (m_wasRoot)
+            m_active = seteuid(kOrdinaryUser) == 0;
         else
-            active_ = true;
+            m_active = true;
     }
     ~Unprivileged() {
         // Every later test needs root back; carrying on without it would mislead.
-        if (wasRoot_ && active_ && seteuid(0) != 0)
+        if (m_wasRoot && m_active && seteuid(0) != 0)
             std::abort();
     }
-    bool active() const { return active_; }
+    bool Active() const { return m_active; }
 
 private:
-    bool wasRoot_;
-    bool active_ = false;
+    bool m_wasRoot;
+    bool m_active = false;
 };
 
 // While it lives, a write stops at the given size of a file, as on a full disk, also for root.
@@ -63,7 +63,7 @@ public:
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_previousSignal);
     }
-    bool active() const { return m_active; }
+    bool Active() const { return m_active; }
 
 private:
     rlimit m_saved{};

@@ -77,7 +77,7 @@ TEST_F(FormatFile, SaveThatCannotReplaceWritesTheSameFileInPlace) {
     };
     for (const InPlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path path = c.make(folder_);
+        const fs::path path = c.make(m_folder);
         const fs::path where = path.parent_path();
         const std::set<std::string> entries = Entries(where);
         const struct stat before = StatusOf(path);
@@ -85,7 +85,7 @@ TEST_F(FormatFile, SaveThatCannotReplaceWritesTheSameFileInPlace) {
         std::error_code error;
         if (c.asOrdinaryUser) {
             Unprivileged user;
-            ASSERT_TRUE(user.active());
+            ASSERT_TRUE(user.Active());
             error = WriteFormatFile(path, EncodeFormat(Defaults()));
         } else {
             error = WriteFormatFile(path, EncodeFormat(Defaults()));
@@ -101,36 +101,36 @@ TEST_F(FormatFile, SaveThatCannotReplaceWritesTheSameFileInPlace) {
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(Entries(where), entries);
     }
-    EXPECT_EQ(Load(folder_ / "other-name.mv4"), kDefaultStored);
+    EXPECT_EQ(Load(m_folder / "other-name.mv4"), kDefaultStored);
 }
 
 TEST_F(FormatFile, NewFileWhoseTemporaryNameWouldBeTooLongIsCreated) {
-    const fs::path path = folder_ / kLongName;
+    const fs::path path = m_folder / kLongName;
     ASSERT_FALSE(WriteFormatFile(path, EncodeFormat(Defaults())));
     EXPECT_EQ(Load(path), kDefaultStored);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{kLongName});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{kLongName});
 
     // A name too long in itself is still refused, with the system's reason.
-    const std::error_code error = WriteFormatFile(folder_ / (kLongName + "-and-more"), "x\n");
+    const std::error_code error = WriteFormatFile(m_folder / (kLongName + "-and-more"), "x\n");
     EXPECT_EQ(error, std::errc::filename_too_long) << error.message();
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{kLongName});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{kLongName});
 }
 
 TEST_F(FormatFile, WriteInPlaceCutShortReportsTheReason) {
     // A hard link keeps the save in place.
-    const fs::path path = folder_ / "linked.mv4";
+    const fs::path path = m_folder / "linked.mv4";
     Store(path, "old");
-    fs::create_hard_link(path, folder_ / "other-name.mv4");
+    fs::create_hard_link(path, m_folder / "other-name.mv4");
     const ino_t file = StatusOf(path).st_ino;
 
     std::error_code error;
     {
         FileSizeLimit limit(50);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.Active());
         error = WriteFormatFile(path, EncodeFormat(Defaults()));
     }
 
     EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     EXPECT_EQ(StatusOf(path).st_ino, file);
-    EXPECT_EQ((std::set<std::string>{"linked.mv4", "other-name.mv4"}), Entries(folder_));
+    EXPECT_EQ((std::set<std::string>{"linked.mv4", "other-name.mv4"}), Entries(m_folder));
 }

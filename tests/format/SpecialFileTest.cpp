@@ -50,13 +50,13 @@ private:
 } // namespace
 
 TEST_F(FormatFile, PipeSocketAndDeviceAreRefusedWithoutWaiting) {
-    const fs::path pipe = folder_ / "pipe.mv4";
+    const fs::path pipe = m_folder / "pipe.mv4";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
-    const fs::path socketPath = folder_ / "socket.mv4";
+    const fs::path socketPath = m_folder / "socket.mv4";
     BoundSocket socket(socketPath);
     ASSERT_TRUE(socket.bound());
-    fs::create_symlink("pipe.mv4", folder_ / "to-pipe.mv4");
-    const std::set<std::string> before = Entries(folder_);
+    fs::create_symlink("pipe.mv4", m_folder / "to-pipe.mv4");
+    const std::set<std::string> before = Entries(m_folder);
 
     const struct {
         const char* name;
@@ -64,7 +64,7 @@ TEST_F(FormatFile, PipeSocketAndDeviceAreRefusedWithoutWaiting) {
         NotAFile kind;
     } cases[] = {
         {"pipe", pipe, NotAFile::Pipe},
-        {"link to a pipe", folder_ / "to-pipe.mv4", NotAFile::Pipe},
+        {"link to a pipe", m_folder / "to-pipe.mv4", NotAFile::Pipe},
         {"socket", socketPath, NotAFile::Socket},
         {"character device", "/dev/null", NotAFile::Device},
         {"endless device", "/dev/zero", NotAFile::Device},
@@ -76,7 +76,7 @@ TEST_F(FormatFile, PipeSocketAndDeviceAreRefusedWithoutWaiting) {
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
     EXPECT_TRUE(fs::is_socket(fs::symlink_status(socketPath)));
-    EXPECT_TRUE(fs::is_symlink(folder_ / "to-pipe.mv4"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "to-pipe.mv4"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_EQ(Entries(folder_), before);
+    EXPECT_EQ(Entries(m_folder), before);
 }

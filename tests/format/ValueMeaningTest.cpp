@@ -24,7 +24,7 @@ TEST(ValueMeaning, EveryRowHasAMeaningAndANameOnOneLine) {
     EXPECT_EQ(FieldName(RowOf(&F::unitsNone)), "Units None");
     std::vector<std::string> flags;
     for (std::size_t row = 0; row < kFieldCount; ++row)
-        if (kFieldTable[row].isFlag())
+        if (kFieldTable[row].IsFlag())
             flags.push_back(FieldName(row));
     EXPECT_EQ(flags, (std::vector<std::string>{"NoCase", "Suppress Leading Zeros"}));
 }

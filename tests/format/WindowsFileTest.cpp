@@ -72,7 +72,7 @@ TEST_F(FormatFile, DevicesAndNamedPipesAreRefusedWithoutOpeningThem) {
         {"NUL", "NUL", NotAFile::Device},
         {"CON", "CON", NotAFile::Device},
         {"COM1", "COM1", NotAFile::Device},
-        {"NUL inside a folder", folder_ / "NUL", NotAFile::Device},
+        {"NUL inside a folder", m_folder / "NUL", NotAFile::Device},
         {"device namespace", L"\\\\.\\NUL", NotAFile::Device},
         {"named pipe", pipeName, NotAFile::Pipe},
     };
@@ -81,11 +81,11 @@ TEST_F(FormatFile, DevicesAndNamedPipesAreRefusedWithoutOpeningThem) {
         ExpectNotAFile(c.path, c.kind);
     }
     EXPECT_TRUE(server.sawNoClient());
-    EXPECT_TRUE(Entries(folder_).empty());
+    EXPECT_TRUE(Entries(m_folder).empty());
 }
 
 TEST_F(FormatFile, SavingReplacesTheFileAndKeepsItsAttributes) {
-    const fs::path path = folder_ / "hidden.mv4";
+    const fs::path path = m_folder / "hidden.mv4";
     Store(path, "old");
     const DWORD attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
@@ -96,11 +96,11 @@ TEST_F(FormatFile, SavingReplacesTheFileAndKeepsItsAttributes) {
     EXPECT_EQ(Load(path), kDefaultStored);
     EXPECT_EQ(GetFileAttributesW(path.c_str()), attributes);
     EXPECT_NE(FileIndexOf(path), oldFile); // replaced, not written over
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"hidden.mv4"});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{"hidden.mv4"});
 }
 
 TEST_F(FormatFile, ReadOnlyFileIsRefusedAndKept) {
-    const fs::path path = folder_ / "read-only.mv4";
+    const fs::path path = m_folder / "read-only.mv4";
     Store(path, "old read-only file");
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
 
@@ -108,12 +108,12 @@ TEST_F(FormatFile, ReadOnlyFileIsRefusedAndKept) {
 
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(Load(path), "old read-only file");
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"read-only.mv4"});
+    EXPECT_EQ(Entries(m_folder), std::set<std::string>{"read-only.mv4"});
 }
 
 TEST_F(FormatFile, FileWithAnotherHardLinkIsWrittenInPlace) {
-    const fs::path path = folder_ / "linked.mv4";
-    const fs::path other = folder_ / "other-name.mv4";
+    const fs::path path = m_folder / "linked.mv4";
+    const fs::path other = m_folder / "other-name.mv4";
     Store(path, "old content that is longer than the new one, byte for byte, " + kDefaultStored);
     ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
     const unsigned long long file = FileIndexOf(path);
@@ -124,7 +124,7 @@ TEST_F(FormatFile, FileWithAnotherHardLinkIsWrittenInPlace) {
     EXPECT_EQ(Load(other), kDefaultStored);
     EXPECT_EQ(FileIndexOf(path), file);
     EXPECT_EQ(InformationOf(path).nNumberOfLinks, 2u);
-    EXPECT_EQ(Entries(folder_), (std::set<std::string>{"linked.mv4", "other-name.mv4"}));
+    EXPECT_EQ(Entries(m_folder), (std::set<std::string>{"linked.mv4", "other-name.mv4"}));
 }
 
 TEST_F(FormatFile, FileOpenInAnotherProgramIsWrittenInPlaceOrRefusedAsItLets) {
@@ -138,7 +138,7 @@ TEST_F(FormatFile, FileOpenInAnotherProgramIsWrittenInPlaceOrRefusedAsItLets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path path = folder_ / "in-use.mv4";
+        const fs::path path = m_folder / "in-use.mv4";
         Store(path, "old content that is longer than the new one, byte for byte");
         const std::string old = Load(path);
         const unsigned long long file = FileIndexOf(path);
@@ -157,6 +157,6 @@ TEST_F(FormatFile, FileOpenInAnotherProgramIsWrittenInPlaceOrRefusedAsItLets) {
             EXPECT_EQ(Load(path), old);
         }
         EXPECT_EQ(FileIndexOf(path), file);
-        EXPECT_EQ(Entries(folder_), std::set<std::string>{"in-use.mv4"});
+        EXPECT_EQ(Entries(m_folder), std::set<std::string>{"in-use.mv4"});
     }
 }

@@ -21,19 +21,19 @@ public:
     void WakeCodeAnswered(const std::string& answer) override;
     void FormatReceived(const std::string& message) override;
 
-    int closes() const;
-    std::vector<std::string> answers() const;
-    std::vector<std::string> formats() const;
+    int Closes() const;
+    std::vector<std::string> Answers() const;
+    std::vector<std::string> Formats() const;
     // False when the condition did not come true within the time.
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    int closes_ = 0;
-    std::vector<std::string> answers_;
-    std::vector<std::string> formats_;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    int m_closes = 0;
+    std::vector<std::string> m_answers;
+    std::vector<std::string> m_formats;
 };
 
 // A virtual display running on its own thread for the lifetime of the object, reached through a
@@ -43,14 +43,14 @@ public:
     explicit DisplayRun(const DisplayOptions& options = {});
     ~DisplayRun();
 
-    const std::string& path() const { return portPath_.Path(); }
-    RecordingListener& listener() { return listener_; }
-    std::thread& thread() { return thread_; }
+    const std::string& Path() const { return m_portPath.Path(); }
+    RecordingListener& Listener() { return m_listener; }
+    std::thread& Thread() { return m_thread; }
 
 private:
-    PtyMaster pty_;
-    UniquePortPath portPath_;
-    RecordingListener listener_;
-    VirtualDisplay display_;
-    std::thread thread_;
+    PtyMaster m_pty;
+    UniquePortPath m_portPath;
+    RecordingListener m_listener;
+    VirtualDisplay m_display;
+    std::thread m_thread;
 };

@@ -1,68 +1,68 @@
 #include "support/FakeSerialControl.h"
 
-void FakeSerialControl::failNext(const std::string& operation, std::exception_ptr error) {
-    armed_[operation] = std::move(error);
+void FakeSerialControl::FailNext(const std::string& operation, std::exception_ptr error) {
+    m_armed[operation] = std::move(error);
 }
 
-void FakeSerialControl::raise(std::int16_t code, const std::string& received) {
-    eventCode_ = code;
-    pending_ += received;
-    if (handler_) {
-        handler_();
+void FakeSerialControl::Raise(std::int16_t code, const std::string& received) {
+    m_eventCode = code;
+    m_pending += received;
+    if (m_handler) {
+        m_handler();
     }
 }
 
-void FakeSerialControl::call(const std::string& operation, const std::string& argument,
+void FakeSerialControl::Call(const std::string& operation, const std::string& argument,
                              bool logged) const {
-    const auto armed = armed_.find(operation);
-    const bool fails = armed != armed_.end();
+    const auto armed = m_armed.find(operation);
+    const bool fails = armed != m_armed.end();
     if (logged) {
-        log_.push_back(operation + " " + argument + (fails ? " -> fails" : ""));
+        m_log.push_back(operation + " " + argument + (fails ? " -> fails" : ""));
     }
     if (fails) {
         const std::exception_ptr error = armed->second;
-        armed_.erase(armed);
+        m_armed.erase(armed);
         std::rethrow_exception(error);
     }
 }
 
 void FakeSerialControl::setPortNumber(std::int16_t number) {
-    call("setPortNumber", std::to_string(number));
+    Call("setPortNumber", std::to_string(number));
 }
 
 void FakeSerialControl::SetPortName(const std::string& name) {
-    call("setPortName", name);
+    Call("setPortName", name);
 }
 
 void FakeSerialControl::setLineSettings(const std::string& settings) {
-    call("setLineSettings", settings);
+    Call("setLineSettings", settings);
 }
 
 void FakeSerialControl::setSendThreshold(std::int16_t characters) {
-    call("setSendThreshold", std::to_string(characters));
+    Call("setSendThreshold", std::to_string(characters));
 }
 
 void FakeSerialControl::setReceiveThreshold(std::int16_t characters) {
-    call("setReceiveThreshold", std::to_string(characters));
+    Call("setReceiveThreshold", std::to_string(characters));
 }
 
 void FakeSerialControl::setOpen(bool open) {
-    call("setOpen", open ? "true" : "false");
-    open_ = open;
+    Call("setOpen", open ? "true" : "false");
+    m_open = open;
 }
 
 bool FakeSerialControl::isOpen() const {
-    call("isOpen", open_ ? "true" : "false");
-    return open_;
+    Call("isOpen", m_open ? "true" : "false");
+    return m_open;
 }
 
 void FakeSerialControl::writeText(const std::string& text) {
-    call("writeText", text);
+    Call("writeText", text);
 }
 
 std::string FakeSerialControl::readText() {
-    call("readText", {}, false);
+    Call("readText", {}, false);
     std::string received;
-    received.swap(pending_);
+    received.swap(m_pending);
     return received;
 }

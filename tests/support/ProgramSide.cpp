@@ -23,13 +23,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
 } // namespace
 
 ProgramSide::ProgramSide(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
+    m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
         throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
     termios t{};
-    tcgetattr(fd_, &t);
+    tcgetattr(m_fd, &t);
     cfmakeraw(&t);
-    tcsetattr(fd_, TCSANOW, &t);
+    tcsetattr(m_fd, TCSANOW, &t);
 }
 
 ProgramSide::~ProgramSide() {
@@ -37,21 +37,21 @@ ProgramSide::~ProgramSide() {
 }
 
 void ProgramSide::Close() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 void ProgramSide::Write(const std::string& text) {
-    ASSERT_EQ(::write(fd_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ASSERT_EQ(::write(m_fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
 std::string ProgramSide::ReadOnce(std::chrono::milliseconds timeout) {
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{m_fd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
         return {};
     char buffer[512];
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
 }
 

@@ -21,7 +21,7 @@ public:
     void Close();
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 // Writes the wake code every few milliseconds, as the program does while waking, until the

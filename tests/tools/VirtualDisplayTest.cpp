@@ -29,40 +29,40 @@ std::string Acknowledges(std::size_t count) {
 
 TEST(VirtualDisplayTest, TakesTheDefaultFormatAfterStaleBytesAndRepeatedWakeCodes) {
     DisplayRun run;
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     const std::string message = DefaultMessage();
     ASSERT_EQ(message.size(), 107u);
     side.Write("\x7f"
                "stale&+&90");
     const std::string after = Upload(side, message);
     EXPECT_EQ(after, Acknowledges(message.size()) + "Done\r\n");
-    ASSERT_TRUE(run.listener().WaitUntil([&] { return run.listener().formats().size() == 1; }));
-    EXPECT_EQ(run.listener().formats()[0], message);
-    EXPECT_EQ(run.listener().answers(), std::vector<std::string>{"Ready"});
+    ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Formats().size() == 1; }));
+    EXPECT_EQ(run.Listener().Formats()[0], message);
+    EXPECT_EQ(run.Listener().Answers(), std::vector<std::string>{"Ready"});
 }
 
 TEST(VirtualDisplayTest, WaitsForTheNextUploadOnTheSameOpening) {
     DisplayRun run;
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     EXPECT_EQ(Upload(side, "1,2\r\n"), "~~~~~Done\r\n");
     EXPECT_EQ(Upload(side, "3\r\n"), "~~~Done\r\n");
-    ASSERT_TRUE(run.listener().WaitUntil([&] { return run.listener().formats().size() == 2; }));
-    EXPECT_EQ(run.listener().formats(), (std::vector<std::string>{"1,2\r\n", "3\r\n"}));
+    ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Formats().size() == 2; }));
+    EXPECT_EQ(run.Listener().Formats(), (std::vector<std::string>{"1,2\r\n", "3\r\n"}));
 }
 
 TEST(VirtualDisplayTest, MessageStartingWithAnAmpersandIsNotTakenForAWakeCode) {
     DisplayRun run;
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     EXPECT_EQ(Upload(side, "&+,13\r\n"), Acknowledges(7) + "Done\r\n");
-    ASSERT_TRUE(run.listener().WaitUntil([&] { return run.listener().formats().size() == 1; }));
-    EXPECT_EQ(run.listener().formats()[0], "&+,13\r\n");
+    ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Formats().size() == 1; }));
+    EXPECT_EQ(run.Listener().Formats()[0], "&+,13\r\n");
 }
 
 TEST(VirtualDisplayTest, SplitReadyArrivesInTwoReads) {
     DisplayOptions options;
     options.script.splitReady = true;
     DisplayRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     side.Write(kWake);
     // The parts are 50 ms apart, so a reader waiting on the line takes the first one alone.
     EXPECT_EQ(side.ReadOnce(5s), "Rea");
@@ -75,7 +75,7 @@ TEST(VirtualDisplayTest, NoiseComesBeforeReady) {
     DisplayOptions options;
     options.script.noiseBeforeReady = true;
     DisplayRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     side.Write(kWake);
     EXPECT_EQ(side.ReadUntil("Ready"), std::string(DisplayWords::kNoise) + "Ready");
     EXPECT_EQ(SendMessage(side, "5\r\n"), "~~~Done\r\n");
@@ -85,15 +85,15 @@ TEST(VirtualDisplayTest, StarRefusesEveryWakeCodeAndTakesNoMessage) {
     DisplayOptions options;
     options.script.answerStar = true;
     DisplayRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     side.Write(kWake);
     EXPECT_EQ(side.ReadUntil("*"), "*");
     side.Write("1,2\r\n");
     EXPECT_EQ(side.ReadOnce(200ms), "");
     side.Write(kWake);
     EXPECT_EQ(side.ReadUntil("*"), "*");
-    EXPECT_EQ(run.listener().answers(), (std::vector<std::string>{"*", "*"}));
-    EXPECT_TRUE(run.listener().formats().empty());
+    EXPECT_EQ(run.Listener().Answers(), (std::vector<std::string>{"*", "*"}));
+    EXPECT_TRUE(run.Listener().Formats().empty());
 }
 
 // The program closes the port in the middle of a transfer, leaving an acknowledge unread; then
@@ -105,7 +105,7 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
     DisplayRun run;
     const std::string message = DefaultMessage();
     {
-        ProgramSide first(run.path());
+        ProgramSide first(run.Path());
         WakeUntil(first, "Ready");
         first.Write(message.substr(0, 1));
         EXPECT_EQ(first.ReadUntil("~"), "~");
@@ -113,11 +113,11 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
         // The display answers this one after the port is gone.
     }
     if (waitForHangUp) {
-        ASSERT_TRUE(run.listener().WaitUntil([&] { return run.listener().closes() == 1; }));
+        ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Closes() == 1; }));
         // Left hung up, the display neither answers nor forgets to come back.
         std::this_thread::sleep_for(50ms);
     }
-    ProgramSide second(run.path());
+    ProgramSide second(run.Path());
     if (waitForHangUp) {
         // Nothing of the old conversation reaches the new opener.
         EXPECT_EQ(second.ReadOnce(100ms), "");
@@ -130,8 +130,8 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
     std::this_thread::sleep_for(100ms);
     const std::string after = SendMessage(second, message);
     EXPECT_EQ(after, Acknowledges(message.size()) + "Done\r\n");
-    ASSERT_TRUE(run.listener().WaitUntil([&] { return !run.listener().formats().empty(); }));
-    EXPECT_EQ(run.listener().formats(), std::vector<std::string>{message});
+    ASSERT_TRUE(run.Listener().WaitUntil([&] { return !run.Listener().Formats().empty(); }));
+    EXPECT_EQ(run.Listener().Formats(), std::vector<std::string>{message});
 }
 
 INSTANTIATE_TEST_SUITE_P(Reopen, CloseMidTransferTest, testing::Bool(),
@@ -142,12 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Reopen, CloseMidTransferTest, testing::Bool(),
 TEST(VirtualDisplayTest, HungUpLineDoesNotKeepTheDisplayBusy) {
     DisplayRun run;
     {
-        ProgramSide side(run.path());
+        ProgramSide side(run.Path());
         side.Write("x");
     }
-    ASSERT_TRUE(run.listener().WaitUntil([&] { return run.listener().closes() == 1; }));
+    ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Closes() == 1; }));
     clockid_t cpu;
-    ASSERT_EQ(pthread_getcpuclockid(run.thread().native_handle(), &cpu), 0);
+    ASSERT_EQ(pthread_getcpuclockid(run.Thread().native_handle(), &cpu), 0);
     auto cpuNow = [&] {
         timespec t{};
         clock_gettime(cpu, &t);
@@ -158,14 +158,14 @@ TEST(VirtualDisplayTest, HungUpLineDoesNotKeepTheDisplayBusy) {
     // A loop on the hang-up would burn the whole half second; rechecking every few
     // milliseconds costs next to nothing.
     EXPECT_LT(cpuNow() - before, 100ms);
-    EXPECT_EQ(run.listener().closes(), 1);
+    EXPECT_EQ(run.Listener().Closes(), 1);
 }
 
 TEST(VirtualDisplayTest, PacedUploadTakesAtLeastTheWireTime) {
     DisplayOptions options;
     options.paced = true;
     DisplayRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     WakeUntil(side, "Ready");
     const std::string message = DefaultMessage();
     std::this_thread::sleep_for(100ms);
@@ -183,7 +183,7 @@ TEST(VirtualDisplayTest, ReplyDelayComesBeforeEachAnswer) {
     DisplayOptions options;
     options.replyDelay = 40ms;
     DisplayRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     auto start = std::chrono::steady_clock::now();
     side.Write(kWake);
     EXPECT_EQ(side.ReadUntil("Ready"), "Ready");

@@ -1,6 +1,6 @@
 #include "VirtualScale.h"
-#include "support/ProgramSide.h"
 #include "PtyMaster.h"
+#include "support/ProgramSide.h"
 
 #include "format/FrameSplitter.h"
 
@@ -39,12 +39,12 @@ public:
 class ScaleRun {
 public:
     explicit ScaleRun(const ScaleOptions& options)
-        : m_scale(m_pty.fd(), options, m_listener), m_thread([this] { m_scale.Run(); }) {}
+        : m_scale(m_pty.Fd(), options, m_listener), m_thread([this] { m_scale.Run(); }) {}
     ~ScaleRun() {
         m_scale.Stop();
         m_thread.join();
     }
-    const std::string& path() const { return m_pty.slavePath(); }
+    const std::string& path() const { return m_pty.SlavePath(); }
 
 private:
     PtyMaster m_pty;

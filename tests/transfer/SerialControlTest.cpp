@@ -35,7 +35,7 @@ constexpr int kQuietMs = 200;     // how long a test watches for what must not c
 
 // Runs the event loop as the program does (QTest's waits sleep 10 ms between rounds, which
 // would pace the serial layer's timers) until done() holds or ms have passed.
-bool runUntil(const std::function<bool()>& done, int ms) {
+bool RunUntil(const std::function<bool()>& done, int ms) {
     const QDeadlineTimer deadline(ms);
     QTimer tick; // wakes the loop now and then to look at done() and the deadline
     tick.start(5);
@@ -47,12 +47,12 @@ bool runUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-void runFor(int ms) {
-    runUntil([] { return false; }, ms);
+void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
 }
 
 // Description of the SerialError that op throws; fails the test when it throws none.
-std::string failureOf(const std::function<void()>& op) {
+std::string FailureOf(const std::function<void()>& op) {
     try {
         op();
     } catch (const SerialError& e) {
@@ -62,14 +62,14 @@ std::string failureOf(const std::function<void()>& op) {
     return {};
 }
 
-bool contains(const std::string& text, const std::string& part) {
+bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
 // A control opened on a fresh pty at 19200,n,8,1, recording the events it raises.
 class SerialControlTest : public ::testing::Test {
 protected:
-    void openControl(std::int16_t sendThreshold = 0, std::int16_t receiveThreshold = 0) {
+    void OpenControl(std::int16_t sendThreshold = 0, std::int16_t receiveThreshold = 0) {
         control.SetPortName(peer.PortPath());
         control.setLineSettings("19200,n,8,1");
         control.setSendThreshold(sendThreshold);
@@ -77,7 +77,7 @@ protected:
         control.setOpen(true);
         ASSERT_TRUE(control.isOpen());
     }
-    void recordEvents(std::function<void(std::int16_t)> also = {}) {
+    void RecordEvents(std::function<void(std::int16_t)> also = {}) {
         control.SetEventHandler([this, also] {
             events.push_back(control.eventCode());
             if (also)
@@ -86,9 +86,9 @@ protected:
     }
     long count(std::int16_t code) const { return std::count(events.begin(), events.end(), code); }
     // Everything the port sends, read until want characters have come.
-    std::string peerReads(std::size_t want) {
+    std::string PeerReads(std::size_t want) {
         std::string got;
-        const bool complete = runUntil(
+        const bool complete = RunUntil(
             [&] {
                 got += peer.ReadAvailable();
                 return got.size() >= want;
@@ -116,7 +116,7 @@ TEST_F(SerialControlTest, OpensByPathAndByNameAndSendsInOrder) {
         control.writeText("&+&902135\r");
         control.writeText(sent);
         control.writeText(std::string("Done\0ignored", 12));
-        EXPECT_EQ(peerReads(10 + sent.size() + 4), "&+&902135\r" + sent + "Done");
+        EXPECT_EQ(PeerReads(10 + sent.size() + 4), "&+&902135\r" + sent + "Done");
         control.setOpen(false);
         EXPECT_FALSE(control.isOpen());
     }
@@ -138,23 +138,23 @@ TEST_F(SerialControlTest, ReceiveEventComesOnceTheThresholdCountWaits) {
         port.setReceiveThreshold(c.threshold);
         port.setOpen(true);
         line.Write(c.before);
-        runFor(kQuietMs);
+        RunFor(kQuietMs);
         EXPECT_EQ(raised, 0);
         line.Write(c.last);
-        EXPECT_TRUE(runUntil([&] { return raised > 0; }, kPatienceMs));
+        EXPECT_TRUE(RunUntil([&] { return raised > 0; }, kPatienceMs));
         EXPECT_EQ(port.readText(), std::string(c.before) + c.last);
         EXPECT_EQ(port.readText(), "");
     }
 }
 
 TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
-    recordEvents();
-    openControl(0, 5);
+    RecordEvents();
+    OpenControl(0, 5);
     peer.Write("Rea");
-    runFor(kQuietMs);
+    RunFor(kQuietMs);
     control.setReceiveThreshold(2);
     EXPECT_TRUE(events.empty()) << "raised inside the call that set the threshold";
-    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kReceiveEvent) == 1; }, kPatienceMs));
+    EXPECT_TRUE(RunUntil([&] { return count(SerialControl::kReceiveEvent) == 1; }, kPatienceMs));
 }
 
 // Input noticed by the event loop is handled while the loop still reports it, not on a later
@@ -162,20 +162,20 @@ TEST_F(SerialControlTest, RaisingTheThresholdOverWaitingTextRaisesTheEvent) {
 TEST_F(SerialControlTest, InputIsHandledWhenTheLoopNoticesIt) {
     std::string handled;
     control.SetEventHandler([&] { handled += control.readText(); });
-    openControl(0, 1);
+    OpenControl(0, 1);
     auto* port = control.findChild<QSerialPort*>();
     ASSERT_NE(port, nullptr);
     std::vector<std::string> seenAfterReadyRead;
     QObject::connect(port, &QSerialPort::readyRead, [&] { seenAfterReadyRead.push_back(handled); });
     peer.Write("~");
-    ASSERT_TRUE(runUntil([&] { return !seenAfterReadyRead.empty(); }, kPatienceMs));
+    ASSERT_TRUE(RunUntil([&] { return !seenAfterReadyRead.empty(); }, kPatienceMs));
     EXPECT_EQ(seenAfterReadyRead.front(), "~");
 }
 
 // While Qt's buffer is empty, written text goes to the driver at once: the peer gets it without
 // another pass through the event loop. Text behind a full driver still follows in order.
 TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
-    openControl();
+    OpenControl();
     control.writeText("&+&902135\r");
     std::string got;
     for (int waited = 0; got.size() < 10 && waited < kPatienceMs; ++waited) {
@@ -189,14 +189,14 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     const std::string bulk(64 * 1024, 'x');
     control.writeText(bulk);
     control.writeText("end");
-    EXPECT_EQ(peerReads(bulk.size() + 3), bulk + "end");
+    EXPECT_EQ(PeerReads(bulk.size() + 3), bulk + "end");
 }
 
 TEST_F(SerialControlTest, ReadTextEndsAtTheFirstNul) {
-    recordEvents();
-    openControl(0, 6);
+    RecordEvents();
+    OpenControl(0, 6);
     peer.Write(std::string("Re\0ady", 6));
-    ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, kPatienceMs));
     EXPECT_EQ(control.readText(), "Re");
     EXPECT_EQ(control.readText(), "");
 }
@@ -204,60 +204,60 @@ TEST_F(SerialControlTest, ReadTextEndsAtTheFirstNul) {
 TEST_F(SerialControlTest, AnEventDuringTheHandlerComesAfterItReturns) {
     int depth = 0, deepest = 0;
     std::vector<std::string> reads;
-    recordEvents([&](std::int16_t) {
+    RecordEvents([&](std::int16_t) {
         ++depth;
         deepest = std::max(deepest, depth);
         reads.push_back(control.readText());
         if (reads.size() == 1) {
             // More text arrives while this handler still runs its own loop.
             peer.Write("Done");
-            runFor(kQuietMs);
+            RunFor(kQuietMs);
         }
         --depth;
     });
-    openControl(0, 1);
+    OpenControl(0, 1);
     peer.Write("~");
-    ASSERT_TRUE(runUntil([&] { return reads.size() == 2; }, kPatienceMs));
+    ASSERT_TRUE(RunUntil([&] { return reads.size() == 2; }, kPatienceMs));
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(reads[0], "~");
     EXPECT_EQ(reads[1], "Done");
 }
 
 TEST_F(SerialControlTest, OneSendEventForEachFallBelowTheThreshold) {
-    recordEvents();
-    openControl(10, 0);
+    RecordEvents();
+    OpenControl(10, 0);
     control.writeText("&+&902135\r");
-    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) == 1; }, kPatienceMs));
-    runFor(kQuietMs); // the queue keeps draining: no second event
+    EXPECT_TRUE(RunUntil([&] { return count(SerialControl::kSendEvent) == 1; }, kPatienceMs));
+    RunFor(kQuietMs); // the queue keeps draining: no second event
     EXPECT_EQ(count(SerialControl::kSendEvent), 1);
     control.writeText("&+&902135\r&+&902135\r");
-    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) == 2; }, kPatienceMs));
+    EXPECT_TRUE(RunUntil([&] { return count(SerialControl::kSendEvent) == 2; }, kPatienceMs));
 }
 
 TEST_F(SerialControlTest, NoSendEventWithTheThresholdAtZero) {
-    recordEvents();
-    openControl(0, 0);
+    RecordEvents();
+    OpenControl(0, 0);
     control.writeText("&+&902135\r&+&902135\r");
-    EXPECT_EQ(peerReads(20).size(), 20u);
-    runFor(kQuietMs);
+    EXPECT_EQ(PeerReads(20).size(), 20u);
+    RunFor(kQuietMs);
     EXPECT_EQ(count(SerialControl::kSendEvent), 0);
 }
 
 // As after "*": a send event that became due while the handler ran is not delivered once the
 // handler has switched send events off.
 TEST_F(SerialControlTest, SettingTheSendThresholdToZeroDropsAWaitingEvent) {
-    recordEvents([&](std::int16_t code) {
+    RecordEvents([&](std::int16_t code) {
         if (code != SerialControl::kReceiveEvent)
             return;
         control.readText();
         control.writeText("&+&902135\r");
-        runFor(kQuietMs); // the code drains below the threshold meanwhile
+        RunFor(kQuietMs); // the code drains below the threshold meanwhile
         control.setSendThreshold(0);
     });
-    openControl(10, 1);
+    OpenControl(10, 1);
     peer.Write("*");
-    ASSERT_TRUE(runUntil([&] { return !events.empty(); }, kPatienceMs));
-    runFor(kQuietMs);
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, kPatienceMs));
+    RunFor(kQuietMs);
     EXPECT_EQ(events, std::vector<std::int16_t>{SerialControl::kReceiveEvent});
 }
 
@@ -285,50 +285,50 @@ TEST_F(SerialControlTest, RepeatedWakeCodesKeepAboutTwoQueued) {
         control.writeText(wake);
         onLine += static_cast<double>(wake.size());
     };
-    recordEvents([&](std::int16_t code) {
+    RecordEvents([&](std::int16_t code) {
         if (code != SerialControl::kSendEvent)
             return;
         drain();
         mostOnLineAtAnEvent = std::max(mostOnLineAtAnEvent, onLine);
         writeWakeCode();
     });
-    openControl(10, 0);
+    OpenControl(10, 0);
     writeWakeCode();
     // About 190 codes fit in a second; forty show the repeat going on, however late they come.
-    EXPECT_TRUE(runUntil([&] { return count(SerialControl::kSendEvent) >= 40; }, kPatienceMs));
+    EXPECT_TRUE(RunUntil([&] { return count(SerialControl::kSendEvent) >= 40; }, kPatienceMs));
     EXPECT_LT(mostOnLineAtAnEvent, static_cast<double>(wake.size()));
 }
 
 TEST_F(SerialControlTest, FailuresCarryADescription) {
     const std::string path = peer.PortPath();
-    EXPECT_TRUE(contains(failureOf([&] { control.setLineSettings("19200,n,9,1"); }), "9"));
-    EXPECT_TRUE(contains(failureOf([&] { control.writeText("x"); }), "not open"));
-    EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "not open"));
-    EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(0); }), "0"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.setLineSettings("19200,n,9,1"); }), "9"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.writeText("x"); }), "not open"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.readText(); }), "not open"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.setPortNumber(0); }), "0"));
 
     control.SetPortName("/dev/ttyPelorinMissing");
-    const std::string missing = failureOf([&] { control.setOpen(true); });
-    EXPECT_TRUE(contains(missing, "/dev/ttyPelorinMissing")) << missing;
-    EXPECT_TRUE(contains(missing, "No such file or directory")) << missing;
-    EXPECT_TRUE(contains(missing, "no such port")) << missing;
+    const std::string missing = FailureOf([&] { control.setOpen(true); });
+    EXPECT_TRUE(Contains(missing, "/dev/ttyPelorinMissing")) << missing;
+    EXPECT_TRUE(Contains(missing, "No such file or directory")) << missing;
+    EXPECT_TRUE(Contains(missing, "no such port")) << missing;
     EXPECT_FALSE(control.isOpen());
 
     // Linux has no 1.5 stop bits; QSerialPort would send 1 without a word.
-    EXPECT_TRUE(contains(failureOf([&] { control.setLineSettings("19200,n,8,1.5"); }), "1.5"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.setLineSettings("19200,n,8,1.5"); }), "1.5"));
 
-    openControl();
-    EXPECT_TRUE(contains(failureOf([&] { control.setOpen(true); }), "already open"));
-    EXPECT_TRUE(contains(failureOf([&] { control.setPortNumber(2); }), path));
+    OpenControl();
+    EXPECT_TRUE(Contains(FailureOf([&] { control.setOpen(true); }), "already open"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.setPortNumber(2); }), path));
     EXPECT_TRUE(control.isOpen());
 }
 
 TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
-    openControl();
+    OpenControl();
     QtSerialControl other;
     other.SetPortName(peer.PortPath());
-    const std::string busy = failureOf([&] { other.setOpen(true); });
-    EXPECT_TRUE(contains(busy, peer.PortPath())) << busy;
-    EXPECT_TRUE(contains(busy, "Another program is using the port")) << busy;
+    const std::string busy = FailureOf([&] { other.setOpen(true); });
+    EXPECT_TRUE(Contains(busy, peer.PortPath())) << busy;
+    EXPECT_TRUE(Contains(busy, "Another program is using the port")) << busy;
 }
 
 // A file of this process's own: the port's lock is named after the file, and a shared device
@@ -337,9 +337,9 @@ TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
     const std::string path = ::testing::TempDir() + "pelorin-no-port-" + std::to_string(::getpid());
     std::ofstream(path) << "x";
     control.SetPortName(path);
-    const std::string failure = failureOf([&] { control.setOpen(true); });
-    EXPECT_TRUE(contains(failure, "Cannot open " + path + ": ")) << failure;
-    EXPECT_TRUE(contains(failure, path + " is not a serial port.")) << failure;
+    const std::string failure = FailureOf([&] { control.setOpen(true); });
+    EXPECT_TRUE(Contains(failure, "Cannot open " + path + ": ")) << failure;
+    EXPECT_TRUE(Contains(failure, path + " is not a serial port.")) << failure;
     EXPECT_FALSE(control.isOpen());
     std::remove(path.c_str());
 }
@@ -393,12 +393,12 @@ TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
             {
                 OrdinaryUser user;
                 control.SetPortName(path);
-                failure = failureOf([&] { control.setOpen(true); });
+                failure = FailureOf([&] { control.setOpen(true); });
             }
             control.setOpen(false);
-            EXPECT_TRUE(contains(failure, "Permission denied")) << failure;
-            EXPECT_EQ(contains(failure, "sudo adduser $USER " + group), joinGroup) << failure;
-            EXPECT_EQ(contains(failure, "Only its owner (" + owner + ") may open it"), !joinGroup)
+            EXPECT_TRUE(Contains(failure, "Permission denied")) << failure;
+            EXPECT_EQ(Contains(failure, "sudo adduser $USER " + group), joinGroup) << failure;
+            EXPECT_EQ(Contains(failure, "Only its owner (" + owner + ") may open it"), !joinGroup)
                 << failure;
         }
     }
@@ -411,23 +411,23 @@ TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
         first.setOpen(true);
         ASSERT_TRUE(first.isOpen());
     }
-    openControl();
+    OpenControl();
 }
 
 TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
-    recordEvents();
-    openControl(10, 1);
+    RecordEvents();
+    OpenControl(10, 1);
     auto* port = control.findChild<QSerialPort*>();
     ASSERT_NE(port, nullptr);
     int errors = 0;
     QObject::connect(port, &QSerialPort::errorOccurred,
                      [&](QSerialPort::SerialPortError e) { errors += e != QSerialPort::NoError; });
     peer.HangUp();
-    ASSERT_TRUE(runUntil([&] { return !control.isOpen(); }, kPatienceMs));
-    runFor(kQuietMs);
+    ASSERT_TRUE(RunUntil([&] { return !control.isOpen(); }, kPatienceMs));
+    RunFor(kQuietMs);
     EXPECT_LE(errors, 2);
-    EXPECT_TRUE(contains(failureOf([&] { control.writeText("x"); }), "connection was lost"));
-    EXPECT_TRUE(contains(failureOf([&] { control.readText(); }), "connection was lost"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.writeText("x"); }), "connection was lost"));
+    EXPECT_TRUE(Contains(FailureOf([&] { control.readText(); }), "connection was lost"));
     EXPECT_FALSE(control.isOpen());
     control.setOpen(false); // closing what is closed is no failure
 }

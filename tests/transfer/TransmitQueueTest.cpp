@@ -23,16 +23,16 @@ class TransmitQueueTest : public ::testing::Test {
 protected:
     TransmitQueueTest() { queue.SetCharactersPerSecond(1920.0); }
 
-    void write(std::size_t n) {
+    void Write(std::size_t n) {
         queue.Buffered(n);
         queue.CrossedBelow();
     }
-    void handOver(std::size_t n) {
+    void HandOver(std::size_t n) {
         queue.HandedOver(n);
         queue.CrossedBelow();
     }
     // Moves the clock to the projected crossing and reports whether the fall was seen there.
-    bool advanceToCrossing() {
+    bool AdvanceToCrossing() {
         const auto wait = queue.TimeToCrossing();
         if (!wait)
             return false;
@@ -46,9 +46,9 @@ protected:
 
 TEST_F(TransmitQueueTest, OneEventForEachFallBelowTheThreshold) {
     queue.SetThreshold(10);
-    write(10);
+    Write(10);
     EXPECT_EQ(queue.Pending(), 10u);
-    handOver(10);
+    HandOver(10);
     EXPECT_EQ(queue.Pending(), 10u);
 
     // One character must leave before 9 wait: 1/1920 s.
@@ -68,16 +68,16 @@ TEST_F(TransmitQueueTest, OneEventForEachFallBelowTheThreshold) {
     EXPECT_EQ(queue.Pending(), 0u);
 
     // Rising again and falling again is the next one.
-    write(12);
-    handOver(12);
-    EXPECT_TRUE(advanceToCrossing());
+    Write(12);
+    HandOver(12);
+    EXPECT_TRUE(AdvanceToCrossing());
     EXPECT_EQ(queue.Pending(), 9u);
 }
 
 TEST_F(TransmitQueueTest, NoEventWithTheThresholdAtZero) {
     queue.SetThreshold(0);
-    write(50);
-    handOver(50);
+    Write(50);
+    HandOver(50);
     EXPECT_FALSE(queue.TimeToCrossing());
     line.now_ += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
@@ -85,21 +85,21 @@ TEST_F(TransmitQueueTest, NoEventWithTheThresholdAtZero) {
 
 TEST_F(TransmitQueueTest, TextThatNeverReachesTheThresholdRaisesNoEvent) {
     queue.SetThreshold(10);
-    write(9);
-    handOver(9);
+    Write(9);
+    HandOver(9);
     line.now_ += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
 }
 
 TEST_F(TransmitQueueTest, CharactersStillInTheApplicationBufferDoNotDrain) {
     queue.SetThreshold(10);
-    write(10);
+    Write(10);
     // Nothing reached the driver: no time can bring the fall, only a hand-over.
     EXPECT_FALSE(queue.TimeToCrossing());
     line.now_ += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
     EXPECT_EQ(queue.Pending(), 10u);
-    handOver(4);
+    HandOver(4);
     EXPECT_EQ(queue.Pending(), 10u);
     // 6 still buffered leave room for 3 on the line: one character's time to the fall.
     const auto wait = queue.TimeToCrossing();
@@ -112,8 +112,8 @@ TEST_F(TransmitQueueTest, CharactersStillInTheApplicationBufferDoNotDrain) {
 
 TEST_F(TransmitQueueTest, ADriverThatReportsMoreHoldsTheQueueUp) {
     queue.SetThreshold(10);
-    write(10);
-    handOver(10);
+    Write(10);
+    HandOver(10);
     line.driverQueue_ = 10; // a slower wire than the configured rate
     line.now_ += 100ms;     // the model alone would have drained everything
     EXPECT_FALSE(queue.CrossedBelow());
@@ -127,29 +127,29 @@ TEST_F(TransmitQueueTest, ADriverThatReportsMoreHoldsTheQueueUp) {
 
 TEST_F(TransmitQueueTest, HandOversQueueBehindWhatIsStillOnTheLine) {
     queue.SetThreshold(100);
-    write(20);
-    handOver(10);
+    Write(20);
+    HandOver(10);
     line.now_ += 2605us; // 5 characters' time
-    handOver(10);
+    HandOver(10);
     EXPECT_EQ(queue.Pending(), 15u);
 }
 
 TEST_F(TransmitQueueTest, ThresholdChangesStartANewWatchWithoutAnEvent) {
     queue.SetThreshold(10);
-    write(12);
-    handOver(12);
+    Write(12);
+    HandOver(12);
     queue.SetThreshold(20); // now below: no fall has happened
     EXPECT_FALSE(queue.CrossedBelow());
     EXPECT_FALSE(queue.TimeToCrossing());
     queue.SetThreshold(5); // now at or above: the fall to 4 is awaited
-    EXPECT_TRUE(advanceToCrossing());
+    EXPECT_TRUE(AdvanceToCrossing());
     EXPECT_EQ(queue.Pending(), 4u);
 }
 
 TEST_F(TransmitQueueTest, ClearForgetsEverything) {
     queue.SetThreshold(10);
-    write(30);
-    handOver(20);
+    Write(30);
+    HandOver(20);
     queue.Clear();
     EXPECT_EQ(queue.Pending(), 0u);
     EXPECT_FALSE(queue.CrossedBelow());
@@ -158,8 +158,8 @@ TEST_F(TransmitQueueTest, ClearForgetsEverything) {
 
 TEST_F(TransmitQueueTest, ARateChangeKeepsTheProgressAlreadyMade) {
     queue.SetThreshold(100);
-    write(20);
-    handOver(20);
+    Write(20);
+    HandOver(20);
     line.now_ += 5209us; // 10 characters at 1920 a second
     queue.SetCharactersPerSecond(960.0);
     EXPECT_EQ(queue.Pending(), 10u);
@@ -175,14 +175,14 @@ TEST_F(TransmitQueueTest, RepeatingACodeAtEachEventKeepsAboutTwoCodesQueued) {
     const Clock::time_point start = line.now_;
     std::size_t written = 0, most = 0;
     auto writeCode = [&] {
-        write(10);
-        handOver(10);
+        Write(10);
+        HandOver(10);
         written += 10;
         most = std::max(most, queue.Pending());
     };
     writeCode();
     for (int event = 0; event < 1000; ++event) {
-        ASSERT_TRUE(advanceToCrossing()) << event;
+        ASSERT_TRUE(AdvanceToCrossing()) << event;
         writeCode();
     }
     EXPECT_LE(most, 19u);

@@ -17,7 +17,7 @@
 
 // The one way to give the program-wide position a starting point.
 struct UploadPositionTestAccess {
-    static void set(std::int32_t value) { UploadPosition::m_value = value; }
+    static void Set(std::int32_t value) { UploadPosition::m_value = value; }
 };
 
 namespace {
@@ -53,33 +53,33 @@ struct Step {
     std::exception_ptr error;
 };
 
-Step start(std::int16_t port) {
+Step Start(std::int16_t port) {
     return {Step::Start, port, {}, nullptr};
 }
-Step startByName(std::string name) {
+Step StartByName(std::string name) {
     return {Step::StartByName, 0, std::move(name), nullptr};
 }
-Step sendEvent() {
+Step SendEvent() {
     return {Step::Event, SerialControl::kSendEvent, {}, nullptr};
 }
-Step receive(std::string text) {
+Step Receive(std::string text) {
     return {Step::Event, SerialControl::kReceiveEvent, std::move(text), nullptr};
 }
-Step event(std::int16_t code) {
+Step Event(std::int16_t code) {
     return {Step::Event, code, {}, nullptr};
 }
-Step cancel() {
+Step Cancel() {
     return {Step::Cancel, 0, {}, nullptr};
 }
 template <typename Error> Step failNext(std::string operation, Error error) {
     return {Step::Fail, 0, std::move(operation), std::make_exception_ptr(error)};
 }
 // A new dialog's session, as the next Send makes it.
-Step newSession() {
+Step NewSession() {
     return {Step::NewSession, 0, {}, nullptr};
 }
 // Logs the position and the session's state at this point.
-Step probe() {
+Step Probe() {
     return {Step::Probe, 0, {}, nullptr};
 }
 
@@ -87,18 +87,18 @@ std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& se
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
-std::vector<Step> repeat(const Step& step, int times) {
+std::vector<Step> Repeat(const Step& step, int times) {
     return std::vector<Step>(times, step);
 }
 
-std::string state(std::int32_t position, bool waking, const std::string& buffer) {
+std::string State(std::int32_t position, bool waking, const std::string& buffer) {
     return "state position=" + std::to_string(position) + " waking=" + (waking ? "true" : "false") +
            " buffer=" + buffer;
 }
 
 const std::string kWake = "writeText &+&902135\r";
 
-Lines opened(const std::string& portLine) {
+Lines Opened(const std::string& portLine) {
     return {"start disabled",
             portLine,
             "setLineSettings 19200,n,8,1",
@@ -107,9 +107,9 @@ Lines opened(const std::string& portLine) {
             "setOpen true",
             kWake};
 }
-const Lines kOpened3 = opened("setPortNumber 3");
+const Lines kOpened3 = Opened("setPortNumber 3");
 // Start up to a failing step, with the message box that follows for a described failure.
-Lines failedAt(int steps, const std::string& box) {
+Lines FailedAt(int steps, const std::string& box) {
     Lines lines = kOpened3;
     lines.resize(static_cast<std::size_t>(steps));
     lines.back() += " -> fails";
@@ -118,18 +118,18 @@ Lines failedAt(int steps, const std::string& box) {
     }
     return lines;
 }
-Lines ready(char first) {
+Lines Ready(char first) {
     return {"progress 0", "setReceiveThreshold 1", "pause 100ms",
             "writeText " + std::string(1, first)};
 }
-Lines writesOf(const std::string& message) {
+Lines WritesOf(const std::string& message) {
     Lines lines;
     for (char c : message) {
         lines.push_back("writeText " + std::string(1, c));
     }
     return lines;
 }
-Lines progressLines(const std::string& values) {
+Lines ProgressLines(const std::string& values) {
     Lines lines;
     std::istringstream in(values);
     for (std::string value; in >> value;) {
@@ -172,212 +172,212 @@ const std::vector<Conversation> kConversations = {
     {"ReadySplitOverTwoReads",
      kShort,
      0,
-     {start(3), receive("Rea"), probe(), receive("dy"), probe()},
-     kOpened3 + Lines{state(0, true, "Rea")} + ready('A') + Lines{state(1, false, "")}},
+     {Start(3), Receive("Rea"), Probe(), Receive("dy"), Probe()},
+     kOpened3 + Lines{State(0, true, "Rea")} + Ready('A') + Lines{State(1, false, "")}},
     {"ReadyBeatsDoneInOneRead",
      kShort,
      0,
-     {start(3), receive("DoneReady"), probe()},
-     kOpened3 + ready('A') + Lines{state(1, false, "")}},
+     {Start(3), Receive("DoneReady"), Probe()},
+     kOpened3 + Ready('A') + Lines{State(1, false, "")}},
     {"EarlierMarkerInTheTableDecides",
      kShort,
      0,
-     {start(3), receive("Ready"), receive("*~"), receive("~Done"), probe()},
-     kOpened3 + ready('A') + Lines{"progress 25", "writeText B", "endWithOk", state(2, false, "")}},
+     {Start(3), Receive("Ready"), Receive("*~"), Receive("~Done"), Probe()},
+     kOpened3 + Ready('A') + Lines{"progress 25", "writeText B", "endWithOk", State(2, false, "")}},
     {"TwoAcknowledgesSendOneCharacter",
      kShort,
      0,
-     {start(3), receive("Ready"), receive("~~"), probe()},
-     kOpened3 + ready('A') + Lines{"progress 25", "writeText B", state(2, false, "")}},
+     {Start(3), Receive("Ready"), Receive("~~"), Probe()},
+     kOpened3 + Ready('A') + Lines{"progress 25", "writeText B", State(2, false, "")}},
     {"LowerCaseReadyIsNoMarker",
      kShort,
      0,
-     {start(3), receive("ready"), probe(), sendEvent()},
-     kOpened3 + Lines{state(0, true, "eady"), kWake, "progress 0"}},
+     {Start(3), Receive("ready"), Probe(), SendEvent()},
+     kOpened3 + Lines{State(0, true, "eady"), kWake, "progress 0"}},
     {"AcknowledgeWhileWakingSendsCharacterAtWakeCount",
      kShort,
      0,
-     {start(3), sendEvent(), sendEvent(), receive("~"), sendEvent(), probe()},
+     {Start(3), SendEvent(), SendEvent(), Receive("~"), SendEvent(), Probe()},
      kOpened3 + Lines{kWake, "progress 0", kWake, "progress 25", "progress 50", "writeText \r",
-                      kWake, "progress 75", state(4, true, "")}},
+                      kWake, "progress 75", State(4, true, "")}},
     {"AcknowledgeWhileWakingPastMessageEnd",
      kShort,
      50,
-     {start(3), receive("~"), sendEvent(), probe()},
-     kOpened3 + Lines{"setReceiveThreshold 5", kWake, "progress 1250", state(51, true, "")}},
+     {Start(3), Receive("~"), SendEvent(), Probe()},
+     kOpened3 + Lines{"setReceiveThreshold 5", kWake, "progress 1250", State(51, true, "")}},
     {"SecondReadyRestartsAtCharacterZero",
      kShort,
      0,
-     {start(3), receive("Ready"), receive("~"), receive("Ready"), probe()},
-     kOpened3 + ready('A') + Lines{"progress 25", "writeText B"} + ready('A') +
-         Lines{state(1, false, "")}},
+     {Start(3), Receive("Ready"), Receive("~"), Receive("Ready"), Probe()},
+     kOpened3 + Ready('A') + Lines{"progress 25", "writeText B"} + Ready('A') +
+         Lines{State(1, false, "")}},
     {"LastAcknowledgeOnlyRaisesReceiveThreshold",
      kShort,
      0,
-     {start(3), receive("Ready"), sendEvent(), receive("~"), receive("~"), receive("~"),
-      receive("~"), probe(), sendEvent(), receive("Done"), probe()},
-     kOpened3 + ready('A') +
+     {Start(3), Receive("Ready"), SendEvent(), Receive("~"), Receive("~"), Receive("~"),
+      Receive("~"), Probe(), SendEvent(), Receive("Done"), Probe()},
+     kOpened3 + Ready('A') +
          Lines{"progress 25", "writeText B", "progress 50", "writeText \r", "progress 75",
-               "writeText \n", "setReceiveThreshold 5", state(4, false, ""), "endWithOk",
-               state(4, false, "")}},
+               "writeText \n", "setReceiveThreshold 5", State(4, false, ""), "endWithOk",
+               State(4, false, "")}},
     {"DefaultMessageProgress", DefaultMessage(), 0,
-     std::vector<Step>{start(3), receive("Ready")} + repeat(receive("~"), 107) +
-         std::vector<Step>{receive("Done"), probe()},
-     progressLines("0 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 14 15 16 17 18 19 20 21 22 23 24 25 26 "
+     std::vector<Step>{Start(3), Receive("Ready")} + Repeat(Receive("~"), 107) +
+         std::vector<Step>{Receive("Done"), Probe()},
+     ProgressLines("0 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 14 15 16 17 18 19 20 21 22 23 24 25 26 "
                    "27 28 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 42 43 44 45 46 47 48 49 "
                    "50 51 52 53 54 55 56 57 57 58 59 60 61 62 63 64 65 66 67 68 69 70 71 71 72 "
                    "73 74 75 76 77 78 79 80 81 82 83 84 85 85 86 87 88 89 90 91 92 93 94 95 96 "
                    "97 98 99") +
-         Lines{state(107, false, "")},
+         Lines{State(107, false, "")},
      "progress"},
     {"LongestMessageSentWhole", Text(222), 0,
-     std::vector<Step>{start(3), receive("Ready")} + repeat(receive("~"), 222) +
-         std::vector<Step>{probe()},
-     Lines{kWake} + writesOf(Text(222)) + Lines{state(222, false, "")}, "writeText"},
+     std::vector<Step>{Start(3), Receive("Ready")} + Repeat(Receive("~"), 222) +
+         std::vector<Step>{Probe()},
+     Lines{kWake} + WritesOf(Text(222)) + Lines{State(222, false, "")}, "writeText"},
     {"StopEndsWakingWithoutSending",
      kShort,
      0,
-     {start(3), sendEvent(), receive("*"), probe(), receive("Done")},
+     {Start(3), SendEvent(), Receive("*"), Probe(), Receive("Done")},
      kOpened3 + Lines{kWake, "progress 0", "setSendThreshold 0", "setReceiveThreshold 5",
-                      state(1, true, ""), "endWithOk"}},
+                      State(1, true, ""), "endWithOk"}},
     {"WakingCountWrapsAbove100",
      Text(100),
      99,
-     {start(3), sendEvent(), sendEvent(), probe(), sendEvent(), probe()},
-     kOpened3 + Lines{kWake, "progress 99", kWake, "progress 100", state(0, true, ""), kWake,
-                      "progress 0", state(1, true, "")}},
+     {Start(3), SendEvent(), SendEvent(), Probe(), SendEvent(), Probe()},
+     kOpened3 + Lines{kWake, "progress 99", kWake, "progress 100", State(0, true, ""), kWake,
+                      "progress 0", State(1, true, "")}},
     {"PositionCarriesIntoNextSession",
      kShort,
      0,
-     {start(3), receive("Ready"), receive("~"), receive("~"), receive("~"), receive("~Done"),
-      newSession(), probe(), start(3), probe(), sendEvent(), probe()},
-     kOpened3 + ready('A') +
+     {Start(3), Receive("Ready"), Receive("~"), Receive("~"), Receive("~"), Receive("~Done"),
+      NewSession(), Probe(), Start(3), Probe(), SendEvent(), Probe()},
+     kOpened3 + Ready('A') +
          Lines{"progress 25", "writeText B", "progress 50", "writeText \r", "progress 75",
-               "writeText \n", "endWithOk", state(4, true, "")} +
-         kOpened3 + Lines{state(4, true, ""), kWake, "progress 100", state(5, true, "")}},
+               "writeText \n", "endWithOk", State(4, true, "")} +
+         kOpened3 + Lines{State(4, true, ""), kWake, "progress 100", State(5, true, "")}},
     {"ProgressTruncates29Of100",
      Text(100),
      29,
-     {start(3), sendEvent()},
+     {Start(3), SendEvent()},
      {"progress 28"},
      "progress"},
     {"ProgressTruncates57Of100",
      Text(100),
      57,
-     {start(3), receive("~")},
+     {Start(3), Receive("~")},
      {"progress 56"},
      "progress"},
     {"ProgressTruncates87Of150",
      Text(150),
      87,
-     {start(3), sendEvent()},
+     {Start(3), SendEvent()},
      {"progress 57"},
      "progress"},
     {"DescribedStartFailureShownWithPort",
      kShort,
      0,
-     {receive("xy"), failNext("setOpen", SerialError("Permission denied")), start(3), probe()},
-     failedAt(6, "Permission denied (Port 3)") + Lines{state(0, true, "")}},
+     {Receive("xy"), failNext("setOpen", SerialError("Permission denied")), Start(3), Probe()},
+     FailedAt(6, "Permission denied (Port 3)") + Lines{State(0, true, "")}},
     {"EmptyDescriptionShowsOnlyThePort",
      kShort,
      0,
-     {failNext("setPortNumber", SerialError("")), start(3)},
-     failedAt(2, " (Port 3)")},
+     {failNext("setPortNumber", SerialError("")), Start(3)},
+     FailedAt(2, " (Port 3)")},
     {"LongDescriptionCutTo254",
      kShort,
      0,
-     {failNext("setLineSettings", SerialError(std::string(300, 'x'))), start(3)},
-     failedAt(3, std::string(254, 'x') + " (Port 3)")},
+     {failNext("setLineSettings", SerialError(std::string(300, 'x'))), Start(3)},
+     FailedAt(3, std::string(254, 'x') + " (Port 3)")},
     {"DescriptionEndsAtItsFirstNul",
      kShort,
      0,
-     {failNext("setSendThreshold", SerialError(std::string("Busy\0hidden", 11))), start(3)},
-     failedAt(4, "Busy (Port 3)")},
+     {failNext("setSendThreshold", SerialError(std::string("Busy\0hidden", 11))), Start(3)},
+     FailedAt(4, "Busy (Port 3)")},
     {"FailureAfterOpenLeavesPortOpenForNextStart",
      kShort,
      0,
-     {failNext("writeText", SerialError("Input/output error")), start(3), receive("noise"),
-      failNext("setPortNumber", SerialError("Port already open")), start(3), probe(), cancel()},
-     failedAt(7, "Input/output error (Port 3)") + failedAt(2, "Port already open (Port 3)") +
-         Lines{state(0, true, ""), "isOpen true", "setOpen false"}},
+     {failNext("writeText", SerialError("Input/output error")), Start(3), Receive("noise"),
+      failNext("setPortNumber", SerialError("Port already open")), Start(3), Probe(), Cancel()},
+     FailedAt(7, "Input/output error (Port 3)") + FailedAt(2, "Port already open (Port 3)") +
+         Lines{State(0, true, ""), "isOpen true", "setOpen false"}},
     {"StartByPortName",
      kShort,
      0,
-     {failNext("setOpen", SerialError("No such file or directory")), startByName("ttyUSB0"),
-      startByName("ttyUSB0")},
+     {failNext("setOpen", SerialError("No such file or directory")), StartByName("ttyUSB0"),
+      StartByName("ttyUSB0")},
      Lines{"start disabled", "setPortName ttyUSB0", "setLineSettings 19200,n,8,1",
            "setSendThreshold 10", "setReceiveThreshold 1", "setOpen true -> fails",
            "messageBox No such file or directory (Port ttyUSB0) | Communication error",
            "start enabled"} +
-         opened("setPortName ttyUSB0")},
+         Opened("setPortName ttyUSB0")},
     {"FailureWithoutDescriptionShowsNothing",
      kShort,
      0,
-     {failNext("setLineSettings", SerialFault()), start(3), cancel()},
-     failedAt(3, "") + Lines{"isOpen false"}},
+     {failNext("setLineSettings", SerialFault()), Start(3), Cancel()},
+     FailedAt(3, "") + Lines{"isOpen false"}},
     {"ExhaustedMemoryAtStartShowsNothing",
      kShort,
      0,
-     {failNext("setOpen", std::bad_alloc()), start(3), probe(), cancel()},
-     failedAt(6, "") + Lines{state(0, true, ""), "isOpen false"}},
+     {failNext("setOpen", std::bad_alloc()), Start(3), Probe(), Cancel()},
+     FailedAt(6, "") + Lines{State(0, true, ""), "isOpen false"}},
     {"FailedCharacterWriteIsNotSentAgain",
      kShort,
      0,
-     {start(3), receive("Ready"), failNext("writeText", SerialFault()), receive("~"), probe(),
-      receive("~")},
-     kOpened3 + ready('A') +
-         Lines{"progress 25", "writeText B -> fails", state(2, false, ""), "progress 50",
+     {Start(3), Receive("Ready"), failNext("writeText", SerialFault()), Receive("~"), Probe(),
+      Receive("~")},
+     kOpened3 + Ready('A') +
+         Lines{"progress 25", "writeText B -> fails", State(2, false, ""), "progress 50",
                "writeText \r"}},
     {"FailureAtReadyKeepsWhatWasChanged",
      kShort,
      5,
-     {start(3), failNext("setReceiveThreshold", SerialError("gone")), receive("Ready"), probe(),
-      sendEvent(), receive("~")},
-     kOpened3 + Lines{"progress 0", "setReceiveThreshold 1 -> fails", state(0, false, ""),
+     {Start(3), failNext("setReceiveThreshold", SerialError("gone")), Receive("Ready"), Probe(),
+      SendEvent(), Receive("~")},
+     kOpened3 + Lines{"progress 0", "setReceiveThreshold 1 -> fails", State(0, false, ""),
                       "progress 0", "writeText A"}},
     {"FailedWakeCodeWriteDoesNotAdvance",
      kShort,
      0,
-     {start(3), failNext("writeText", SerialFault()), sendEvent(), probe(), sendEvent()},
-     kOpened3 + Lines{kWake + " -> fails", state(0, true, ""), kWake, "progress 0"}},
+     {Start(3), failNext("writeText", SerialFault()), SendEvent(), Probe(), SendEvent()},
+     kOpened3 + Lines{kWake + " -> fails", State(0, true, ""), kWake, "progress 0"}},
     {"FailedReadLosesNothing",
      kShort,
      0,
-     {start(3), receive("Rea"), failNext("readText", std::bad_alloc()), receive("dy"), probe(),
-      receive("")},
-     kOpened3 + Lines{state(0, true, "Rea")} + ready('A')},
+     {Start(3), Receive("Rea"), failNext("readText", std::bad_alloc()), Receive("dy"), Probe(),
+      Receive("")},
+     kOpened3 + Lines{State(0, true, "Rea")} + Ready('A')},
     {"OtherEventCodesIgnored",
      kShort,
      0,
-     {start(3), event(0), event(3), event(-1), probe()},
-     kOpened3 + Lines{state(0, true, "")}},
+     {Start(3), Event(0), Event(3), Event(-1), Probe()},
+     kOpened3 + Lines{State(0, true, "")}},
     {"CancelBeforeStartClosesNothing",
      kShort,
      7,
-     {cancel(), probe()},
-     {"isOpen false", state(7, true, "")}},
+     {Cancel(), Probe()},
+     {"isOpen false", State(7, true, "")}},
     {"CancelClosesOpenPortAndKeepsPosition",
      kShort,
      0,
-     {start(3), sendEvent(), cancel(), probe()},
-     kOpened3 + Lines{kWake, "progress 0", "isOpen true", "setOpen false", state(1, true, "")}},
+     {Start(3), SendEvent(), Cancel(), Probe()},
+     kOpened3 + Lines{kWake, "progress 0", "isOpen true", "setOpen false", State(1, true, "")}},
     {"NoiseKeepsOnlyTheLastFourCharacters",
      kShort,
      0,
-     {start(3), receive("abcdefgh"), probe(), receive(std::string(1 << 20, 'x')), probe(),
-      receive("ab"), probe(), sendEvent()},
-     kOpened3 + Lines{state(0, true, "efgh"), state(0, true, "xxxx"), state(0, true, "xxab"), kWake,
+     {Start(3), Receive("abcdefgh"), Probe(), Receive(std::string(1 << 20, 'x')), Probe(),
+      Receive("ab"), Probe(), SendEvent()},
+     kOpened3 + Lines{State(0, true, "efgh"), State(0, true, "xxxx"), State(0, true, "xxab"), kWake,
                       "progress 0"}},
     {"ReadySplitAcrossTheTail",
      kShort,
      0,
-     {start(3), receive("noise Read"), probe(), receive("y")},
-     kOpened3 + Lines{state(0, true, "Read")} + ready('A')},
+     {Start(3), Receive("noise Read"), Probe(), Receive("y")},
+     kOpened3 + Lines{State(0, true, "Read")} + Ready('A')},
     {"DoneSplitOverThreeReads",
      kShort,
      0,
-     {start(3), receive("xxxxD"), receive("on"), probe(), receive("e"), probe()},
-     kOpened3 + Lines{state(0, true, "xDon"), "endWithOk", state(0, true, "")}},
+     {Start(3), Receive("xxxxD"), Receive("on"), Probe(), Receive("e"), Probe()},
+     kOpened3 + Lines{State(0, true, "xDon"), "endWithOk", State(0, true, "")}},
 };
 
 class UploadConversation : public testing::TestWithParam<Conversation> {};
@@ -392,7 +392,7 @@ TEST_P(UploadConversation, CallsAndEffectsInOrder) {
     };
     auto session = std::make_unique<UploadSession>(control, owner, conversation.message, pause);
     control.SetEventHandler([&session] { session->handleSerialEvent(); });
-    UploadPositionTestAccess::set(conversation.position);
+    UploadPositionTestAccess::Set(conversation.position);
 
     for (const Step& step : conversation.steps) {
         switch (step.kind) {
@@ -403,20 +403,20 @@ TEST_P(UploadConversation, CallsAndEffectsInOrder) {
             session->start(step.text);
             break;
         case Step::Event:
-            control.raise(step.number, step.text);
+            control.Raise(step.number, step.text);
             break;
         case Step::Cancel:
             session->cancel();
             break;
         case Step::Fail:
-            control.failNext(step.text, step.error);
+            control.FailNext(step.text, step.error);
             break;
         case Step::NewSession:
             session = std::make_unique<UploadSession>(control, owner, conversation.message, pause);
             break;
         case Step::Probe:
             log.push_back(
-                state(UploadPosition::Value(), session->waking(), session->receiveBuffer()));
+                State(UploadPosition::Value(), session->waking(), session->receiveBuffer()));
             break;
         }
     }

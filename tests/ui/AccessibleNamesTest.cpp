@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, EveryValueIsFoundByItsNameLabelledByItsLabelAndDescribedB
         const FieldRow& row = kFieldTable[i];
         SCOPED_TRACE(kValueNames[i]);
         QWidget* box = window->Control(row.control);
-        const auto role = row.isFlag() ? QAccessible::CheckBox : QAccessible::EditableText;
+        const auto role = row.IsFlag() ? QAccessible::CheckBox : QAccessible::EditableText;
         EXPECT_EQ(FindOne(window.get(), role, QString::fromLatin1(kValueNames[i])), box);
         // The meaning, then what the value stands for, as in the box's tool tip.
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(box)
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, EveryValueIsFoundByItsNameLabelledByItsLabelAndDescribedB
                         .startsWith(QString::fromLatin1(MeaningOf(i).meaning)));
         // A check box is its own label; every edit box has its label as its buddy.
         const std::vector<std::string> expectedLabels =
-            row.isFlag() ? std::vector<std::string>() : std::vector<std::string>{row.label};
+            row.IsFlag() ? std::vector<std::string>() : std::vector<std::string>{row.label};
         EXPECT_EQ(LabelsOf(box), expectedLabels);
     }
 }

@@ -165,7 +165,7 @@ protected:
     void ExpectWindowShows(const FormatFields& expected) {
         EXPECT_TRUE(window->Fields() == expected);
         for (const FieldRow& row : kFieldTable) {
-            if (row.isFlag()) {
+            if (row.IsFlag()) {
                 EXPECT_EQ(Check(row.control)->isChecked(), expected.*row.flag != 0) << row.control;
             } else {
                 EXPECT_EQ(Box(row.control)->text(), FromLatin1Text(expected.*row.text))
@@ -272,7 +272,7 @@ TEST_F(FileCommandTest, OpeningAnEmptyFileShowsEmptyTextsAndTheShortTextFlags) {
     boxes.press = QStringLiteral("&Open");
     Run("&Open");
     for (const FieldRow& row : kFieldTable) {
-        if (!row.isFlag()) {
+        if (!row.IsFlag()) {
             EXPECT_TRUE(Box(row.control)->text().isEmpty()) << row.control;
         }
     }

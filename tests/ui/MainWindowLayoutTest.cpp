@@ -30,12 +30,12 @@ TEST(MainWindowLayout, HoldsEveryControlOfTheWindowOnce) {
     // Each field row has its box of the right kind and, for a text, its label.
     for (const FieldRow& row : kFieldTable) {
         SCOPED_TRACE(row.control);
-        const K boxKind = row.isFlag() ? K::CheckBox : K::Edit;
+        const K boxKind = row.IsFlag() ? K::CheckBox : K::Edit;
         int boxes = 0;
         for (const LayoutItem& item : kMainWindowLayout)
             boxes += item.kind == boxKind && item.Control() == row.control;
         EXPECT_EQ(boxes, 1);
-        if (!row.isFlag()) {
+        if (!row.IsFlag()) {
             EXPECT_NE(Find(K::Label, row.control), nullptr);
         }
     }

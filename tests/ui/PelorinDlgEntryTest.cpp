@@ -35,7 +35,7 @@ std::string ParamName(const ::testing::TestParamInfo<std::size_t>& info) {
 std::vector<std::size_t> Rows(bool texts) {
     std::vector<std::size_t> rows;
     for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        if (kFieldTable[i].isFlag() != texts)
+        if (kFieldTable[i].IsFlag() != texts)
             rows.push_back(i);
     }
     return rows;
@@ -141,7 +141,7 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     // Every box gets a new value, this row's box one that is one character too long.
     const std::string tooLong(static_cast<std::size_t>(row().maxChars) + 1, '5');
     for (const FieldRow& other : kFieldTable) {
-        if (other.isFlag())
+        if (other.IsFlag())
             Check(other.control)->setChecked(m_defaults.*other.flag == 0);
         else
             ShowEntryText(Box(other.control), QStringLiteral("9"));
@@ -170,7 +170,7 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     bool taken = true; // rows up to and including the failing one
     for (const FieldRow& other : kFieldTable) {
         SCOPED_TRACE(RowName(other));
-        if (other.isFlag()) {
+        if (other.IsFlag()) {
             EXPECT_EQ(window->Fields().*other.flag,
                       taken ? (m_defaults.*other.flag == 0 ? 1 : 0) : m_defaults.*other.flag);
         } else if (other.control == row().control) {

@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, SuppressLeadingZerosShowsOnTwoLines) {
 TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
     std::vector<int> expected;
     for (const FieldRow& row : kFieldTable) {
-        if (!row.isFlag())
+        if (!row.IsFlag())
             expected.push_back(row.control);
     }
     expected.insert(expected.end(), {1005, kQuitButton, 1009, kSendButton, 1003});

@@ -121,14 +121,14 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     Send([&](CSendFormatDlg* dialog) {
         EXPECT_EQ(Entry(dialog)->currentText(), QStringLiteral("COM3"));
         EXPECT_EQ(Bar(dialog)->value(), 0);
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
     });
 
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_TRUE(
-        display.listener().WaitUntil([&] { return !display.listener().formats().empty(); }));
-    EXPECT_EQ(display.listener().formats(), std::vector<std::string>{EncodeFormat(expected)});
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{EncodeFormat(expected)});
     EXPECT_EQ(window->Fields(), expected);
     EXPECT_EQ(Shown(), edited);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -162,18 +162,18 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
     const std::map<int, QString> before = Shown();
 
     Send([&](CSendFormatDlg* dialog) {
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
         // "Ready" has come and some characters are through: the transfer is under way.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !display.listener().answers().empty() && Bar(dialog)->value() >= 5; },
+            [&] { return !display.Listener().Answers().empty() && Bar(dialog)->value() >= 5; },
             10000));
         CancelDialogBy(GetParam(), dialog, dialog->Control(kCancelButton));
     });
 
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_TRUE(display.listener().WaitUntil([&] { return display.listener().closes() >= 1; }));
-    EXPECT_TRUE(display.listener().formats().empty());
+    EXPECT_TRUE(display.Listener().WaitUntil([&] { return display.Listener().Closes() >= 1; }));
+    EXPECT_TRUE(display.Listener().Formats().empty());
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(display.path()) +
@@ -213,14 +213,14 @@ TEST_F(SendTest, APortThatCannotBeOpenedIsReportedAndStartWorksAgain) {
         EXPECT_TRUE(reported);
         EXPECT_TRUE(Start(dialog)->isEnabled());
 
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
     });
 
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_TRUE(
-        display.listener().WaitUntil([&] { return !display.listener().formats().empty(); }));
-    EXPECT_EQ(display.listener().formats(),
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Formats(),
               std::vector<std::string>{EncodeFormat(window->Fields())});
 }
 
@@ -230,11 +230,11 @@ TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
     DisplayRun display(slow);
 
     Send([&](CSendFormatDlg* dialog) {
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         // Enter in the port entry is Start while Start is enabled.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(Start(dialog)->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !display.listener().answers().empty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !display.Listener().Answers().empty(); }, 10000));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Enter);
@@ -243,9 +243,9 @@ TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
 
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_TRUE(
-        display.listener().WaitUntil([&] { return !display.listener().formats().empty(); }));
-    EXPECT_EQ(display.listener().answers(), std::vector<std::string>{"Ready"});
-    EXPECT_EQ(display.listener().formats(),
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Answers(), std::vector<std::string>{"Ready"});
+    EXPECT_EQ(display.Listener().Formats(),
               std::vector<std::string>{EncodeFormat(window->Fields())});
 }
 
