@@ -3,9 +3,9 @@
 #include "format/FieldTable.h"
 #include "format/FormatFields.h"
 #include "format/FormatMessage.h"
+#include "format/QuotedLatin1.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -22,21 +22,7 @@ std::string FieldName(const FieldRow& row) {
 } // namespace
 
 std::string VisibleText(const std::string& value) {
-    std::string shown = "\"";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            shown += '\\';
-            shown += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            shown += hex;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + '"';
+    return QuotedLatin1(value, QuoteStyle::Ascii);
 }
 
 std::string FormatReport(const std::string& message) {

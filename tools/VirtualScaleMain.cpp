@@ -1,10 +1,9 @@
-#include "PtyMaster.h"
+#include "DeviceProgram.h"
 #include "ScaleOptions.h"
-#include "SignalStop.h"
 #include "VirtualScale.h"
 
-#include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -21,22 +20,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const ParsedScaleOptions parsed =
-        ParseScaleOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (const std::optional<int> status = AnswerHelpOrError(parsed, kScaleHelp))
-        return *status;
-    try {
-        PtyMaster pty;
-        ConsoleListener listener;
-        VirtualScale scale(pty.Fd(), parsed.options, listener);
-        const StopOnSignals stopper(scale);
-        std::cout << "Virtual scale on " << pty.SlavePath() << "\n"
-                  << "Open this path to listen to it (" << parsed.options.rate
-                  << " frames a second at " << parsed.options.baud << " baud)." << std::endl;
-        scale.Run();
-    } catch (const std::exception& e) {
-        std::cerr << "pelorin-virtual-scale: " << e.what() << std::endl;
-        return 1;
-    }
-    return 0;
+    return RunDeviceProgram<VirtualScale, ConsoleListener>(
+        "pelorin-virtual-scale", argc, argv, ParseScaleOptions, kScaleHelp,
+        [](const std::string& path, const ScaleOptions& options) {
+            std::cout << "Virtual scale on " << path << "\n"
+                      << "Open this path to listen to it (" << options.rate
+                      << " frames a second at " << options.baud << " baud)." << std::endl;
+        });
 }

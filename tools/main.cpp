@@ -1,11 +1,10 @@
+#include "DeviceProgram.h"
 #include "DisplayOptions.h"
 #include "FormatReport.h"
-#include "PtyMaster.h"
-#include "SignalStop.h"
 #include "VirtualDisplay.h"
 
-#include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -28,21 +27,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const ParsedDisplayOptions parsed =
-        ParseDisplayOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (const std::optional<int> status = AnswerHelpOrError(parsed, kDisplayHelp))
-        return *status;
-    try {
-        PtyMaster pty;
-        ConsoleListener listener;
-        VirtualDisplay display(pty.Fd(), parsed.options, listener);
-        const StopOnSignals stopper(display);
-        std::cout << "Virtual MV481 display on " << pty.SlavePath() << "\n"
-                  << "Type this path into the port entry of the Send Format dialog." << std::endl;
-        display.Run();
-    } catch (const std::exception& e) {
-        std::cerr << "mv481-virtual-display: " << e.what() << std::endl;
-        return 1;
-    }
-    return 0;
+    return RunDeviceProgram<VirtualDisplay, ConsoleListener>(
+        "mv481-virtual-display", argc, argv, ParseDisplayOptions, kDisplayHelp,
+        [](const std::string& path, const DisplayOptions&) {
+            std::cout << "Virtual MV481 display on " << path << "\n"
+                      << "Type this path into the port entry of the Send Format dialog."
+                      << std::endl;
+        });
 }
