@@ -177,7 +177,7 @@ std::string ReadFrameText(const QString& text, FrameChoice& frame) {
             return "--frame has a character that is not 8-bit (Latin-1) at character " +
                    std::to_string(i + 1) + ": write bytes as \\xHH";
     const FrameTextParse parse = ParseFrameText(Latin1(text));
-    if (!parse.ok())
+    if (!parse.Ok())
         return "--frame: " + parse.error;
     frame.source = FrameChoice::Source::Text;
     frame.bytes = parse.bytes;

@@ -127,7 +127,7 @@ void CPelorinDlg::ShowValues() {
 FormatFields CPelorinDlg::ShownFields() const {
     FormatFields shown;
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             shown.*row.flag = static_cast<QCheckBox*>(Control(row.control))->isChecked() ? 1 : 0;
         else
             shown.*row.text = ToLatin1Text(static_cast<QLineEdit*>(Control(row.control))->text());

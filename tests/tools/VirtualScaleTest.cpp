@@ -44,7 +44,7 @@ public:
         m_scale.Stop();
         m_thread.join();
     }
-    const std::string& path() const { return m_pty.SlavePath(); }
+    const std::string& Path() const { return m_pty.SlavePath(); }
 
 private:
     PtyMaster m_pty;
@@ -98,7 +98,7 @@ TEST(VirtualScale, OptionsReachTheFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScaleRun run(c.options);
-        ProgramSide side(run.path());
+        ProgramSide side(run.Path());
         FrameSplitter splitter(10, 13, kBound);
         for (const std::string& frame : ReadFrames(side, splitter, 10)) {
             ASSERT_EQ(frame.size(), 20u) << frame;
@@ -117,7 +117,7 @@ TEST(VirtualScale, GarbleSendsBytesWithoutFrames) {
     options.baud = 115200;
     options.garble = true;
     ScaleRun run(options);
-    ProgramSide side(run.path());
+    ProgramSide side(run.Path());
     FrameSplitter splitter(10, 13, kBound);
     const auto deadline = Clock::now() + 10s;
     while (splitter.DroppedBytes() + splitter.KeptSize() < 500 && Clock::now() < deadline)
@@ -146,7 +146,7 @@ TEST(VirtualScale, PacedAtTheBaudAndTheRate) {
         options.baud = c.baud;
         ScaleRun run(options);
         const auto start = Clock::now();
-        ProgramSide side(run.path());
+        ProgramSide side(run.Path());
         FrameSplitter splitter(10, 13, kBound);
         EXPECT_EQ(ReadFrames(side, splitter, 4).size(), 4u);
         EXPECT_GE(Clock::now() - start, c.leastForFourFrames);

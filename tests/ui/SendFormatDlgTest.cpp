@@ -178,19 +178,19 @@ TEST_F(SendFormatDlgTest, EnterAfterStartFromTheButtonNeitherStartsNorCancels) {
 
 TEST_F(SendFormatDlgTest, TheBarFollowsTheUploadAndDoneEndsWithOk) {
     QTest::mouseClick(Start(), Qt::LeftButton);
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(BarShows(), 0);
     for (std::size_t i = 1; i < kMessage.size(); ++i) {
-        serial->raise(SerialControl::kReceiveEvent, "~");
+        serial->Raise(SerialControl::kReceiveEvent, "~");
         EXPECT_EQ(BarShows(), static_cast<int>(static_cast<double>(i) /
                                                static_cast<double>(kMessage.size()) * 100.0));
     }
-    serial->raise(SerialControl::kReceiveEvent, "~");
+    serial->Raise(SerialControl::kReceiveEvent, "~");
     EXPECT_TRUE(dialog->isVisible());
 
     // The entry is locked for the user now; the end still reads back whatever it shows.
     Entry()->setEditText(QStringLiteral("COM7"));
-    serial->raise(SerialControl::kReceiveEvent, "Done\r\n");
+    serial->Raise(SerialControl::kReceiveEvent, "Done\r\n");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     // The end reads the entry back and starts nothing; the port is left to the control, which
@@ -204,13 +204,13 @@ TEST_F(SendFormatDlgTest, AValueAboveTheRangeShowsAFullBar) {
     QTest::mouseClick(Start(), Qt::LeftButton);
     // While waking, the count of wake codes over the message's length goes far beyond 100.
     while (UploadPosition::Value() <= static_cast<std::int32_t>(kMessage.size()))
-        serial->raise(SerialControl::kSendEvent);
-    serial->raise(SerialControl::kSendEvent);
+        serial->Raise(SerialControl::kSendEvent);
+    serial->Raise(SerialControl::kSendEvent);
     EXPECT_EQ(BarShows(), 100);
 }
 
 TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain) {
-    serial->failNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
+    serial->FailNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
     bool shown = false;
     WhenModal<QMessageBox>([&](QMessageBox* box) {
         shown = true;
@@ -234,7 +234,7 @@ TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain
 }
 
 TEST_F(SendFormatDlgTest, AStartFailureWithoutADescriptionShowsNothingAndLeavesOnlyCancel) {
-    serial->failNext("setOpen", std::make_exception_ptr(SerialFault()));
+    serial->FailNext("setOpen", std::make_exception_ptr(SerialFault()));
     QTest::mouseClick(Start(), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -258,7 +258,7 @@ TEST_P(CancelTest, BeforeStartClosesNothing) {
 
 TEST_P(CancelTest, DuringTheUploadClosesThePort) {
     QTest::mouseClick(Start(), Qt::LeftButton);
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     log.clear();
     CancelNow();
     EXPECT_FALSE(dialog->isVisible());
@@ -268,7 +268,7 @@ TEST_P(CancelTest, DuringTheUploadClosesThePort) {
 
 TEST_P(CancelTest, APortThatWillNotCloseKeepsTheDialogOpenWithTheReason) {
     QTest::mouseClick(Start(), Qt::LeftButton);
-    serial->failNext("setOpen", std::make_exception_ptr(SerialError("The port is stuck.")));
+    serial->FailNext("setOpen", std::make_exception_ptr(SerialError("The port is stuck.")));
     bool shown = false;
     WhenModal<QMessageBox>(
         [&](QMessageBox* box) {
@@ -291,27 +291,27 @@ TEST_F(SendFormatDlgTest, TheStatusLineFollowsTheUploadFromWakingToConfirming) {
     TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
     QTest::mouseClick(Start(), Qt::LeftButton);
     EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake codes sent)"));
-    serial->raise(SerialControl::kSendEvent);
-    serial->raise(SerialControl::kSendEvent);
+    serial->Raise(SerialControl::kSendEvent);
+    serial->Raise(SerialControl::kSendEvent);
     // Neither noise nor an early acknowledge is a wake code.
-    serial->raise(SerialControl::kReceiveEvent, "xy");
-    serial->raise(SerialControl::kReceiveEvent, "~");
+    serial->Raise(SerialControl::kReceiveEvent, "xy");
+    serial->Raise(SerialControl::kReceiveEvent, "~");
     EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (3 wake codes sent)"));
 
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
     // Send events after "Ready" write nothing and count nothing.
-    serial->raise(SerialControl::kSendEvent);
+    serial->Raise(SerialControl::kSendEvent);
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
     for (std::size_t n = 2; n < kMessage.size(); ++n) {
-        serial->raise(SerialControl::kReceiveEvent, "~");
+        serial->Raise(SerialControl::kReceiveEvent, "~");
         EXPECT_EQ(Status(), QStringLiteral("Sending character %1 of 7").arg(n));
     }
-    serial->raise(SerialControl::kReceiveEvent, "~");
+    serial->Raise(SerialControl::kReceiveEvent, "~");
     EXPECT_EQ(Status(), QStringLiteral("Waiting for the display to confirm"));
-    serial->raise(SerialControl::kReceiveEvent, "~");
+    serial->Raise(SerialControl::kReceiveEvent, "~");
     EXPECT_EQ(Status(), QStringLiteral("Waiting for the display to confirm"));
-    serial->raise(SerialControl::kReceiveEvent, "Done\r\n");
+    serial->Raise(SerialControl::kReceiveEvent, "Done\r\n");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->PortInUse(), QStringLiteral("COM4"));
 }
@@ -320,17 +320,17 @@ TEST_F(SendFormatDlgTest, AStarSaysTheDisplayRefusedUntilAReadyComes) {
     const QString refused = QStringLiteral(
         "The display on COM3 refused the upload (*): it will not take a format now.");
     QTest::mouseClick(Start(), Qt::LeftButton);
-    serial->raise(SerialControl::kReceiveEvent, "*");
+    serial->Raise(SerialControl::kReceiveEvent, "*");
     EXPECT_EQ(Status(), refused);
-    serial->raise(SerialControl::kReceiveEvent, "**");
+    serial->Raise(SerialControl::kReceiveEvent, "**");
     EXPECT_EQ(Status(), refused);
 
     // A display that changes its mind is heard as usual.
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
-    serial->raise(SerialControl::kReceiveEvent, "~*");
+    serial->Raise(SerialControl::kReceiveEvent, "~*");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 2 of 7"));
-    serial->raise(SerialControl::kReceiveEvent, "*");
+    serial->Raise(SerialControl::kReceiveEvent, "*");
     EXPECT_EQ(Status(), refused);
 }
 
@@ -344,18 +344,18 @@ TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn)
     EXPECT_EQ(Status(),
               QStringLiteral("Waking the display on COM3 (1 wake codes sent) ") + noAnswer);
     log.clear();
-    serial->raise(SerialControl::kSendEvent);
+    serial->Raise(SerialControl::kSendEvent);
     EXPECT_EQ(log, std::vector<std::string>{"writeText " + kWakeCode});
     EXPECT_EQ(Status(),
               QStringLiteral("Waking the display on COM3 (2 wake codes sent) ") + noAnswer);
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
 }
 
 TEST_F(SendFormatDlgTest, AnAnswerInTimeKeepsTheNoAnswerLineAway) {
     dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
     QTest::mouseClick(Start(), Qt::LeftButton);
-    serial->raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
     QTest::qWait(100);
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
 }
@@ -376,9 +376,9 @@ TEST_F(SendFormatDlgTest, ThePortEntryIsLockedWhileTheUploadRunsAndFreedByAFailu
     dialog.reset();
     log.clear();
     SetUp();
-    serial->failNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
-    OnModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-    DialogRescue rescue;
+    serial->FailNext("setOpen", std::make_exception_ptr(SerialError("No such device")));
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    RescueTimer rescue;
     QTest::mouseClick(Start(), Qt::LeftButton);
     ASSERT_TRUE(Start()->isEnabled());
     EXPECT_EQ(Status(), QString());

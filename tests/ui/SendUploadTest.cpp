@@ -5,6 +5,7 @@
 #include "format/FormatMessage.h"
 #include "support/DisplayRun.h"
 #include "support/SendDialogDriver.h"
+#include "support/UniquePortPath.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/PelorinDlg.h"
 #include "ui/SendFormatDlg.h"
@@ -133,7 +134,7 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     EXPECT_EQ(Shown(), edited);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const QString sent =
-        QStringLiteral("Sent to ") + Escaped(display.path()) +
+        QStringLiteral("Sent to ") + Escaped(display.Path()) +
         QStringLiteral(" at \\d\\d:\\d\\d:\\d\\d: the display confirmed the format\\.");
     EXPECT_TRUE(OutcomeIs(sent)) << Outcome().toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
@@ -176,7 +177,7 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
     EXPECT_TRUE(display.Listener().Formats().empty());
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(display.path()) +
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(display.Path()) +
                           QStringLiteral(" cancelled at \\d\\d:\\d\\d:\\d\\d: the display may "
                                          "hold an incomplete format\\.")))
         << Outcome().toStdString();
@@ -258,7 +259,7 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
     DisplayOptions slow;
     slow.replyDelay = 5ms;
     DisplayRun display(slow);
-    const QString port = QString::fromStdString(display.path());
+    const QString port = QString::fromStdString(display.Path());
     const QString length = QString::number(EncodeFormat(window->Fields()).size());
 
     std::vector<QString> seen;
@@ -269,7 +270,7 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
                 seen.push_back(Status(dialog));
         });
         watch.start(1);
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
         EXPECT_TRUE(Status(dialog).startsWith(QStringLiteral("Waking the display on ") + port +
                                               QStringLiteral(" (")))
@@ -298,7 +299,7 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
         }
     }
     EXPECT_GT(last, 0);
-    EXPECT_TRUE(OutcomeIs(QStringLiteral("Sent to ") + Escaped(display.path()) +
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Sent to ") + Escaped(display.Path()) +
                           QStringLiteral(" at \\d\\d:\\d\\d:\\d\\d: the display confirmed the "
                                          "format\\. Values from scale\\.mv4\\.")))
         << Outcome().toStdString();
@@ -309,19 +310,19 @@ TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
     star.script.answerStar = true;
     DisplayRun display(star);
     const QString refused =
-        QStringLiteral("The display on ") + QString::fromStdString(display.path()) +
+        QStringLiteral("The display on ") + QString::fromStdString(display.Path()) +
         QStringLiteral(" refused the upload (*): it will not take a format now.");
     Send([&](CSendFormatDlg* dialog) {
-        TypePort(dialog, display.path());
+        TypePort(dialog, display.Path());
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Status(dialog) == refused; }, 10000))
             << Status(dialog).toStdString();
         dialog->reject();
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_TRUE(display.listener().formats().empty());
+    EXPECT_TRUE(display.Listener().Formats().empty());
     EXPECT_TRUE(Outcome().startsWith(QStringLiteral("Upload to ") +
-                                     QString::fromStdString(display.path()) +
+                                     QString::fromStdString(display.Path()) +
                                      QStringLiteral(" cancelled at ")));
 }
 
@@ -329,10 +330,11 @@ TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
 // writes nothing.
 TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
     PtyMaster silent;
-    QSocketNotifier taking(silent.fd(), QSocketNotifier::Read);
+    const UniquePortPath port(silent.SlavePath());
+    QSocketNotifier taking(silent.Fd(), QSocketNotifier::Read);
     QObject::connect(&taking, &QSocketNotifier::activated, [&] {
         char discarded[4096];
-        while (::read(silent.fd(), discarded, sizeof discarded) > 0) {
+        while (::read(silent.Fd(), discarded, sizeof discarded) > 0) {
         }
     });
     CSendFormatDlg dialog;
@@ -340,10 +342,10 @@ TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
     dialog.SetNoAnswerDelay(200ms);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    DialogRescue rescue;
+    RescueTimer rescue;
     auto* entry = qobject_cast<QComboBox*>(dialog.Control(kPortEntry));
     auto* status = qobject_cast<QLabel*>(dialog.Control(kUploadStatus));
-    TypeOver(entry->lineEdit(), QString::fromStdString(silent.slavePath()));
+    TypeOver(entry->lineEdit(), QString::fromStdString(port.Path()));
     QTest::mouseClick(dialog.Control(kStartButton), Qt::LeftButton);
     const QString noAnswer = QStringLiteral(
         " No answer yet: check the cable, the port, and that the display is waiting for a format.");
@@ -351,7 +353,7 @@ TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
         << status->text().toStdString();
     const QRegularExpression waking(
         QStringLiteral("^Waking the display on ") +
-        QRegularExpression::escape(QString::fromStdString(silent.slavePath())) +
+        QRegularExpression::escape(QString::fromStdString(port.Path())) +
         QStringLiteral(" \\((\\d+) wake codes sent\\)") + QRegularExpression::escape(noAnswer) +
         "$");
     const int sent = waking.match(status->text()).captured(1).toInt();
