@@ -26,22 +26,22 @@ public:
         std::error_code error;
         const fs::path base =
             fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path_ = base / ("pelorin-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(path_);
+        m_path = base / ("pelorin-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(m_path);
     }
     ~WorkFolder() {
         std::error_code error;
-        fs::remove_all(path_, error);
+        fs::remove_all(m_path, error);
     }
-    const fs::path& path() const { return path_; }
+    const fs::path& Path() const { return m_path; }
 
 private:
-    fs::path path_;
+    fs::path m_path;
 };
 
 const fs::path& Folder() {
     static const WorkFolder folder;
-    return folder.path();
+    return folder.Path();
 }
 
 } // namespace

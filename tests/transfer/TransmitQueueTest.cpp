@@ -11,11 +11,11 @@ using Clock = TransmitLine::Clock;
 
 class FakeLine : public TransmitLine {
 public:
-    Clock::time_point Now() const override { return now_; }
-    std::size_t DriverQueue() const override { return driverQueue_; }
+    Clock::time_point Now() const override { return m_now; }
+    std::size_t DriverQueue() const override { return m_driverQueue; }
 
-    Clock::time_point now_{};
-    std::size_t driverQueue_ = 0;
+    Clock::time_point m_now{};
+    std::size_t m_driverQueue = 0;
 };
 
 // A queue at 19200 baud, 8N1: 1920 characters a second, one every 520.83 microseconds.
@@ -36,7 +36,7 @@ protected:
         const auto wait = queue.TimeToCrossing();
         if (!wait)
             return false;
-        line.now_ += *wait;
+        line.m_now += *wait;
         return queue.CrossedBelow();
     }
 
@@ -55,14 +55,14 @@ TEST_F(TransmitQueueTest, OneEventForEachFallBelowTheThreshold) {
     const auto wait = queue.TimeToCrossing();
     ASSERT_TRUE(wait);
     EXPECT_NEAR(std::chrono::duration<double>(*wait).count(), 1.0 / 1920.0, 1e-6);
-    line.now_ += *wait - 1us;
+    line.m_now += *wait - 1us;
     EXPECT_FALSE(queue.CrossedBelow());
-    line.now_ += 1us;
+    line.m_now += 1us;
     EXPECT_TRUE(queue.CrossedBelow());
     EXPECT_EQ(queue.Pending(), 9u);
 
     // Draining further is no new crossing, and none is awaited.
-    line.now_ += 1s;
+    line.m_now += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
     EXPECT_FALSE(queue.TimeToCrossing());
     EXPECT_EQ(queue.Pending(), 0u);
@@ -79,7 +79,7 @@ TEST_F(TransmitQueueTest, NoEventWithTheThresholdAtZero) {
     Write(50);
     HandOver(50);
     EXPECT_FALSE(queue.TimeToCrossing());
-    line.now_ += 1s;
+    line.m_now += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
 }
 
@@ -87,7 +87,7 @@ TEST_F(TransmitQueueTest, TextThatNeverReachesTheThresholdRaisesNoEvent) {
     queue.SetThreshold(10);
     Write(9);
     HandOver(9);
-    line.now_ += 1s;
+    line.m_now += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
 }
 
@@ -96,7 +96,7 @@ TEST_F(TransmitQueueTest, CharactersStillInTheApplicationBufferDoNotDrain) {
     Write(10);
     // Nothing reached the driver: no time can bring the fall, only a hand-over.
     EXPECT_FALSE(queue.TimeToCrossing());
-    line.now_ += 1s;
+    line.m_now += 1s;
     EXPECT_FALSE(queue.CrossedBelow());
     EXPECT_EQ(queue.Pending(), 10u);
     HandOver(4);
@@ -105,7 +105,7 @@ TEST_F(TransmitQueueTest, CharactersStillInTheApplicationBufferDoNotDrain) {
     const auto wait = queue.TimeToCrossing();
     ASSERT_TRUE(wait);
     EXPECT_NEAR(std::chrono::duration<double>(*wait).count(), 1.0 / 1920.0, 1e-6);
-    line.now_ += 1ms; // 1.92 of the 4 have left; the one half sent still waits
+    line.m_now += 1ms; // 1.92 of the 4 have left; the one half sent still waits
     EXPECT_TRUE(queue.CrossedBelow());
     EXPECT_EQ(queue.Pending(), 9u);
 }
@@ -114,14 +114,14 @@ TEST_F(TransmitQueueTest, ADriverThatReportsMoreHoldsTheQueueUp) {
     queue.SetThreshold(10);
     Write(10);
     HandOver(10);
-    line.driverQueue_ = 10; // a slower wire than the configured rate
-    line.now_ += 100ms;     // the model alone would have drained everything
+    line.m_driverQueue = 10; // a slower wire than the configured rate
+    line.m_now += 100ms;     // the model alone would have drained everything
     EXPECT_FALSE(queue.CrossedBelow());
     EXPECT_EQ(queue.Pending(), 10u);
     const auto wait = queue.TimeToCrossing();
     ASSERT_TRUE(wait);
     EXPECT_GT(*wait, Clock::duration::zero());
-    line.driverQueue_ = 3;
+    line.m_driverQueue = 3;
     EXPECT_TRUE(queue.CrossedBelow());
 }
 
@@ -129,7 +129,7 @@ TEST_F(TransmitQueueTest, HandOversQueueBehindWhatIsStillOnTheLine) {
     queue.SetThreshold(100);
     Write(20);
     HandOver(10);
-    line.now_ += 2605us; // 5 characters' time
+    line.m_now += 2605us; // 5 characters' time
     HandOver(10);
     EXPECT_EQ(queue.Pending(), 15u);
 }
@@ -160,10 +160,10 @@ TEST_F(TransmitQueueTest, ARateChangeKeepsTheProgressAlreadyMade) {
     queue.SetThreshold(100);
     Write(20);
     HandOver(20);
-    line.now_ += 5209us; // 10 characters at 1920 a second
+    line.m_now += 5209us; // 10 characters at 1920 a second
     queue.SetCharactersPerSecond(960.0);
     EXPECT_EQ(queue.Pending(), 10u);
-    line.now_ += 5209us; // 5 more at the new rate
+    line.m_now += 5209us; // 5 more at the new rate
     EXPECT_EQ(queue.Pending(), 5u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(TransmitQueueTest, ARateChangeKeepsTheProgressAlreadyMade) {
 // before, and the line is kept busy.
 TEST_F(TransmitQueueTest, RepeatingACodeAtEachEventKeepsAboutTwoCodesQueued) {
     queue.SetThreshold(10);
-    const Clock::time_point start = line.now_;
+    const Clock::time_point start = line.m_now;
     std::size_t written = 0, most = 0;
     auto writeCode = [&] {
         Write(10);
@@ -186,7 +186,7 @@ TEST_F(TransmitQueueTest, RepeatingACodeAtEachEventKeepsAboutTwoCodesQueued) {
         writeCode();
     }
     EXPECT_LE(most, 19u);
-    const double seconds = std::chrono::duration<double>(line.now_ - start).count();
+    const double seconds = std::chrono::duration<double>(line.m_now - start).count();
     EXPECT_NEAR((written - queue.Pending()) / seconds, 1920.0, 1.0);
 }
 

@@ -32,18 +32,18 @@ Lines operator+(Lines first, const Lines& second) {
 // Writes every effect into the conversation's log.
 class RecordingOwner : public UploadOwner {
 public:
-    explicit RecordingOwner(Lines& log) : log_(log) {}
-    void ShowProgress(int value) override { log_.push_back("progress " + std::to_string(value)); }
+    explicit RecordingOwner(Lines& log) : m_log(log) {}
+    void ShowProgress(int value) override { m_log.push_back("progress " + std::to_string(value)); }
     void SetStartEnabled(bool enabled) override {
-        log_.push_back(enabled ? "start enabled" : "start disabled");
+        m_log.push_back(enabled ? "start enabled" : "start disabled");
     }
     void ShowMessageBox(const std::string& text, const std::string& caption) override {
-        log_.push_back("messageBox " + text + " | " + caption);
+        m_log.push_back("messageBox " + text + " | " + caption);
     }
-    void EndWithOk() override { log_.push_back("endWithOk"); }
+    void EndWithOk() override { m_log.push_back("endWithOk"); }
 
 private:
-    Lines& log_;
+    Lines& m_log;
 };
 
 struct Step {
