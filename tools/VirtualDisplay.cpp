@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
-#include <system_error>
 #include <termios.h>
 #include <unistd.h>
 
@@ -167,18 +166,13 @@ void VirtualDisplay::Run() {
             wait = ToTimespec(deadline - Clock::now() - early);
             timeout = &wait;
         }
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_stop.ReadFd(), POLLIN, 0}};
-        if (ppoll(fds, 2, timeout, nullptr) < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category(), "Cannot wait on the line");
-        }
-        if (fds[1].revents != 0)
+        const std::optional<short> events = WaitOnLine(m_master, m_stop, timeout);
+        if (!events)
             return;
-        if ((fds[0].revents & POLLIN) != 0) {
+        if ((*events & POLLIN) != 0) {
             if (!ReadInput(Clock::now()))
                 HangUp();
-        } else if ((fds[0].revents & (POLLHUP | POLLERR)) != 0) {
+        } else if ((*events & (POLLHUP | POLLERR)) != 0) {
             HangUp();
         }
     }

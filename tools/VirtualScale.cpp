@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
-#include <system_error>
 #include <termios.h>
 #include <unistd.h>
 
@@ -118,18 +117,13 @@ void VirtualScale::Run() {
             continue;
         }
         const timespec wait = ToTimespec(NextWake(now) - Clock::now());
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_stop.ReadFd(), POLLIN, 0}};
-        if (ppoll(fds, 2, &wait, nullptr) < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category(), "Cannot wait on the line");
-        }
-        if (fds[1].revents != 0)
+        const std::optional<short> events = WaitOnLine(m_master, m_stop, &wait);
+        if (!events)
             return;
-        if ((fds[0].revents & (POLLHUP | POLLERR)) != 0) {
+        if ((*events & (POLLHUP | POLLERR)) != 0) {
             m_hungUp = true;
             m_listener.ReaderClosed();
-        } else if ((fds[0].revents & POLLIN) != 0) {
+        } else if ((*events & POLLIN) != 0) {
             DrainInput();
         }
     }
