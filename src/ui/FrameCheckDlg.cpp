@@ -194,7 +194,7 @@ void CFrameCheckDlg::Refresh() {
         return;
     }
     const FrameTextParse parsed = ParseFrameText(ToLatin1Text(entry));
-    if (!parsed.ok()) {
+    if (!parsed.Ok()) {
         info->setText(QStringLiteral("At character %1 of the entry: %2")
                           .arg(parsed.errorOffset)
                           .arg(FromLatin1Text(parsed.error)));

@@ -94,7 +94,7 @@ void CPelorinDlg::AttachEntryFilters() {
 
 void CPelorinDlg::WatchValues() {
     for (const FieldRow& row : kFieldTable) {
-        if (row.isFlag())
+        if (row.IsFlag())
             connect(static_cast<QCheckBox*>(Control(row.control)), &QCheckBox::toggled, this,
                     &CPelorinDlg::MarkValues);
         else

@@ -20,7 +20,7 @@ void CPelorinDlg::OnFrameCheck() {
     // Only the changed values go into their boxes, as typing would put them there: the format
     // takes them at the next read-back.
     for (const FieldRow& row : kFieldTable) {
-        if (!row.isFlag() && dialog.Fields().*row.text != shown.*row.text)
+        if (!row.IsFlag() && dialog.Fields().*row.text != shown.*row.text)
             ShowEntryText(static_cast<QLineEdit*>(Control(row.control)),
                           FromLatin1Text(dialog.Fields().*row.text));
     }

@@ -1,7 +1,7 @@
 // Tools, Frame Check: the dialog's reading of a frame, setting values by pointing at it under the
 // boxes' rules, and what OK and Cancel leave in the main window.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
@@ -370,7 +370,7 @@ protected:
     QStringList BoxTexts() const {
         QStringList texts;
         for (const FieldRow& row : kFieldTable)
-            texts << (row.isFlag() ? QString::number(Check(row.control)->isChecked())
+            texts << (row.IsFlag() ? QString::number(Check(row.control)->isChecked())
                                    : Box(row.control)->text());
         return texts;
     }
