@@ -19,7 +19,7 @@ template <FieldFill kFill, typename Value> constexpr bool DefaultFits(Value valu
 }
 
 #define PELORIN_CHECK_DEFAULT(fill, member, record, row, group, label, control, maxChars, entry,   \
-                              value)                                                               \
+                              value, kind, reads, meaning)                                         \
     static_assert(DefaultFits<FieldFill::fill>(value), "the default of " #member " does not fit");
 PELORIN_FORMAT_FIELDS(PELORIN_CHECK_DEFAULT)
 #undef PELORIN_CHECK_DEFAULT
@@ -37,7 +37,7 @@ constexpr void PutDefault(Stored& stored, Value value) {
 constexpr DefaultFormat BuiltIn() {
     DefaultFormat record{};
 #define PELORIN_PUT_DEFAULT(fill, member, recordMember, row, group, label, control, maxChars,      \
-                            entry, value)                                                          \
+                            entry, value, kind, reads, meaning)                                    \
     PutDefault<FieldFill::fill>(record.recordMember, value);
     PELORIN_FORMAT_FIELDS(PELORIN_PUT_DEFAULT)
 #undef PELORIN_PUT_DEFAULT

@@ -14,7 +14,7 @@ struct DefaultFormat {
 #define PELORIN_RECORD_MEMBER_Text(record) const char* record;
 #define PELORIN_RECORD_MEMBER_Flag(record) std::int32_t record;
 #define PELORIN_DECLARE_RECORD_MEMBER(fill, member, record, row, group, label, control, maxChars,  \
-                                      entry, value)                                                \
+                                      entry, value, kind, reads, meaning)                          \
     PELORIN_RECORD_MEMBER_##fill(record)
     PELORIN_FORMAT_FIELDS(PELORIN_DECLARE_RECORD_MEMBER)
 #undef PELORIN_DECLARE_RECORD_MEMBER

@@ -22,7 +22,7 @@ struct ListedRow {
 
 constexpr ListedRow kListed[] = {
 #define PELORIN_LIST_ROW(fill, member, record, number, group, label, control, maxChars, entry,     \
-                         value)                                                                    \
+                         value, kind, reads, meaning)                                              \
     {number, Row(FieldGroup::group, label, control, maxChars, FieldEntry::entry, &F::member)},
     PELORIN_FORMAT_FIELDS(PELORIN_LIST_ROW)
 #undef PELORIN_LIST_ROW

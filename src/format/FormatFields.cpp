@@ -24,7 +24,7 @@ void FillFromRecord(Value& value, Stored stored) {
 
 void FormatFields::SetFromRecord(const DefaultFormat& r) {
 #define PELORIN_FILL_FIELD(fill, member, record, row, group, label, control, maxChars, entry,      \
-                           value)                                                                  \
+                           value, kind, reads, meaning)                                            \
     FillFromRecord<FieldFill::fill>(member, r.record);
     PELORIN_FORMAT_FIELDS(PELORIN_FILL_FIELD)
 #undef PELORIN_FILL_FIELD

@@ -18,7 +18,7 @@ struct FormatFields {
 #define PELORIN_FIELD_VALUE_NoCase std::int32_t
 #define PELORIN_FIELD_VALUE_Flag std::int32_t
 #define PELORIN_DECLARE_FIELD(fill, member, record, row, group, label, control, maxChars, entry,   \
-                              value)                                                               \
+                              value, kind, reads, meaning)                                         \
     PELORIN_FIELD_VALUE_##fill member{};
     PELORIN_FORMAT_FIELDS(PELORIN_DECLARE_FIELD)
 #undef PELORIN_DECLARE_FIELD

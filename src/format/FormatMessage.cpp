@@ -25,7 +25,7 @@ constexpr Position At(FieldFill fill, std::int32_t F::*flag) {
 // The field list stands in message order; NoCase is listed there but travels inside Mode Length.
 constexpr Position kListed[] = {
 #define PELORIN_LIST_POSITION(fill, member, record, row, group, label, control, maxChars, entry,   \
-                              value)                                                               \
+                              value, kind, reads, meaning)                                         \
     At(FieldFill::fill, &F::member),
     PELORIN_FORMAT_FIELDS(PELORIN_LIST_POSITION)
 #undef PELORIN_LIST_POSITION
