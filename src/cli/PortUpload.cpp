@@ -17,6 +17,8 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
     m_status.port = std::move(port);
     m_status.total = message.size();
     m_answerTimer.setSingleShot(true);
+    // A coarse timer may end the wait up to 5 % early; "after N s" must never come sooner.
+    m_answerTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_answerTimer, &QTimer::timeout, [this] {
         Stop("no answer from the display on " + m_status.port + " after " +
              std::to_string(m_timeout.count()) + " s");

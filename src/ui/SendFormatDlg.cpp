@@ -43,6 +43,8 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     m_start = static_cast<QPushButton*>(Control(kStartButton));
     m_status = static_cast<QLabel*>(Control(kUploadStatus));
     m_noAnswerTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the line says the display had the whole delay.
+    m_noAnswerTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_noAnswerTimer, &QTimer::timeout, this, &CSendFormatDlg::OnNoAnswer);
     m_serial->SetEventHandler([this] { OnSerialEvent(); });
 }

@@ -1,12 +1,14 @@
 #include "ui/SendFormatDlg.h"
 #include "support/FakeSerialControl.h"
 #include "support/SendDialogDriver.h"
+#include "support/TimerPhase.h"
 #include "transfer/UploadPosition.h"
 #include "ui/DialogUnits.h"
 #include "ui/SendFormatLayout.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -358,6 +360,18 @@ TEST_F(SendFormatDlgTest, AnAnswerInTimeKeepsTheNoAnswerLineAway) {
     serial->Raise(SerialControl::kReceiveEvent, "Ready");
     QTest::qWait(100);
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
+}
+
+// A lower bound only: a loaded machine may run the line late, never early.
+TEST_F(SendFormatDlgTest, TheNoAnswerLineNeverComesBeforeItsDelay) {
+    dialog->SetNoAnswerDelay(std::chrono::seconds(5));
+    WaitUntilJustPastASecond();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Status().contains(QStringLiteral("No answer yet")); }, 30000));
+    EXPECT_GE(clock.elapsed(), 5000);
 }
 
 TEST_F(SendFormatDlgTest, ThePortEntryIsLockedWhileTheUploadRunsAndFreedByAFailure) {
