@@ -33,6 +33,12 @@ std::error_code CheckRegularFile(const struct stat& status) {
     return NotAFile::Device; // character and block devices, the only kinds left
 }
 
+std::error_code CheckWritableFile(const struct stat& status) {
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return SystemError(EACCES);
+    return {};
+}
+
 std::error_code FollowLinks(const fs::path& path, fs::path& name) {
     name = path;
     for (int followed = 0;; ++followed) {

@@ -10,6 +10,10 @@
 // Passes a regular file; a folder gives EISDIR, anything else its NotAFile reason.
 std::error_code CheckRegularFile(const struct stat& status);
 
+// Passes a file that someone may write. One with no write permission bit at all gives EACCES, as
+// opening it would for any user but the superuser, who is refused it too: a read-only file stays.
+std::error_code CheckWritableFile(const struct stat& status);
+
 // The name that a write through path reaches: symbolic links followed to the end of the chain,
 // also when the last one names nothing yet. A loop gives ELOOP and changes nothing.
 std::error_code FollowLinks(const std::filesystem::path& path, std::filesystem::path& name);

@@ -210,6 +210,8 @@ std::error_code StoreFile(const fs::path& path, const std::string& bytes) {
 
     if (const std::error_code notRegular = CheckRegularFile(status))
         return notRegular;
+    if (const std::error_code readOnly = CheckWritableFile(status))
+        return readOnly;
     // A file that may not be written is not replaced either, as truncating it would have failed.
     if (const std::error_code notWritable = OpenRegular(name, O_WRONLY, file))
         return notWritable;

@@ -49,6 +49,22 @@ TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(Entries(m_folder), std::set<std::string>{"full.mv4"});
 }
 
+// The superuser may open any file for writing; a file that nobody may write is refused all the
+// same.
+TEST_F(FormatFile, ARootSaveRefusesAFileWithoutAnyWritePermission) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser";
+    const fs::path path = folder_ / "read-only.mv4";
+    Store(path, "old read-only file");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::set<std::string> before = Entries(folder_);
+    const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
+    EXPECT_EQ(error, std::errc::permission_denied) << error.message();
+    EXPECT_EQ(error.message(), "Permission denied");
+    EXPECT_EQ(Load(path), "old read-only file");
+    EXPECT_EQ(Entries(folder_), before);
+}
+
 TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
     const fs::perms readOnly =
         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
