@@ -17,6 +17,8 @@ void CPelorinDlg::OnSend() {
     // leaves it as it was.
     if (dialog.exec() == QDialog::Accepted)
         ShowOutcome(SentStatus(dialog.PortInUse(), QTime::currentTime()));
+    else if (dialog.RefusedBeforeSending())
+        ShowOutcome(RefusedUploadStatus(dialog.PortInUse(), QTime::currentTime()));
     else if (!dialog.PortInUse().isEmpty())
         ShowOutcome(CancelledStatus(dialog.PortInUse(), QTime::currentTime()));
 }

@@ -38,6 +38,11 @@ public:
 
     // The port of the upload that was started last, as the user gave it; empty when none was.
     const QString& PortInUse() const { return m_portInUse; }
+    // Whether the display refused that upload ("*") before any character of the format went out:
+    // a "*" is only heard while waking or after a "Ready", which sends the first character.
+    bool RefusedBeforeSending() const {
+        return !m_portInUse.isEmpty() && m_session.StopReceived() && m_session.waking();
+    }
 
     std::string portName;
 

@@ -44,6 +44,11 @@ QString CancelledStatus(const QString& port, const QTime& at) {
         .arg(port, Clock(at));
 }
 
+QString RefusedUploadStatus(const QString& port, const QTime& at) {
+    return QStringLiteral("Upload to %1 refused by the display at %2 (*): it took no format.")
+        .arg(port, Clock(at));
+}
+
 QString OpenedStatus(const QString& fileName, const QTime& at) {
     return QStringLiteral("Opened %1 at %2.").arg(fileName, Clock(at));
 }

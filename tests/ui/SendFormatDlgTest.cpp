@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -334,6 +335,35 @@ TEST_F(SendFormatDlgTest, AStarSaysTheDisplayRefusedUntilAReadyComes) {
     EXPECT_EQ(Status(), QStringLiteral("Sending character 2 of 7"));
     serial->Raise(SerialControl::kReceiveEvent, "*");
     EXPECT_EQ(Status(), refused);
+}
+
+// Whether the display refused before any character of the format went out, which the main
+// window's outcome line tells apart: the answers given after Start, in order.
+TEST_F(SendFormatDlgTest, ARefusalBeforeTheFirstCharacterIsToldFromOneAfterIt) {
+    EXPECT_FALSE(dialog->RefusedBeforeSending()); // no upload yet
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false},
+        {{"*"}, true},
+        {{"*", "**"}, true},
+        {{"Ready", "*"}, false},
+        {{"Ready", "~", "*"}, false},
+        {{"*", "Ready"}, false},
+    };
+    for (const auto& [answers, refusedBeforeSending] : cases) {
+        SCOPED_TRACE(testing::PrintToString(answers));
+        auto control = std::make_unique<FakeSerialControl>(log);
+        serial = control.get();
+        dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));
+        dialog->SetMessage(kMessage);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        for (const std::string& answer : answers)
+            serial->Raise(SerialControl::kReceiveEvent, answer);
+        Cancel()->click();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(dialog->RefusedBeforeSending(), refusedBeforeSending);
+    }
 }
 
 TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn) {

@@ -305,6 +305,7 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
         << Outcome().toStdString();
 }
 
+// The display took nothing, so the window does not say it may hold an incomplete format.
 TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
     DisplayOptions star;
     star.script.answerStar = true;
@@ -321,9 +322,10 @@ TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(display.Listener().Formats().empty());
-    EXPECT_TRUE(Outcome().startsWith(QStringLiteral("Upload to ") +
-                                     QString::fromStdString(display.Path()) +
-                                     QStringLiteral(" cancelled at ")));
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(display.Path()) +
+                          QStringLiteral(" refused by the display at \\d\\d:\\d\\d:\\d\\d "
+                                         "\\(\\*\\): it took no format\\.")))
+        << Outcome().toStdString();
 }
 
 // A display that never answers: the master side of a pseudo-terminal that takes everything and
