@@ -22,9 +22,15 @@
 
 namespace {
 
-// File names are not format text: they reach the file layer in the system's local 8-bit form.
+// File names are not format text. On Windows they reach the file layer as UTF-16, its own wide
+// form (a path built from bytes would take each byte for one character); elsewhere in the
+// system's local 8-bit form.
 std::filesystem::path LocalPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 // A name that is no file says what it is instead; any other failure gives the system's reason.
