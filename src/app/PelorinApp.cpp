@@ -3,8 +3,8 @@
 #include "AboutDlg.h"
 #include "PlatformServices.h"
 #include "StartupFailures.h"
+#include "transfer/serial/Latin1Text.h"
 #include "ui/ApplicationName.h"
-#include "ui/Latin1Text.h"
 #include "ui/PelorinDlg.h"
 
 #include <QMessageBox>

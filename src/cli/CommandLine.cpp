@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "format/FrameText.h"
+#include "transfer/serial/Latin1Text.h"
 #include "ui/SendFormatLayout.h"
 
 #include <QCommandLineParser>
@@ -32,10 +33,6 @@ const char* const kProgramHelp =
     "Exit status: 0 success, 1 an upload failed or check found problems, 2 bad usage or an\n"
     "unreadable file, 130 interrupted.\n";
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};
 }
@@ -55,7 +52,7 @@ std::string CommandHelp(const QCommandLineParser& parser, const char* usage,
     QString generated = parser.helpText();
     const int options = generated.indexOf(QLatin1String("Options:"));
     return std::string("Usage: pelorin-cli ") + usage + "\n\n" + description + "\n\n" +
-           Latin1(options >= 0 ? generated.mid(options) : generated);
+           ToLatin1Text(options >= 0 ? generated.mid(options) : generated);
 }
 
 // Adds --help to the command's options and parses its arguments. False when the command is not
@@ -65,7 +62,7 @@ bool ParseCommand(QCommandLineParser& parser, const QStringList& arguments, cons
     const QCommandLineOption help = HelpOption();
     parser.addOption(help);
     if (!parser.parse(arguments)) {
-        error = Latin1(parser.errorText());
+        error = ToLatin1Text(parser.errorText());
         return false;
     }
     if (!parser.isSet(help))
@@ -80,7 +77,7 @@ std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLin
                              FormatChoice& choice) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return "more than one format file was given: " + Latin1(files.join(", "));
+        return "more than one format file was given: " + ToLatin1Text(files.join(", "));
     choice.builtIn = parser.isSet(builtIn);
     if (choice.builtIn && !files.isEmpty())
         return "give either a format file or --default, not both";
@@ -117,7 +114,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         return error;
     request.action = CliAction::Send;
     for (const QString& name : parser.values(port))
-        request.ports.push_back(Latin1(name));
+        request.ports.push_back(ToLatin1Text(name));
     if (request.ports.empty())
         request.ports.emplace_back(kInitialPort);
     if (parser.isSet(timeout)) {
@@ -126,7 +123,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         if (!number || seconds < 1 || seconds > kLongestTimeoutSeconds)
             return "--timeout needs a whole number of seconds from 1 to " +
                    std::to_string(kLongestTimeoutSeconds) + ", not \"" +
-                   Latin1(parser.value(timeout)) + "\"";
+                   ToLatin1Text(parser.value(timeout)) + "\"";
         request.timeoutSeconds = seconds;
     }
     request.quiet = parser.isSet(quiet);
@@ -146,7 +143,7 @@ std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
             request, error))
         return error;
     if (!parser.positionalArguments().isEmpty())
-        return "ports takes no argument: " + Latin1(parser.positionalArguments().join(' '));
+        return "ports takes no argument: " + ToLatin1Text(parser.positionalArguments().join(' '));
     request.action = CliAction::Ports;
     request.json = parser.isSet(json);
     return {};
@@ -173,10 +170,10 @@ std::string ParseShow(const QStringList& arguments, CliRequest& request) {
 // --frame as bytes: every character must be Latin-1 before its escapes and names are read.
 std::string ReadFrameText(const QString& text, FrameChoice& frame) {
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i).unicode() > 0xFF)
+        if (!IsLatin1(text.at(i)))
             return "--frame has a character that is not 8-bit (Latin-1) at character " +
                    std::to_string(i + 1) + ": write bytes as \\xHH";
-    const FrameTextParse parse = ParseFrameText(Latin1(text));
+    const FrameTextParse parse = ParseFrameText(ToLatin1Text(text));
     if (!parse.Ok())
         return "--frame: " + parse.error;
     frame.source = FrameChoice::Source::Text;
@@ -239,7 +236,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QStringList withName = arguments;
     withName.prepend(QLatin1String(kProgramName));
     if (!program.parse(withName)) {
-        parsed.error = Latin1(program.errorText());
+        parsed.error = ToLatin1Text(program.errorText());
         return parsed;
     }
     if (program.isSet(version)) {
@@ -267,7 +264,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     else if (command == QLatin1String("check"))
         parsed.error = ParseCheck(rest, request);
     else
-        parsed.error = "unknown command \"" + Latin1(command) +
+        parsed.error = "unknown command \"" + ToLatin1Text(command) +
                        "\"; the commands are send, ports, show and check";
     return parsed;
 }

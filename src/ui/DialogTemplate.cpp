@@ -1,8 +1,8 @@
 #include "DialogTemplate.h"
 
 #include "DialogUnits.h"
-#include "Latin1Text.h"
 #include "PelorinIcon.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "EntryValidator.h"
 
-#include "Latin1Text.h"
 #include "format/FieldTable.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QLineEdit>
 

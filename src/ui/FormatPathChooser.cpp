@@ -1,6 +1,6 @@
 #include "FormatPathChooser.h"
 
-#include "Latin1Text.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -13,8 +13,8 @@ void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind) {
     dialog.setNameFilter(FromLatin1Text(kFormatFileFilter));
     // A name typed without any extension is saved as a format file, so that it shows in the
     // open dialog's filter; the overwrite question then concerns that name.
-    dialog.setDefaultSuffix(
-        kind == FormatFileDialog::Save ? QString::fromLatin1(kFormatFileExtension) : QString());
+    dialog.setDefaultSuffix(kind == FormatFileDialog::Save ? FromLatin1Text(kFormatFileExtension)
+                                                           : QString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 

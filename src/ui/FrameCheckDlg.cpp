@@ -4,11 +4,11 @@
 #include "FrameCheckLayout.h"
 #include "FramePointing.h"
 #include "FrameRuler.h"
-#include "Latin1Text.h"
 #include "format/FormatGroups.h"
 #include "format/FormatReading.h"
 #include "format/FrameText.h"
 #include "format/ValueMeaning.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,8 +118,8 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
 void CFrameCheckDlg::BuildMenus() {
     auto* useAs = new QMenu(this);
     for (const FieldGroup group : kReadingOrder)
-        connect(useAs->addAction(QString::fromLatin1(GroupCaption(group))), &QAction::triggered,
-                this, [this, group] { UseAs(group); });
+        connect(useAs->addAction(FromLatin1Text(GroupCaption(group))), &QAction::triggered, this,
+                [this, group] { UseAs(group); });
     static_cast<QPushButton*>(Control(kUseAsButton))->setMenu(useAs);
 
     auto* useCode = new QMenu(this);
@@ -231,14 +231,14 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
             positions = Capitalised(PositionsText(*group.index, last));
             // Positions far past any frame cannot be shown and need no span.
             if (*group.index < static_cast<std::int64_t>(m_frame.size()))
-                spans.push_back({QString::fromLatin1(GroupCaption(group.group)),
+                spans.push_back({FromLatin1Text(GroupCaption(group.group)),
                                  static_cast<int>(*group.index),
                                  static_cast<int>(std::min<std::int64_t>(
                                      last, static_cast<std::int64_t>(m_frame.size()) - 1)),
                                  colour});
         }
         const QString cells[kColumnCount] = {
-            QString::fromLatin1(GroupCaption(group.group)), positions,
+            FromLatin1Text(GroupCaption(group.group)), positions,
             group.text ? FromLatin1Text(FrameDisplayForm(*group.text)) : QString(),
             group.reading ? FromLatin1Text(*group.reading) : QString()};
         for (int column = 0; column < kColumnCount; ++column) {

@@ -1,10 +1,10 @@
 #include "FramePointing.h"
 
 #include "EntryValidator.h"
-#include "Latin1Text.h"
 #include "format/FieldTable.h"
 #include "format/FrameText.h"
 #include "format/ValueMeaning.h"
+#include "transfer/serial/Latin1Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "FrameRuler.h"
 
-#include "Latin1Text.h"
 #include "format/FrameText.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ constexpr int kMaxStretch = 3;
 QString CellText(char byte) {
     const auto code = static_cast<unsigned char>(byte);
     if (const char* name = ControlName(code))
-        return QString::fromLatin1(name);
+        return FromLatin1Text(name);
     return FromLatin1Text(ByteDisplay(code));
 }
 

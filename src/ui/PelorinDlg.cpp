@@ -3,13 +3,13 @@
 #include "AboutCommand.h"
 #include "ApplicationName.h"
 #include "EntryValidator.h"
-#include "Latin1Text.h"
 #include "MainWindowLayout.h"
 #include "PelorinIcon.h"
 #include "StatusTexts.h"
 #include "ValueMarks.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ CPelorinDlg::~CPelorinDlg() = default;
 void CPelorinDlg::AddFileMenu() {
     QMenu* file = m_menuBar->addMenu(QStringLiteral("File"));
     for (const FileMenuItem& item : kFileMenu) {
-        QAction* action = file->addAction(QString::fromLatin1(item.text));
+        QAction* action = file->addAction(FromLatin1Text(item.text));
         action->setShortcut(item.shortcut);
         connect(action, &QAction::triggered, this, item.run);
     }

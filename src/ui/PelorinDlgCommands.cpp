@@ -7,6 +7,7 @@
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 #include "format/NotAFile.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,9 @@ void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
     const QString shown = QDir::toNativeSeparators(path);
     const QString text =
         error.category() == NotAFileCategory()
-            ? QStringLiteral("%1 is %2, not a file.")
-                  .arg(shown, QString::fromLatin1(error.message().c_str()))
+            ? QStringLiteral("%1 is %2, not a file.").arg(shown, FromLatin1Text(error.message()))
             : QStringLiteral("%1 \"%2\".\n%3.")
-                  .arg(QString::fromLatin1(what), shown, QString::fromLocal8Bit(error.message()));
+                  .arg(FromLatin1Text(what), shown, QString::fromLocal8Bit(error.message()));
     QMessageBox::warning(owner, ApplicationName(), text);
 }
 

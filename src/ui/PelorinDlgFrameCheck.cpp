@@ -4,8 +4,8 @@
 
 #include "EntryValidator.h"
 #include "FrameCheckDlg.h"
-#include "Latin1Text.h"
 #include "format/FieldTable.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "PortEntry.h"
 
-#include "Latin1Text.h"
 #include "transfer/PortMapping.h"
+#include "transfer/serial/Latin1Text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ PortEntry::PortEntry(QWidget* parent, PortLister listPorts)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     for (const char* port : kFixedPorts)
-        addItem(QString::fromLatin1(port));
+        addItem(FromLatin1Text(port));
 }
 
 void PortEntry::showPopup() {

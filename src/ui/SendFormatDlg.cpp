@@ -1,12 +1,12 @@
 #include "SendFormatDlg.h"
 
 #include "ApplicationName.h"
-#include "Latin1Text.h"
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
 #include "StatusTexts.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPosition.h"
+#include "transfer/serial/Latin1Text.h"
 #include "transfer/serial/QtSerialControl.h"
 
 #include <QLabel>

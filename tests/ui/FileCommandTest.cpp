@@ -8,8 +8,8 @@
 #include "format/FieldTable.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
+#include "transfer/serial/Latin1Text.h"
 #include "ui/FormatPathChooser.h"
-#include "ui/Latin1Text.h"
 #include "ui/MainWindowLayout.h"
 
 #include <QAbstractButton>

@@ -6,10 +6,10 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "format/FormatGroups.h"
+#include "transfer/serial/Latin1Text.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
 #include "ui/FrameRuler.h"
-#include "ui/Latin1Text.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,20 +1,14 @@
 #include "transfer/serial/AvailablePorts.h"
 
+#include "transfer/serial/Latin1Text.h"
+
 #include <QSerialPortInfo>
-
-namespace {
-
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-} // namespace
 
 std::vector<AvailablePort> AvailablePorts() {
     std::vector<AvailablePort> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.push_back({Latin1(info.portName()), Latin1(info.systemLocation()),
-                         Latin1(info.description()), Latin1(info.manufacturer()),
-                         Latin1(info.serialNumber())});
+        ports.push_back({ToLatin1Text(info.portName()), ToLatin1Text(info.systemLocation()),
+                         ToLatin1Text(info.description()), ToLatin1Text(info.manufacturer()),
+                         ToLatin1Text(info.serialNumber())});
     return ports;
 }

@@ -1,6 +1,7 @@
 #include "transfer/serial/QtSerialControl.h"
 
 #include "transfer/PortMapping.h"
+#include "transfer/serial/Latin1Text.h"
 #include "transfer/serial/OpenFailure.h"
 #include "transfer/serial/OpenFailureDiagnosis.h"
 
@@ -18,14 +19,10 @@
 
 namespace {
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
 // The system's wording of an error, which may be translated into the user's language: decoded
 // from the locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
 std::string SystemReason(int errorNumber) {
-    return Latin1(QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return ToLatin1Text(QString::fromLocal8Bit(std::strerror(errorNumber)));
 }
 
 std::string UpToNul(const char* data, std::size_t size) {
@@ -119,7 +116,7 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
     if (!m_port.setBaudRate(parsed.baudRate) || !m_port.setParity(QtParity(parsed.parity)) ||
         !m_port.setDataBits(static_cast<QSerialPort::DataBits>(parsed.dataBits)) ||
         !m_port.setStopBits(QtStopBits(parsed.stopBits))) {
-        const std::string reason = Latin1(m_port.errorString());
+        const std::string reason = ToLatin1Text(m_port.errorString());
         m_lineSettings = previous;
         ApplyLineSettings();
         throw SerialError("Cannot use the line settings \"" + settings + "\" on " + m_device +
@@ -167,8 +164,7 @@ void QtSerialControl::Open() {
     if (m_port.isOpen())
         throw SerialError(m_device + " is already open.");
     m_lostReason.clear();
-    m_port.setPortName(
-        QString::fromLatin1(m_device.data(), static_cast<qsizetype>(m_device.size())));
+    m_port.setPortName(FromLatin1Text(m_device));
     ApplyLineSettings();
     if (!m_port.open(QIODevice::ReadWrite))
         FailOpen();
@@ -209,10 +205,10 @@ void QtSerialControl::FailOpen() {
         // The terminal requests failed: ENOTTY from a file or device that is no terminal.
         if (NotATerminal(facts.path))
             facts.kind = OpenFailure::NotATerminal;
-        facts.reason = Latin1(m_port.errorString());
+        facts.reason = ToLatin1Text(m_port.errorString());
         break;
     default:
-        facts.reason = Latin1(m_port.errorString());
+        facts.reason = ToLatin1Text(m_port.errorString());
         break;
     }
     m_port.clearError();
@@ -254,8 +250,8 @@ void QtSerialControl::writeText(const std::string& text) {
         const qint64 accepted = m_port.write(characters.data() + direct,
                                              static_cast<qint64>(characters.size() - direct));
         if (accepted < 0)
-            throw SerialError("Cannot send to " + m_device + ": " + Latin1(m_port.errorString()) +
-                              ".");
+            throw SerialError("Cannot send to " + m_device + ": " +
+                              ToLatin1Text(m_port.errorString()) + ".");
         m_transmitQueue.Buffered(static_cast<std::size_t>(accepted));
     }
     WatchTransmit(Noticed::InCall);

@@ -1,4 +1,4 @@
-#include "Latin1Text.h"
+#include "transfer/serial/Latin1Text.h"
 
 QString FromLatin1Text(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
