@@ -27,7 +27,7 @@ TEST(PortUploadTimeout, NoAnswerIsNeverReportedBeforeTheTimeout) {
     QElapsedTimer clock;
     clock.start();
     upload.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return upload.Status().finished(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return upload.Status().Finished(); }, 30000));
     EXPECT_GE(clock.elapsed(), 5000);
     EXPECT_EQ(upload.Status().reason,
               "no answer from the display on " + silent.DevicePath() + " after 5 s");

@@ -54,15 +54,15 @@ TEST_F(FormatFile, WriteCutShortLeavesTheOldFileAndNoTemporaryFile) {
 TEST_F(FormatFile, ARootSaveRefusesAFileWithoutAnyWritePermission) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs the superuser";
-    const fs::path path = folder_ / "read-only.mv4";
+    const fs::path path = m_folder / "read-only.mv4";
     Store(path, "old read-only file");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::set<std::string> before = Entries(folder_);
+    const std::set<std::string> before = Entries(m_folder);
     const std::error_code error = WriteFormatFile(path, EncodeFormat(Defaults()));
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(error.message(), "Permission denied");
     EXPECT_EQ(Load(path), "old read-only file");
-    EXPECT_EQ(Entries(folder_), before);
+    EXPECT_EQ(Entries(m_folder), before);
 }
 
 TEST_F(FormatFile, NoAccessLeavesTheOldFileAndGivesTheReason) {
