@@ -30,8 +30,8 @@ const char* const kProgramHelp =
     "  -h, --help      show this text; COMMAND --help shows the command's options\n"
     "  -v, --version   show the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 an upload failed or check found problems, 2 bad usage or an\n"
-    "unreadable file, 130 interrupted.\n";
+    "Exit status: 0 success, 1 an upload failed, check found problems or the output could not\n"
+    "be written (for check: 2), 2 bad usage or an unreadable file, 130 interrupted.\n";
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};
@@ -103,7 +103,9 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         "any answer after that (default 30).",
         "SECONDS");
     const QCommandLineOption quiet({"q", "quiet"}, "Print only failures.");
-    parser.addOptions({port, builtIn, timeout, quiet});
+    const QCommandLineOption force(
+        "force", "Send a file even when it does not hold the 38 values of a format.");
+    parser.addOptions({port, builtIn, timeout, quiet, force});
     parser.addPositionalArgument("FILE.mv4", "The format file to upload.");
     std::string error;
     if (!ParseCommand(parser, arguments, "send [--port PORT]... [FILE.mv4 | --default]",
@@ -127,6 +129,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         request.timeoutSeconds = seconds;
     }
     request.quiet = parser.isSet(quiet);
+    request.force = parser.isSet(force);
     return ReadFormatChoice(parser, builtIn, request.format);
 }
 
@@ -202,7 +205,8 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
             "the frame, each\ngroup's positions, picked characters and reading, then the problems "
             "with their codes;\nwithout a frame, the problems of the format alone. --json gives "
             "one object: frame, groups,\nproblems.\n"
-            "Exit status: 0 no problem, 1 problems found, 2 bad usage or an unreadable file.",
+            "Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or "
+            "output that\ncould not be written.",
             request, error))
         return error;
     request.action = CliAction::Check;

@@ -30,6 +30,7 @@ struct CliRequest {
     FrameChoice frame;              // check
     int timeoutSeconds = 30;        // send
     bool quiet = false;             // send
+    bool force = false;             // send: a file not shaped like a format is sent all the same
     bool json = false;              // ports, show, check
     std::string helpText;           // ShowHelp: the text for the program or the command
 };

@@ -3,6 +3,7 @@
 #include "format/DefaultFormat.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
+#include "ui/FormatLikeness.h"
 
 LoadedFormat LoadFormat(const FormatChoice& choice) {
     LoadedFormat loaded;
@@ -15,6 +16,10 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
         loaded.error = "cannot read the format file " + choice.path + ": " + file.error.message();
         return loaded;
     }
+    if (!LooksLikeFormat(file.text))
+        loaded.unlike = choice.path + " does not look like a format file: it holds " +
+                        std::to_string(ValueCount(file.text)) + " values where a format has " +
+                        std::to_string(FormatValueCount());
     DecodeFormat(file.text, loaded.fields);
     return loaded;
 }

@@ -6,6 +6,7 @@
 #include "PortListing.h"
 #include "ProgressBoard.h"
 #include "ReadingReport.h"
+#include "RepeatedDevice.h"
 #include "UploadRunner.h"
 #include "format/FormatMessage.h"
 #include "format/ReadingJson.h"
@@ -15,7 +16,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <sys/ioctl.h>
@@ -43,10 +46,33 @@ std::size_t TerminalColumns() {
     return kDefaultColumns;
 }
 
+// A file that is not shaped like a format is worth a word; only send refuses it.
+void WarnIfUnlike(const LoadedFormat& format) {
+    if (!format.unlike.empty())
+        WriteError(std::string(kProgramName) + ": warning: " + format.unlike + "\n");
+}
+
+// Standard output once the command has written it all: 0, or the status for output that did
+// not reach its file (a full disk, a closed pipe) after saying so.
+int CheckOutput(int failedStatus) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout))
+        return 0;
+    const int reason = errno;
+    WriteError(std::string(kProgramName) + ": cannot write the output: " +
+               (reason != 0 ? std::strerror(reason) : "the system gave no reason") + "\n");
+    return failedStatus;
+}
+
 int Send(const CliRequest& request) {
+    if (const std::string repeated = RepeatedDevice(request.ports); !repeated.empty())
+        return Fail(repeated + "; nothing was sent");
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
         return Fail(format.error + "; nothing was sent");
+    if (!format.unlike.empty() && !request.force)
+        return Fail(format.unlike + "; nothing was sent (--force sends it all the same)");
     const ProgressStyle style = request.quiet             ? ProgressStyle::Quiet
                                 : ::isatty(STDERR_FILENO) ? ProgressStyle::Redrawn
                                                           : ProgressStyle::Appended;
@@ -64,6 +90,7 @@ int Show(const CliRequest& request) {
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
         return Fail(format.error);
+    WarnIfUnlike(format);
     const std::string text = request.json ? FormatJson(format.fields) : FormatTable(format.fields);
     std::fputs(text.c_str(), stdout);
     return 0;
@@ -74,6 +101,7 @@ int Check(const CliRequest& request) {
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
         return Fail(format.error);
+    WarnIfUnlike(format);
     const LoadedFrame frame = LoadFrame(request.frame);
     if (!frame.error.empty())
         return Fail(frame.error);
@@ -98,26 +126,33 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty())
         return Fail(parsed.error + "\nTry \"" + kProgramName + " --help\".");
     const CliRequest& request = parsed.request;
+    int status = 0;
     try {
         switch (request.action) {
         case CliAction::ShowHelp:
             std::fputs(request.helpText.c_str(), stdout);
-            return 0;
+            break;
         case CliAction::ShowVersion:
             std::printf("%s %s\n", kProgramName, PELORIN_VERSION);
-            return 0;
+            break;
         case CliAction::Send:
-            return Send(request);
+            status = Send(request);
+            break;
         case CliAction::Ports:
-            return Ports(request);
+            status = Ports(request);
+            break;
         case CliAction::Show:
-            return Show(request);
+            status = Show(request);
+            break;
         case CliAction::Check:
-            return Check(request);
+            status = Check(request);
+            break;
         }
     } catch (const std::exception& error) {
         WriteError(std::string(kProgramName) + ": " + error.what() + "\n");
-        return 1;
+        status = 1;
     }
-    return 0;
+    // check's 1 means problems found, so its output failure is told apart.
+    const int unwritten = CheckOutput(request.action == CliAction::Check ? kUsageError : 1);
+    return unwritten != 0 ? unwritten : status;
 }

@@ -1,0 +1,38 @@
+#include "RepeatedDevice.h"
+
+#include "transfer/PortMapping.h"
+
+#include <climits>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// The device a port opens, as the upload maps it; a path that exists is resolved through its
+// links and "..", one that does not is compared as written.
+std::string DeviceOf(const std::string& port) {
+    std::string device;
+    const PortChoice choice = ChoosePort(port);
+    try {
+        device = choice.byNumber ? PortDeviceForNumber(choice.number) : PortDevicePath(choice.name);
+    } catch (const std::exception&) {
+        return port; // a number no port has: its upload reports it
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(device.c_str(), resolved))
+        return resolved;
+    return device;
+}
+
+} // namespace
+
+std::string RepeatedDevice(const std::vector<std::string>& ports) {
+    std::vector<std::string> devices;
+    for (const std::string& port : ports)
+        devices.push_back(DeviceOf(port));
+    for (std::size_t later = 1; later < ports.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+            if (devices[earlier] == devices[later])
+                return ports[earlier] + " and " + ports[later] + " name the same device";
+    return {};
+}
