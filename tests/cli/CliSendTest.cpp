@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "FormatReport.h"
 #include "PtyMaster.h"
+#include "ScriptedDisplay.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 #include "support/DisplayRun.h"
@@ -98,6 +99,50 @@ TEST(CliSend, ADisplayThatNeverAnswersFailsAfterTheTimeout) {
         << result.err;
 }
 
+// After "Ready" the time counts from the display's last answer: a display that falls silent
+// mid-message fails the upload as one that never answers does.
+TEST(CliSend, ADisplayThatFallsSilentAfterReadyFailsAfterTheTimeout) {
+    ScriptedDisplay display(3, DefaultMessage().size());
+
+    const CliResult result =
+        RunCli({"send", "--default", "--timeout", "1", "--port", Q(display.path())});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Holds(result.err, display.path() + ": failed: no answer from the display on " +
+                                      display.path() + " after 1 s\n"))
+        << result.err;
+    EXPECT_EQ(display.Finish().acknowledgedAt.size(), 3u);
+}
+
+TEST(CliSend, TheDisplayReceivesWakeCodesThenAfterAPauseTheMessageOneCharacterPerAnswer) {
+    using namespace std::chrono;
+    const std::string wakeCode = "&+&902135\r";
+    const std::string message = DefaultMessage();
+    ScriptedDisplay display(message.size(), message.size());
+
+    const CliResult result = RunCli({"send", "--default", "--port", Q(display.path())});
+    const ScriptedDisplay::Record record = display.Finish();
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_NE(record.readyAt, ScriptedDisplay::Clock::time_point{});
+    std::string received;
+    for (const ScriptedDisplay::Byte& byte : record.received)
+        received += byte.value;
+    ASSERT_GT(received.size(), message.size());
+    const std::size_t waking = received.size() - message.size();
+    ASSERT_EQ(received.substr(waking), message) << received;
+    ASSERT_GT(waking, 0u);
+    ASSERT_EQ(waking % wakeCode.size(), 0u) << received;
+    for (std::size_t at = 0; at < waking; at += wakeCode.size())
+        EXPECT_EQ(received.substr(at, wakeCode.size()), wakeCode) << "at " << at;
+    // No upper bound: a loaded machine may be slow, but never early.
+    EXPECT_GE(record.received[waking].at, record.readyAt + milliseconds(100));
+    ASSERT_EQ(record.acknowledgedAt.size(), message.size());
+    for (std::size_t i = 1; i < message.size(); ++i)
+        EXPECT_GE(record.received[waking + i].at, record.acknowledgedAt[i - 1])
+            << "character " << i << " came before the answer to the one before it";
+}
+
 TEST(CliSend, ADisplayThatRefusesFailsAtOnce) {
     DisplayOptions options;
     options.script.answerStar = true;
@@ -160,6 +205,78 @@ TEST(CliSend, OnATerminalEachPortsLineIsRedrawnInPlace) {
         EXPECT_TRUE(Holds(shown, "[####################] 100%  done")) << shown;
         EXPECT_FALSE(Holds(shown, display->Path() + ": waking")) << "no appended lines";
     }
+}
+
+TEST(CliSend, AFileNotShapedLikeAFormatIsSentOnlyWithForce) {
+    QTemporaryDir folder;
+    const std::string message = DefaultMessage();
+    const struct {
+        const char* name;
+        std::string text;
+        int values;
+    } files[] = {
+        {"empty.mv4", "", 0},
+        {"short.mv4", message.substr(0, message.rfind(',')), 37},
+        {"long.mv4", message + ",1", 39},
+    };
+    DisplayRun display;
+    for (const auto& f : files) {
+        const std::string path = folder.filePath(f.name).toStdString();
+        ASSERT_FALSE(WriteFormatFile(path, f.text));
+
+        const CliResult result = RunCli({"send", "--port", Q(display.path()), Q(path)});
+
+        EXPECT_EQ(result.exitCode, 2) << f.name;
+        EXPECT_TRUE(Holds(result.err, "pelorin-cli: " + path +
+                                          " does not look like a format file: it holds " +
+                                          std::to_string(f.values) +
+                                          " values where a format has 38; nothing was sent"))
+            << result.err;
+    }
+    EXPECT_EQ(display.listener().closes(), 0);
+    EXPECT_TRUE(display.listener().answers().empty());
+
+    const std::string shortFile = folder.filePath("short.mv4").toStdString();
+    const CliResult forced =
+        RunCli({"send", "--force", "--quiet", "--port", Q(display.path()), Q(shortFile)});
+
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    FormatFields decoded;
+    DecodeFormat(files[1].text, decoded);
+    ASSERT_TRUE(
+        display.listener().WaitUntil([&] { return !display.listener().formats().empty(); }));
+    EXPECT_EQ(display.listener().formats(), std::vector<std::string>{EncodeFormat(decoded)});
+}
+
+// Names that reach one device, however written, would upload to it twice or fail on the second.
+TEST(CliSend, TwoNamesOfOneDeviceAreBadUsageAndNothingIsSent) {
+    DisplayRun display;
+    const std::string path = display.path();
+    const std::string pts = "/dev/pts/";
+    ASSERT_EQ(path.rfind(pts, 0), 0u) << path;
+    const std::string detour = pts + "../pts/" + path.substr(pts.size());
+    const struct {
+        QStringList ports;
+        std::string problem;
+    } cases[] = {
+        {{Q(path), Q(path)}, path + " and " + path},
+        {{Q(path), "COM3", Q(detour)}, path + " and " + detour},
+        {{"COM3", "/dev/ttyS2"}, "COM3 and /dev/ttyS2"},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = {"send", "--default"};
+        for (const QString& port : c.ports)
+            arguments << "--port" << port;
+
+        const CliResult result = RunCli(arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << c.problem;
+        EXPECT_TRUE(Holds(result.err,
+                          "pelorin-cli: " + c.problem + " name the same device; nothing was sent"))
+            << result.err;
+    }
+    EXPECT_EQ(display.listener().closes(), 0);
+    EXPECT_TRUE(display.listener().answers().empty());
 }
 
 TEST(CliSend, BadUsageOrAnUnreadableFileSendsNothingAndExits2) {

@@ -94,3 +94,24 @@ TEST(CliPorts, JsonListsTheDialogsEntriesFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// show and check read what File, Open would show, after the word it would have asked with.
+TEST(CliShowAndCheck, AFileNotShapedLikeAFormatIsReadAfterAWarning) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("empty.mv4").toStdString();
+    ASSERT_FALSE(WriteFormatFile(path, ""));
+    for (const char* command : {"show", "check"}) {
+        const CliResult result = RunCli({command, QString::fromStdString(path)});
+
+        EXPECT_NE(result.exitCode, 2) << command << ": " << result.err;
+        EXPECT_EQ(result.err, "pelorin-cli: warning: " + path +
+                                  " does not look like a format file: it holds 0 values where a "
+                                  "format has 38\n")
+            << command;
+        EXPECT_FALSE(result.out.empty()) << command;
+    }
+}
+
+} // namespace
