@@ -3,10 +3,11 @@
 #include "format/Latin1.h"
 
 #include <algorithm>
+#include <utility>
 
 ProgressBoard::ProgressBoard(const std::vector<std::string>& ports, ProgressStyle style,
-                             std::size_t width)
-    : m_style(style), m_width(width > 1 ? width - 1 : 1) {
+                             std::size_t width, std::function<std::size_t()> rows)
+    : m_style(style), m_width(width > 1 ? width - 1 : 1), m_rows(std::move(rows)) {
     for (const std::string& port : ports) {
         PortStatus status;
         status.port = port;
@@ -36,7 +37,22 @@ std::string ProgressBoard::Lines() const {
     return lines;
 }
 
+// The cursor stands on the line under the board, so the board needs one line more than it has.
+bool ProgressBoard::Fits() const {
+    const std::size_t rows = m_rows ? m_rows() : 0;
+    return rows == 0 || m_statuses.size() < rows;
+}
+
 std::string ProgressBoard::Redraw() {
+    if (m_style == ProgressStyle::Redrawn && !Fits()) {
+        // From here on one line per change of state, after the state each port has reached.
+        m_style = ProgressStyle::Appended;
+        std::string states;
+        for (std::size_t i = 0; i < m_statuses.size(); ++i)
+            if (m_announced[i])
+                states += Latin1ToUtf8(ChangeLine(m_statuses[i])) + '\n';
+        return states;
+    }
     if (m_style != ProgressStyle::Redrawn || !m_changed)
         return {};
     m_changed = false;

@@ -3,6 +3,7 @@
 #include "PortStatus.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ enum class ProgressStyle {
 class ProgressBoard {
 public:
     // width: the terminal's columns, which no redrawn line may reach (a wrapped line would
-    // break the redraw).
-    ProgressBoard(const std::vector<std::string>& ports, ProgressStyle style, std::size_t width);
+    // break the redraw). rows: the terminal's lines now (0 when not known), asked at each
+    // redraw; a board taller than the terminal cannot go back up to its first line, so from then
+    // on the board writes one line per change of state.
+    ProgressBoard(const std::vector<std::string>& ports, ProgressStyle style, std::size_t width,
+                  std::function<std::size_t()> rows = {});
 
     // Takes the new status of the port at index; returns what to write at once.
     std::string Update(std::size_t index, const PortStatus& status);
@@ -30,11 +34,13 @@ public:
 
 private:
     std::string Lines() const;
+    bool Fits() const;
 
     std::vector<PortStatus> m_statuses;
     std::vector<bool> m_announced; // whether a port's state has been given yet
     ProgressStyle m_style;
     std::size_t m_width;
+    std::function<std::size_t()> m_rows;
     std::size_t m_portWidth = 0;
     bool m_changed = true;
     bool m_drawn = false;

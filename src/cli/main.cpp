@@ -46,6 +46,14 @@ std::size_t TerminalColumns() {
     return kDefaultColumns;
 }
 
+// 0 when not known.
+std::size_t TerminalRows() {
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
+        return size.ws_row;
+    return 0;
+}
+
 // A file that is not shaped like a format is worth a word; only send refuses it.
 void WarnIfUnlike(const LoadedFormat& format) {
     if (!format.unlike.empty())
@@ -76,7 +84,7 @@ int Send(const CliRequest& request) {
     const ProgressStyle style = request.quiet             ? ProgressStyle::Quiet
                                 : ::isatty(STDERR_FILENO) ? ProgressStyle::Redrawn
                                                           : ProgressStyle::Appended;
-    ProgressBoard board(request.ports, style, TerminalColumns());
+    ProgressBoard board(request.ports, style, TerminalColumns(), TerminalRows);
     UploadRunner runner(request.ports, EncodeFormat(format.fields),
                         std::chrono::seconds(request.timeoutSeconds), board, WriteError);
     const InterruptSignal interrupt([&runner] { runner.Interrupt(); });

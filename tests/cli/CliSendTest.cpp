@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -204,6 +205,32 @@ TEST(CliSend, OnATerminalEachPortsLineIsRedrawnInPlace) {
         EXPECT_TRUE(Holds(shown, "\r\x1b[2K" + display->Path())) << shown;
         EXPECT_TRUE(Holds(shown, "[####################] 100%  done")) << shown;
         EXPECT_FALSE(Holds(shown, display->Path() + ": waking")) << "no appended lines";
+    }
+}
+
+TEST(CliSend, OnATerminalTooShortForTheBoardEachChangeOfStateGetsALine) {
+    DisplayRun first;
+    DisplayRun second;
+    DisplayRun third;
+    PtyMaster terminal;
+    winsize small{};
+    small.ws_row = 3;
+    small.ws_col = 80;
+    ASSERT_EQ(::ioctl(terminal.fd(), TIOCSWINSZ, &small), 0);
+
+    const CliResult result = RunCli({"send", "--default", "--port", Q(first.path()), "--port",
+                                     Q(second.path()), "--port", Q(third.path())},
+                                    {}, Q(terminal.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal.fd(), buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(got));
+    EXPECT_FALSE(Holds(shown, "\x1b[")) << "nothing redrawn: " << shown;
+    for (DisplayRun* display : {&first, &second, &third}) {
+        EXPECT_TRUE(Holds(shown, display->path() + ": waking\r\n")) << shown;
+        EXPECT_TRUE(Holds(shown, display->path() + ": done\r\n")) << shown;
     }
 }
 

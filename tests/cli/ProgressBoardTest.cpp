@@ -79,4 +79,23 @@ TEST(ProgressBoard, TerminalLinesStayShorterThanTheTerminalAndFailuresFollowInFu
     EXPECT_NE(finished.find("COM1: failed: " + reason + "\n", lineEnd), std::string::npos);
 }
 
+// A board taller than the terminal cannot move back up to its first line.
+TEST(ProgressBoard, ABoardTallerThanTheTerminalWritesOneLinePerChangeOfStateFromTheNextRedraw) {
+    std::size_t rows = 3;
+    ProgressBoard board({"COM1", "COM2"}, ProgressStyle::Redrawn, 80, [&rows] { return rows; });
+    EXPECT_NE(board.Redraw().find("COM2"), std::string::npos) << "two lines and the cursor fit";
+    EXPECT_EQ(board.Update(0, Status("COM1", UploadPhase::Waking)), "");
+    EXPECT_EQ(board.Update(1, Status("COM2", UploadPhase::Sending, 5)), "");
+
+    rows = 2;
+    EXPECT_EQ(board.Redraw(), "COM1: waking\nCOM2: sending 107 characters\n");
+    std::string written;
+    written += board.Update(1, Status("COM2", UploadPhase::Sending, 6));
+    written += board.Update(1, Status("COM2", UploadPhase::Failed, 6, "no answer"));
+    written += board.Update(0, Status("COM1", UploadPhase::Done, 107));
+    rows = 50;
+    written += board.Redraw() + board.Finish();
+    EXPECT_EQ(written, "COM2: failed: no answer\nCOM1: done\n") << "nothing redrawn any more";
+}
+
 } // namespace
