@@ -83,8 +83,10 @@ private:
     // known source.
     void ShowFromSource(const QString& path);
     // When the values differ, asks whether to save them; returns whether the caller may go on
-    // and replace or drop them (saved, or the user discards them).
-    bool MayLeaveValues();
+    // and replace or drop them (saved, or the user discards them). The question names what
+    // follows: the window or its values closing, or another file opening.
+    enum class ValuesLeftFor { Closing, Opening };
+    bool MayLeaveValues(ValuesLeftFor reason = ValuesLeftFor::Closing);
     // File, Save; returns whether the values went into a file.
     bool SaveFormat();
     // The status line: how the last command ended, and the file the values came from when the

@@ -1,5 +1,5 @@
-// Values that would be lost: ending the window and File, New ask first whether to save values
-// that differ from their known source.
+// Values that would be lost: ending the window, File, New and File, Open ask first whether to
+// save values that differ from their known source.
 #include "PelorinDlg.h"
 
 #include "ApplicationName.h"
@@ -14,10 +14,9 @@ namespace {
 
 enum class ChangedValues { Save, Discard, Keep };
 
-ChangedValues AskAboutChanges(QWidget* owner) {
-    QMessageBox box(QMessageBox::Question, ApplicationName(),
-                    QStringLiteral("Save the changes to the format before closing?"),
-                    QMessageBox::NoButton, owner);
+ChangedValues AskAboutChanges(QWidget* owner, const QString& question) {
+    QMessageBox box(QMessageBox::Question, ApplicationName(), question, QMessageBox::NoButton,
+                    owner);
     QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
@@ -33,11 +32,15 @@ ChangedValues AskAboutChanges(QWidget* owner) {
 
 } // namespace
 
-bool CPelorinDlg::MayLeaveValues() {
+bool CPelorinDlg::MayLeaveValues(ValuesLeftFor reason) {
     if (!ValuesDiffer())
         return true;
     const QPointer<QWidget> focus = focusWidget();
-    switch (AskAboutChanges(this)) {
+    const QString question =
+        reason == ValuesLeftFor::Opening
+            ? QStringLiteral("Save the changes to the format before opening another?")
+            : QStringLiteral("Save the changes to the format before closing?");
+    switch (AskAboutChanges(this, question)) {
     case ChangedValues::Discard:
         return true;
     case ChangedValues::Save:

@@ -74,6 +74,8 @@ void CPelorinDlg::SetPathChooser(FormatPathChooser choosePath) {
 }
 
 void CPelorinDlg::OnFileOpen() {
+    if (!MayLeaveValues(ValuesLeftFor::Opening))
+        return;
     const QString path = m_choosePath(this, FormatFileDialog::Open);
     // Whether the dialog was confirmed or not; a value too long for its box has been reported by
     // now, and the command goes on with the values as the read-back left them.

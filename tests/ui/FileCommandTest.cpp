@@ -90,8 +90,12 @@ struct ShownBox {
     bool escapeIsDefault;  // Escape presses the default button
 };
 
+inline const QString kOpeningQuestion =
+    QStringLiteral("Save the changes to the format before opening another?");
+
 // Records every message box that comes up while it lives and closes it: with the button whose
-// text is `press` when it has one, else with OK, else as Escape does.
+// text is `press` when it has one, else with OK, else as Escape does. The question before File,
+// Open replaces changed values is only counted, and answered with `pressBeforeOpening`.
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder() {
@@ -99,6 +103,11 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            if (box->text() == kOpeningQuestion) {
+                ++openingQuestions;
+                Press(box, pressBeforeOpening);
+                return;
+            }
             QPushButton* byDefault = box->defaultButton();
             shown.push_back({box->text(), box->icon(), box->standardButtons(),
                              byDefault ? byDefault->text() : QString(),
@@ -119,6 +128,8 @@ public:
 
     std::vector<ShownBox> shown;
     QString press;
+    QString pressBeforeOpening = QStringLiteral("&Discard");
+    int openingQuestions = 0;
 
 private:
     QTimer m_poll;
@@ -593,6 +604,101 @@ TEST_F(FileCommandTest, NewShowsTheBuiltInFormatAfterAskingAboutChangedValues) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+TEST_F(FileCommandTest, OpenAsksFirstAboutChangedValuesAndCancelKeepsThem) {
+    const QString source = Path("scale.mv4");
+    const QString other = Path("other.mv4");
+    const QString saved = Path("typed.mv4");
+    Store(source, kDefaultStored);
+    FormatFields otherFields = Defaults();
+    otherFields.unitsKg = "kgs";
+    Store(other, EncodeFormat(otherFields));
+    otherFields = DecodedFile(other);
+    const struct {
+        const char* press;
+        bool opens;
+        bool stored;
+    } answers[] = {
+        {"Cancel", false, false},
+        {"&Discard", true, false},
+        {"&Save", true, true},
+    };
+    for (const auto& reply : answers) {
+        SCOPED_TRACE(reply.press);
+        QFile::remove(saved);
+        answer = source;
+        Run("&Open");
+        TypeOver(Box(1003), QStringLiteral("7"));
+        FormatFields typed = Defaults();
+        typed.motionIndex = "7";
+        chooserKinds.clear();
+        boxes.openingQuestions = 0;
+        boxes.pressBeforeOpening = QString::fromLatin1(reply.press);
+        // File, Save first when the answer is Save, then File, Open.
+        whileChoosing = [&] {
+            answer = chooserKinds.back() == FormatFileDialog::Save ? saved : other;
+        };
+
+        Run("&Open");
+        whileChoosing = {};
+
+        EXPECT_EQ(boxes.openingQuestions, 1);
+        if (reply.opens) {
+            ExpectWindowShows(otherFields);
+        } else {
+            EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+            EXPECT_TRUE(window->ValuesDiffer());
+            EXPECT_TRUE(chooserKinds.empty()) << "no file dialog after Cancel";
+            EXPECT_EQ(window->focusWidget(), Box(1003));
+        }
+        EXPECT_EQ(QFile::exists(saved), reply.stored);
+        if (reply.stored)
+            EXPECT_TRUE(DecodedFile(saved) == typed);
+    }
+
+    // Values as their file holds them are replaced without a question.
+    boxes.openingQuestions = 0;
+    answer = source;
+    Run("&Open");
+    ExpectWindowShows(DecodedFile(source));
+    EXPECT_EQ(boxes.openingQuestions, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The closing question's keys, pressed on the question itself: Enter takes its default button,
+// Save; Escape is Cancel and leaves the window as it was.
+TEST_F(MainWindowTest, EnterOnTheClosingQuestionSavesAndEscapeReturnsWithTheFocusKept) {
+    RescueTimer rescue;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("keys.mv4"));
+    window->SetPathChooser([&](QWidget*, FormatFileDialog) { return path; });
+    QLineEdit* box = Box(1003);
+    TypeOver(box, QStringLiteral("7"));
+    const auto pressOnQuestion = [](Qt::Key key, QString* asked) {
+        WhenModal<QMessageBox>([key, asked](QMessageBox* question) {
+            *asked = question->text();
+            QWidget* focus = question->focusWidget();
+            QTest::keyClick(focus ? focus : question, key);
+        });
+    };
+
+    QString asked;
+    pressOnQuestion(Qt::Key_Escape, &asked);
+    QTest::keyClick(box, Qt::Key_Escape);
+
+    EXPECT_EQ(asked, kChangesQuestion);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->focusWidget(), box);
+    EXPECT_FALSE(QFile::exists(path));
+
+    asked.clear();
+    pressOnQuestion(Qt::Key_Return, &asked);
+    QTest::keyClick(box, Qt::Key_Escape);
+
+    EXPECT_EQ(asked, kChangesQuestion);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(DecodedFile(path).motionIndex, "7");
+}
+
 TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
     TypeOver(Box(1003), QStringLiteral("7"));
     answer = Path("keys.mv4");
@@ -601,6 +707,11 @@ TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
     TypeOver(Box(1003), QStringLiteral("8"));
     QTest::keyClick(Box(1003), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+    EXPECT_EQ(boxes.openingQuestions, 1);
+    // The question before opening was the active window for a while; a window manager gives
+    // the activation back, the offscreen platform does not.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(chooserKinds,
               (std::vector<FormatFileDialog>{FormatFileDialog::Save, FormatFileDialog::Open}));
     QTest::keyClick(Box(1003), Qt::Key_N, Qt::ControlModifier);
