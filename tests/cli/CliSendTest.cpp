@@ -29,6 +29,15 @@ bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// What the program wrote to a terminal and no one has read yet.
+std::string Unread(const PtyMaster& terminal) {
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal.fd(), buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(got));
+    return shown;
+}
+
 TEST(CliSend, UploadsAFormatFileByteForByteAsOpenThenSendWould) {
     QTemporaryDir folder;
     const std::string file = folder.filePath("altered.mv4").toStdString();
@@ -87,32 +96,21 @@ TEST(CliSend, AMissingPortFailsAloneAndIsNamed) {
     }
 }
 
-TEST(CliSend, ADisplayThatNeverAnswersFailsAfterTheTimeout) {
-    PtyMaster silent;
-    const UniquePortPath port(silent.SlavePath());
-
-    const CliResult result =
-        RunCli({"send", "--default", "--timeout", "1", "--port", Q(port.Path())});
-
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(Holds(result.err, port.Path() + ": failed: no answer from the display on " +
-                                      port.Path() + " after 1 s\n"))
-        << result.err;
-}
-
 // After "Ready" the time counts from the display's last answer: a display that falls silent
 // mid-message fails the upload as one that never answers does.
-TEST(CliSend, ADisplayThatFallsSilentAfterReadyFailsAfterTheTimeout) {
-    ScriptedDisplay display(3, DefaultMessage().size());
+TEST(CliSend, ADisplayThatNeverAnswersOrFallsSilentAfterReadyFailsAfterTheTimeout) {
+    PtyMaster silent;
+    ScriptedDisplay fallsSilent(3, DefaultMessage().size());
 
-    const CliResult result =
-        RunCli({"send", "--default", "--timeout", "1", "--port", Q(display.path())});
+    for (const std::string& path : {silent.slavePath(), fallsSilent.path()}) {
+        const CliResult result = RunCli({"send", "--default", "--timeout", "1", "--port", Q(path)});
 
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(Holds(result.err, display.path() + ": failed: no answer from the display on " +
-                                      display.path() + " after 1 s\n"))
-        << result.err;
-    EXPECT_EQ(display.Finish().acknowledgedAt.size(), 3u);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(Holds(result.err, path + ": failed: no answer from the display on " + path +
+                                          " after 1 s\n"))
+            << result.err;
+    }
+    EXPECT_EQ(fallsSilent.Finish().acknowledgedAt.size(), 3u);
 }
 
 TEST(CliSend, TheDisplayReceivesWakeCodesThenAfterAPauseTheMessageOneCharacterPerAnswer) {
@@ -196,10 +194,7 @@ TEST(CliSend, OnATerminalEachPortsLineIsRedrawnInPlace) {
                Q(terminal.SlavePath()));
 
     EXPECT_EQ(result.exitCode, 0);
-    std::string shown;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(terminal.Fd(), buffer, sizeof buffer)) > 0;)
-        shown.append(buffer, static_cast<std::size_t>(got));
+    const std::string shown = Unread(terminal);
     EXPECT_TRUE(Holds(shown, "\x1b[2A")) << "back up over both lines: " << shown;
     for (DisplayRun* display : {&first, &second}) {
         EXPECT_TRUE(Holds(shown, "\r\x1b[2K" + display->Path())) << shown;
@@ -223,10 +218,7 @@ TEST(CliSend, OnATerminalTooShortForTheBoardEachChangeOfStateGetsALine) {
                                     {}, Q(terminal.slavePath()));
 
     EXPECT_EQ(result.exitCode, 0);
-    std::string shown;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(terminal.fd(), buffer, sizeof buffer)) > 0;)
-        shown.append(buffer, static_cast<std::size_t>(got));
+    const std::string shown = Unread(terminal);
     EXPECT_FALSE(Holds(shown, "\x1b[")) << "nothing redrawn: " << shown;
     for (DisplayRun* display : {&first, &second, &third}) {
         EXPECT_TRUE(Holds(shown, display->path() + ": waking\r\n")) << shown;
