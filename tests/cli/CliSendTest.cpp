@@ -6,6 +6,7 @@
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 #include "support/DisplayRun.h"
+#include "support/PtyPeer.h"
 #include "support/UniquePortPath.h"
 
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ bool Holds(const std::string& text, const std::string& part) {
 std::string Unread(const PtyMaster& terminal) {
     std::string shown;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(terminal.fd(), buffer, sizeof buffer)) > 0;)
+    for (ssize_t got; (got = ::read(terminal.Fd(), buffer, sizeof buffer)) > 0;)
         shown.append(buffer, static_cast<std::size_t>(got));
     return shown;
 }
@@ -100,9 +101,10 @@ TEST(CliSend, AMissingPortFailsAloneAndIsNamed) {
 // mid-message fails the upload as one that never answers does.
 TEST(CliSend, ADisplayThatNeverAnswersOrFallsSilentAfterReadyFailsAfterTheTimeout) {
     PtyMaster silent;
+    const UniquePortPath silentPort(silent.SlavePath());
     ScriptedDisplay fallsSilent(3, DefaultMessage().size());
 
-    for (const std::string& path : {silent.slavePath(), fallsSilent.path()}) {
+    for (const std::string& path : {silentPort.Path(), fallsSilent.Path()}) {
         const CliResult result = RunCli({"send", "--default", "--timeout", "1", "--port", Q(path)});
 
         EXPECT_EQ(result.exitCode, 1);
@@ -119,7 +121,7 @@ TEST(CliSend, TheDisplayReceivesWakeCodesThenAfterAPauseTheMessageOneCharacterPe
     const std::string message = DefaultMessage();
     ScriptedDisplay display(message.size(), message.size());
 
-    const CliResult result = RunCli({"send", "--default", "--port", Q(display.path())});
+    const CliResult result = RunCli({"send", "--default", "--port", Q(display.Path())});
     const ScriptedDisplay::Record record = display.Finish();
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -211,18 +213,18 @@ TEST(CliSend, OnATerminalTooShortForTheBoardEachChangeOfStateGetsALine) {
     winsize small{};
     small.ws_row = 3;
     small.ws_col = 80;
-    ASSERT_EQ(::ioctl(terminal.fd(), TIOCSWINSZ, &small), 0);
+    ASSERT_EQ(::ioctl(terminal.Fd(), TIOCSWINSZ, &small), 0);
 
-    const CliResult result = RunCli({"send", "--default", "--port", Q(first.path()), "--port",
-                                     Q(second.path()), "--port", Q(third.path())},
-                                    {}, Q(terminal.slavePath()));
+    const CliResult result = RunCli({"send", "--default", "--port", Q(first.Path()), "--port",
+                                     Q(second.Path()), "--port", Q(third.Path())},
+                                    {}, Q(terminal.SlavePath()));
 
     EXPECT_EQ(result.exitCode, 0);
     const std::string shown = Unread(terminal);
     EXPECT_FALSE(Holds(shown, "\x1b[")) << "nothing redrawn: " << shown;
     for (DisplayRun* display : {&first, &second, &third}) {
-        EXPECT_TRUE(Holds(shown, display->path() + ": waking\r\n")) << shown;
-        EXPECT_TRUE(Holds(shown, display->path() + ": done\r\n")) << shown;
+        EXPECT_TRUE(Holds(shown, display->Path() + ": waking\r\n")) << shown;
+        EXPECT_TRUE(Holds(shown, display->Path() + ": done\r\n")) << shown;
     }
 }
 
@@ -243,7 +245,7 @@ TEST(CliSend, AFileNotShapedLikeAFormatIsSentOnlyWithForce) {
         const std::string path = folder.filePath(f.name).toStdString();
         ASSERT_FALSE(WriteFormatFile(path, f.text));
 
-        const CliResult result = RunCli({"send", "--port", Q(display.path()), Q(path)});
+        const CliResult result = RunCli({"send", "--port", Q(display.Path()), Q(path)});
 
         EXPECT_EQ(result.exitCode, 2) << f.name;
         EXPECT_TRUE(Holds(result.err, "pelorin-cli: " + path +
@@ -252,34 +254,36 @@ TEST(CliSend, AFileNotShapedLikeAFormatIsSentOnlyWithForce) {
                                           " values where a format has 38; nothing was sent"))
             << result.err;
     }
-    EXPECT_EQ(display.listener().closes(), 0);
-    EXPECT_TRUE(display.listener().answers().empty());
+    EXPECT_EQ(display.Listener().Closes(), 0);
+    EXPECT_TRUE(display.Listener().Answers().empty());
 
     const std::string shortFile = folder.filePath("short.mv4").toStdString();
     const CliResult forced =
-        RunCli({"send", "--force", "--quiet", "--port", Q(display.path()), Q(shortFile)});
+        RunCli({"send", "--force", "--quiet", "--port", Q(display.Path()), Q(shortFile)});
 
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     FormatFields decoded;
     DecodeFormat(files[1].text, decoded);
     ASSERT_TRUE(
-        display.listener().WaitUntil([&] { return !display.listener().formats().empty(); }));
-    EXPECT_EQ(display.listener().formats(), std::vector<std::string>{EncodeFormat(decoded)});
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{EncodeFormat(decoded)});
 }
 
 // Names that reach one device, however written, would upload to it twice or fail on the second.
 TEST(CliSend, TwoNamesOfOneDeviceAreBadUsageAndNothingIsSent) {
-    DisplayRun display;
-    const std::string path = display.path();
+    PtyPeer peer;
+    const std::string device = peer.DevicePath();
+    const std::string link = peer.PortPath();
     const std::string pts = "/dev/pts/";
-    ASSERT_EQ(path.rfind(pts, 0), 0u) << path;
-    const std::string detour = pts + "../pts/" + path.substr(pts.size());
+    ASSERT_EQ(device.rfind(pts, 0), 0u) << device;
+    const std::string detour = pts + "../pts/" + device.substr(pts.size());
     const struct {
         QStringList ports;
         std::string problem;
     } cases[] = {
-        {{Q(path), Q(path)}, path + " and " + path},
-        {{Q(path), "COM3", Q(detour)}, path + " and " + detour},
+        {{Q(link), Q(link)}, link + " and " + link},
+        {{Q(device), "COM3", Q(detour)}, device + " and " + detour},
+        {{Q(link), Q(device)}, link + " and " + device},
         {{"COM3", "/dev/ttyS2"}, "COM3 and /dev/ttyS2"},
     };
     for (const auto& c : cases) {
@@ -294,8 +298,7 @@ TEST(CliSend, TwoNamesOfOneDeviceAreBadUsageAndNothingIsSent) {
                           "pelorin-cli: " + c.problem + " name the same device; nothing was sent"))
             << result.err;
     }
-    EXPECT_EQ(display.listener().closes(), 0);
-    EXPECT_TRUE(display.listener().answers().empty());
+    EXPECT_EQ(peer.ReadAvailable(), "");
 }
 
 TEST(CliSend, BadUsageOrAnUnreadableFileSendsNothingAndExits2) {

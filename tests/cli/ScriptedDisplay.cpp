@@ -1,13 +1,10 @@
 #include "ScriptedDisplay.h"
 
-#include <cerrno>
-#include <poll.h>
-#include <unistd.h>
-
 namespace {
 
 const std::string kWakeCode = "&+&902135\r";
-constexpr int kPollMs = 10;
+// How often the line is looked at: short beside the 5 ms a character takes at 19200 baud.
+constexpr std::chrono::microseconds kPoll{500};
 
 } // namespace
 
@@ -16,9 +13,7 @@ ScriptedDisplay::ScriptedDisplay(std::size_t acknowledgements, std::size_t messa
       m_thread([this] { Serve(); }) {}
 
 ScriptedDisplay::~ScriptedDisplay() {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    Finish();
 }
 
 ScriptedDisplay::Record ScriptedDisplay::Finish() {
@@ -29,22 +24,12 @@ ScriptedDisplay::Record ScriptedDisplay::Finish() {
 }
 
 void ScriptedDisplay::Serve() {
-    char buffer[256];
     while (!m_stop) {
-        pollfd wait{m_pty.fd(), POLLIN, 0};
-        // While no one holds the slave open the master reports a hang-up at once: wait anyway.
-        if (::poll(&wait, 1, kPollMs) <= 0 || !(wait.revents & POLLIN)) {
-            if (wait.revents & POLLHUP)
-                ::usleep(kPollMs * 1000);
-            continue;
-        }
-        const ssize_t got = ::read(m_pty.fd(), buffer, sizeof buffer);
-        if (got <= 0) {
-            ::usleep(kPollMs * 1000);
-            continue;
-        }
-        for (ssize_t i = 0; i < got; ++i)
-            Take(buffer[i]);
+        const std::string got = m_peer.ReadAvailable();
+        for (const char byte : got)
+            Take(byte);
+        if (got.empty())
+            std::this_thread::sleep_for(kPoll);
     }
 }
 
@@ -55,7 +40,7 @@ void ScriptedDisplay::Take(char byte) {
         if (m_beforeReady.size() >= kWakeCode.size() &&
             m_beforeReady.compare(m_beforeReady.size() - kWakeCode.size(), kWakeCode.size(),
                                   kWakeCode) == 0) {
-            Answer("Ready");
+            m_peer.Write("Ready");
             m_record.readyAt = Clock::now();
         }
         return;
@@ -72,19 +57,8 @@ void ScriptedDisplay::Take(char byte) {
     }
     if (m_record.acknowledgedAt.size() >= m_acknowledgements)
         return;
-    Answer("~");
+    m_peer.Write("~");
     m_record.acknowledgedAt.push_back(Clock::now());
     if (m_record.acknowledgedAt.size() == m_messageSize)
-        Answer("Done");
-}
-
-void ScriptedDisplay::Answer(const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t put = ::write(m_pty.fd(), text.data() + written, text.size() - written);
-        if (put > 0)
-            written += static_cast<std::size_t>(put);
-        else if (errno != EAGAIN && errno != EINTR)
-            return;
-    }
+        m_peer.Write("Done");
 }

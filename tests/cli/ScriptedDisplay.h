@@ -1,11 +1,10 @@
 #pragma once
 
-#include "PtyMaster.h"
+#include "support/PtyPeer.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +20,7 @@ public:
     ScriptedDisplay(std::size_t acknowledgements, std::size_t messageSize);
     ~ScriptedDisplay();
 
-    const std::string& path() const { return m_pty.slavePath(); }
+    const std::string& Path() const { return m_peer.PortPath(); }
 
     struct Byte {
         Clock::time_point at;
@@ -38,9 +37,8 @@ public:
 private:
     void Serve();
     void Take(char byte);
-    void Answer(const std::string& text);
 
-    PtyMaster m_pty;
+    PtyPeer m_peer;
     const std::size_t m_acknowledgements;
     const std::size_t m_messageSize;
     std::string m_beforeReady;
