@@ -2,6 +2,7 @@
 # Takes the README's pictures from the real program on a virtual X server (Xvfb):
 #   docs/pictures/main-window.png   the main window as it opens, with the default format
 #   docs/pictures/send-format.png   the Send Format dialog during an upload to the virtual display
+#   docs/pictures/frame-check.png   Tools, Frame Check with the built-in format's example frame
 # Usage: scripts/take-pictures.sh [BUILD_DIR]   (default build/pictures; built in Release)
 # Installs what is missing first, like the Makefile's targets. Rerun it after a change to a window.
 set -euo pipefail
@@ -91,3 +92,13 @@ done
 grep -q '^Format received' "$work/display.log" ||
     die "the virtual display received no format: $(cat "$work/display.log")"
 echo "upload completed: $(grep '^Format received' "$work/display.log")"
+
+# Tools, Frame Check opens on the built-in format's example frame.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+t
+sleep 0.5
+xdotool key f
+check=$(find_window "Frame Check") || die "the Frame Check dialog did not appear"
+sleep 1 # let it paint
+shoot "$check" "$out/frame-check.png"
+xdotool key --clearmodifiers Escape
