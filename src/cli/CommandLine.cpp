@@ -23,7 +23,7 @@ const char* const kProgramHelp =
     "  ports           list the serial ports of this machine\n"
     "  show [FILE.mv4 | --default]\n"
     "                  show a format value by value\n"
-    "  check [--frame TEXT | --frame-file FILE] [FILE.mv4 | --default]\n"
+    "  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]\n"
     "                  read a format against a frame of the instrument's output\n"
     "\n"
     "Options:\n"
@@ -199,7 +199,7 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
     std::string error;
     if (!ParseCommand(
             parser, arguments,
-            "check [--json] [--frame TEXT | --frame-file FILE] [FILE.mv4 | --default]",
+            "check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]",
             "Reads the format as the display would: the frame runs from the first start marker to "
             "the first\nstop marker after it, positions counted from 0 at the start marker. Shows "
             "the frame, each\ngroup's positions, picked characters and reading, then the problems "

@@ -125,16 +125,18 @@ void MarkerProblems(const FoundFrame& frame, const FrameMarkers& markers,
                             {},
                             markers.start
                                 ? "The text has no start marker (" + MarkerText(*markers.start) +
-                                      "): the frame is read from its first character."
-                                : "Start marker is not a character code, so the frame is read from "
-                                  "the text's first character.",
+                                      "): the frame is the whole text, from its first character."
+                                : "Start marker is not a character code, so the frame is the "
+                                  "whole text, from its first character.",
                             {RowOf(&FormatFields::startMarker)}});
     if (!frame.stopMarker)
         problems.push_back(
             {ProblemCode::NoStopMarker,
              {},
-             markers.stop ? "No stop marker (" + MarkerText(*markers.stop) + ") follows " +
-                                (frame.startMarker ? "the start marker" : "the frame's start") +
+             markers.stop ? (frame.startMarker ? "No stop marker (" + MarkerText(*markers.stop) +
+                                                     ") follows the start marker"
+                                               : "The text has no stop marker (" +
+                                                     MarkerText(*markers.stop) + ")") +
                                 ": the frame runs to the end of the text."
                           : "Stop marker is not a character code, so the frame runs to the end "
                             "of the text.",
@@ -164,24 +166,23 @@ Problem BeyondFrame(const GroupPlace& place, std::size_t frameLength) {
 
 FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers) {
     FoundFrame frame;
-    std::size_t stopFrom = 0;
-    if (markers.start) {
-        const std::size_t start = text.find(static_cast<char>(*markers.start));
-        if (start != std::string_view::npos) {
-            frame.offset = start;
-            frame.startMarker = true;
-            stopFrom = start + 1;
-        }
+    const auto find = [text](const std::optional<int>& marker, std::size_t from) {
+        return marker ? text.find(static_cast<char>(*marker), from) : std::string_view::npos;
+    };
+    const std::size_t start = find(markers.start, 0);
+    if (start == std::string_view::npos) {
+        // Without a start marker there is nothing to cut the frame at: a stop marker is only
+        // looked for.
+        frame.text = std::string(text);
+        frame.stopMarker = find(markers.stop, 0) != std::string_view::npos;
+        return frame;
     }
-    std::size_t end = text.size();
-    if (markers.stop) {
-        const std::size_t stop = text.find(static_cast<char>(*markers.stop), stopFrom);
-        if (stop != std::string_view::npos) {
-            end = stop + 1;
-            frame.stopMarker = true;
-        }
-    }
-    frame.text = std::string(text.substr(frame.offset, end - frame.offset));
+    frame.offset = start;
+    frame.startMarker = true;
+    const std::size_t stop = find(markers.stop, start + 1);
+    frame.stopMarker = stop != std::string_view::npos;
+    const std::size_t end = frame.stopMarker ? stop + 1 : text.size();
+    frame.text = std::string(text.substr(start, end - start));
     return frame;
 }
 

@@ -13,8 +13,8 @@
 
 // The frame within a given text: from the first start-marker character to the first stop-marker
 // character after it, both included; position 0 is the start marker. Without a start marker the
-// frame starts at the text's first character, without a stop marker after it the frame runs to
-// the text's end.
+// frame is the whole text (stopMarker then says whether the text holds one anywhere); without a
+// stop marker after the start marker the frame runs to the text's end.
 struct FoundFrame {
     std::string text;       // the frame's bytes
     std::size_t offset = 0; // where the frame starts in the given text

@@ -188,16 +188,15 @@ void CFrameCheckDlg::Refresh() {
         std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
     if (wide != entry.end()) {
         info->setText(QStringLiteral("Character %1 of the entry, \"%2\", has no 8-bit form.")
-                          .arg(wide - entry.begin())
+                          .arg(wide - entry.begin() + 1)
                           .arg(*wide));
         ShowReading(std::nullopt);
         return;
     }
     const FrameTextParse parsed = ParseFrameText(ToLatin1Text(entry));
     if (!parsed.Ok()) {
-        info->setText(QStringLiteral("At character %1 of the entry: %2")
-                          .arg(parsed.errorOffset)
-                          .arg(FromLatin1Text(parsed.error)));
+        // The parser's sentence names the character, counted from 1.
+        info->setText(FromLatin1Text(parsed.error));
         ShowReading(std::nullopt);
         return;
     }
@@ -240,7 +239,9 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
         const QString cells[kColumnCount] = {
             FromLatin1Text(GroupCaption(group.group)), positions,
             group.text ? FromLatin1Text(FrameDisplayForm(*group.text)) : QString(),
-            group.reading ? FromLatin1Text(*group.reading) : QString()};
+            !group.reading                      ? QString()
+            : group.group == FieldGroup::Weight ? FromLatin1Text(FrameDisplayForm(*group.reading))
+                                                : FromLatin1Text(*group.reading)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == kGroupColumn && group.used)
@@ -318,8 +319,18 @@ void CFrameCheckDlg::UseCodeFor(std::size_t row) {
 void CFrameCheckDlg::UseTextFor(std::size_t row) {
     if (!HasSelection(0))
         return;
-    Apply({{row, m_frame.substr(static_cast<std::size_t>(m_ruler->SelectionFirst()),
-                                static_cast<std::size_t>(m_ruler->SelectionLength()))}});
+    const std::string text = m_frame.substr(static_cast<std::size_t>(m_ruler->SelectionFirst()),
+                                            static_cast<std::size_t>(m_ruler->SelectionLength()));
+    // The format message ends at a line break, so a unit text holding one would not be read back
+    // whole; the boxes' typing rules cannot say so, as a line break cannot be typed.
+    if (const std::size_t lineBreak = text.find_first_of("\r\n"); lineBreak != std::string::npos) {
+        Say(FromLatin1Text(
+            "Not set: " + FieldName(row) + " cannot hold " +
+            CharacterName(static_cast<unsigned char>(text[lineBreak])) +
+            ": a unit text with a line break would not read back whole from the format file."));
+        return;
+    }
+    Apply({{row, text}});
 }
 
 void CFrameCheckDlg::TotalLengthFromFrame() {

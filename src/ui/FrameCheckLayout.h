@@ -6,7 +6,7 @@
 
 // The Frame Check dialog's client area, in dialog units.
 inline constexpr int kFrameCheckWidth = 400;
-inline constexpr int kFrameCheckHeight = 300;
+inline constexpr int kFrameCheckHeight = 309;
 
 inline constexpr int kFrameOkButton = kOkCommand;
 inline constexpr int kFrameCancelButton = kCancelCommand;
@@ -26,7 +26,8 @@ inline constexpr int kProblemsLabel = 1113;
 
 // Every item in template order, which is also the tab order of those that take the focus. The
 // row from y 7 to 21 is kept free for taking a frame from the instrument's serial port (a port
-// choice and a listen button), above the entry the frame it takes would go into. The ruler, the
+// choice and a listen button), above the entry the frame it takes would go into. The line under
+// the entry has room for two lines, as a fault in the entry takes a sentence. The ruler, the
 // table of groups and the list of problems are areas: what they hold changes with the frame.
 inline constexpr std::array kFrameCheckLayout{
     DialogItem{DialogItemKind::Label, kFrameEntryLabel,
@@ -35,18 +36,18 @@ inline constexpr std::array kFrameCheckLayout{
     DialogItem{DialogItemKind::Edit, kFrameEntry, nullptr, 7, 34, 316, 14, false, kNoControl,
                "Frame"},
     DialogItem{DialogItemKind::PushButton, kOpenCaptureButton, "Open &capture...", 327, 34, 66, 14},
-    DialogItem{DialogItemKind::StatusLine, kFrameInfo, nullptr, 7, 51, 386, 9},
-    DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 62, 386, 52},
-    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 118, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 118, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 118, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229, 118,
+    DialogItem{DialogItemKind::StatusLine, kFrameInfo, nullptr, 7, 51, 386, 18},
+    DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 71, 386, 52},
+    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 127, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 127, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 127, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229, 127,
                90, 14},
-    DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 137, 386, 84},
-    DialogItem{DialogItemKind::Label, kProblemsLabel, "P&roblems:", 7, 225, 60, 8, false,
+    DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 146, 386, 84},
+    DialogItem{DialogItemKind::Label, kProblemsLabel, "P&roblems:", 7, 234, 60, 8, false,
                kProblemListArea},
-    DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 235, 386, 40},
-    DialogItem{DialogItemKind::StatusLine, kFrameStatusLine, nullptr, 7, 281, 278, 16},
-    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 280, 50, 14, true},
-    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 280, 50, 14},
+    DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 244, 386, 40},
+    DialogItem{DialogItemKind::StatusLine, kFrameStatusLine, nullptr, 7, 290, 278, 16},
+    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 289, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 289, 50, 14},
 };

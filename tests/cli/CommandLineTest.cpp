@@ -65,6 +65,16 @@ TEST(CommandLine, HelpVersionPortsAndShow) {
               0u);
 }
 
+TEST(CommandLine, MainHelpShowsCheckAsCheckHelpDoes) {
+    const std::string usage = "check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] "
+                              "[--json]";
+    EXPECT_NE(ParseCommandLine(Arguments({"--help"})).request.helpText.find("\n  " + usage + "\n"),
+              std::string::npos);
+    EXPECT_EQ(ParseCommandLine(Arguments({"check", "--help"}))
+                  .request.helpText.rfind("Usage: pelorin-cli " + usage + "\n", 0),
+              0u);
+}
+
 TEST(CommandLine, CheckReadsTheFrameTextAndTakesAFrameFileAsGiven) {
     const struct {
         std::vector<const char*> words;

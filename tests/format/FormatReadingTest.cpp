@@ -220,6 +220,12 @@ const Case kCases[] = {
      kStable.substr(4),
      {"off", "-", "off", "off", "unknown", "    5.025l", "unknown"},
      {"no-start-marker -", "frame-length -", "unknown-mode Mode", "unknown-unit Units"}},
+    // Without a start marker the frame is the whole text, a stop marker within it included.
+    {"NoStartMarkerFrameIsTheWholeText",
+     nullptr,
+     kStable.substr(4) + "x",
+     {"off", "-", "off", "off", "unknown", "    5.025l", "unknown"},
+     {"no-start-marker -", "unknown-mode Mode", "unknown-unit Units"}},
     {"NoStopMarker",
      nullptr,
      kStable.substr(0, kStable.size() - 4),

@@ -6,6 +6,7 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "format/FormatGroups.h"
+#include "format/FormatReading.h"
 #include "transfer/serial/Latin1Text.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
@@ -77,6 +78,8 @@ TEST_F(FrameCheckDlgTest, OpensWithTheBuiltInFormatsExampleFrameSelectedInTheEnt
     EXPECT_EQ(Cell(FieldGroup::Mode, 3), QStringLiteral("gross"));
     EXPECT_EQ(Cell(FieldGroup::Weight, 1), QStringLiteral("Positions 6 to 15"));
     EXPECT_EQ(Cell(FieldGroup::Weight, 2), QString(5, QChar(0xB7)) + QStringLiteral("5.025"));
+    // The weight's reading is text from the frame, shown as the picked characters are.
+    EXPECT_EQ(Cell(FieldGroup::Weight, 3), Cell(FieldGroup::Weight, 2));
     EXPECT_EQ(Cell(FieldGroup::Units, 3), QStringLiteral("lb"));
     EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
 }
@@ -90,16 +93,36 @@ TEST_F(FrameCheckDlgTest, ReadingFollowsTheEntryWithJunkLeftOutAndFaultsNamed) {
     EXPECT_EQ(Cell(FieldGroup::Mode, 3), QStringLiteral("net"));
     EXPECT_EQ(Cell(FieldGroup::Units, 3), QStringLiteral("kg"));
 
+    // A fault in the entry names its character once, counted from 1, and the whole sentence
+    // shows, wrapped if need be.
     Enter("<LF> 1X<CF>");
-    EXPECT_TRUE(info->text().startsWith(QStringLiteral("At character 7 of the entry: ")))
-        << info->text().toStdString();
+    EXPECT_EQ(info->text(), QStringLiteral("<CF> at character 8 is not a control name such as "
+                                           "<LF>, <CR> or <STX>: write \\x3C for a plain \"<\"."));
+    Enter("<LF> 1X<CFLOWCONTROLWORDFROMAMANUAL>"); // a sentence longer than the line is wide
+    EXPECT_GT(info->fontMetrics().horizontalAdvance(info->text()), info->width());
+    EXPECT_LE(info->heightForWidth(info->width()), info->height());
+    dialog->FrameEntry()->setText(QStringLiteral("<LF> 1\u20AC"));
+    EXPECT_EQ(info->text(),
+              QStringLiteral("Character 7 of the entry, \"\u20AC\", has no 8-bit form."));
+    Enter("<LF> 1X<CF>");
     // Without a frame only the format is read: no picked text, no frame problem.
     EXPECT_EQ(Cell(FieldGroup::Mode, 2), QString());
     EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
 
     Enter("<LF> 1X 5<CR>");
     EXPECT_EQ(Cell(FieldGroup::Mode, 3), QStringLiteral("unknown"));
-    EXPECT_GE(Problems().size(), 3) << Problems().join('\n').toStdString();
+    // The dialog lists the model's problems of this frame, each once, in its order.
+    const FormatReading reading = ReadFormat(Defaults(), std::string_view("\n 1X 5\r"));
+    std::vector<std::string> codes;
+    QStringList shown;
+    for (const Problem& problem : reading.problems) {
+        codes.push_back(std::string(ProblemCodeText(problem.code)) + " " + problem.subject);
+        shown << FromLatin1Text((problem.subject.empty() ? "" : problem.subject + ": ") +
+                                problem.message);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"frame-length ", "beyond-frame Weight",
+                                               "beyond-frame Units", "unknown-mode Mode"}));
+    EXPECT_EQ(Problems(), shown);
 }
 
 TEST_F(FrameCheckDlgTest, ArrowKeysAndMouseDragSelectCells) {
@@ -254,6 +277,10 @@ TEST_F(FrameCheckDlgTest, PointingThatABoxWouldRefuseChangesNothingAndSaysWhy) {
          2,
          [](CFrameCheckDlg& d) { d.UseCodeFor(Row(&FormatFields::modeGross)); },
          "Not set: select one character to use its code."},
+        {"a line break in a unit text", "<LF> 1G 1.5kg<CR>", 8, 3,
+         [](CFrameCheckDlg& d) { d.UseTextFor(Row(&FormatFields::unitsNone)); },
+         "Not set: Units None cannot hold <CR>: a unit text with a line break would not read "
+         "back whole from the format file."},
         {"no frame", "\\", 0, 0, [](CFrameCheckDlg& d) { d.TotalLengthFromFrame(); },
          "Not set: type, paste or open a frame first."},
     };
