@@ -1,12 +1,10 @@
-#include "VirtualScale.h"
-#include "PtyMaster.h"
 #include "support/ProgramSide.h"
+#include "support/ScaleRun.h"
 
 #include "format/FrameSplitter.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -26,32 +24,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kBound = 80;
-
-class CountingListener : public ScaleListener {
-public:
-    void ReaderOpened() override { ++opened; }
-    void ReaderClosed() override { ++closed; }
-    std::atomic<int> opened{0};
-    std::atomic<int> closed{0};
-};
-
-// A virtual scale on its own thread for the lifetime of the object.
-class ScaleRun {
-public:
-    explicit ScaleRun(const ScaleOptions& options)
-        : m_scale(m_pty.Fd(), options, m_listener), m_thread([this] { m_scale.Run(); }) {}
-    ~ScaleRun() {
-        m_scale.Stop();
-        m_thread.join();
-    }
-    const std::string& Path() const { return m_pty.SlavePath(); }
-
-private:
-    PtyMaster m_pty;
-    CountingListener m_listener;
-    VirtualScale m_scale;
-    std::thread m_thread;
-};
 
 // Reads until `count` frames came through the splitter; fails the test after `timeout`.
 std::vector<std::string> ReadFrames(ProgramSide& side, FrameSplitter& splitter, std::size_t count,

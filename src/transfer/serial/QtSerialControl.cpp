@@ -2,13 +2,12 @@
 
 #include "transfer/PortMapping.h"
 #include "transfer/serial/Latin1Text.h"
-#include "transfer/serial/OpenFailure.h"
-#include "transfer/serial/OpenFailureDiagnosis.h"
+#include "transfer/serial/PortOpenFailure.h"
+#include "transfer/serial/QtLineSettings.h"
 
 #include <QMetaObject>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -19,43 +18,9 @@
 
 namespace {
 
-// The system's wording of an error, which may be translated into the user's language: decoded
-// from the locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
-std::string SystemReason(int errorNumber) {
-    return ToLatin1Text(QString::fromLocal8Bit(std::strerror(errorNumber)));
-}
-
 std::string UpToNul(const char* data, std::size_t size) {
     const void* nul = std::memchr(data, '\0', size);
     return std::string(data, nul ? static_cast<const char*>(nul) - data : size);
-}
-
-QSerialPort::Parity QtParity(LineSettings::Parity parity) {
-    switch (parity) {
-    case LineSettings::Parity::Even:
-        return QSerialPort::EvenParity;
-    case LineSettings::Parity::Odd:
-        return QSerialPort::OddParity;
-    case LineSettings::Parity::Mark:
-        return QSerialPort::MarkParity;
-    case LineSettings::Parity::Space:
-        return QSerialPort::SpaceParity;
-    case LineSettings::Parity::None:
-        break;
-    }
-    return QSerialPort::NoParity;
-}
-
-QSerialPort::StopBits QtStopBits(LineSettings::StopBits stopBits) {
-    switch (stopBits) {
-    case LineSettings::StopBits::OneAndHalf:
-        return QSerialPort::OneAndHalfStop;
-    case LineSettings::StopBits::Two:
-        return QSerialPort::TwoStop;
-    case LineSettings::StopBits::One:
-        break;
-    }
-    return QSerialPort::OneStop;
 }
 
 } // namespace
@@ -113,9 +78,7 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
     const LineSettings previous = std::exchange(m_lineSettings, parsed);
     if (!m_port.isOpen())
         return;
-    if (!m_port.setBaudRate(parsed.baudRate) || !m_port.setParity(QtParity(parsed.parity)) ||
-        !m_port.setDataBits(static_cast<QSerialPort::DataBits>(parsed.dataBits)) ||
-        !m_port.setStopBits(QtStopBits(parsed.stopBits))) {
+    if (!SetPortLine(m_port, parsed)) {
         const std::string reason = ToLatin1Text(m_port.errorString());
         m_lineSettings = previous;
         ApplyLineSettings();
@@ -127,11 +90,7 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
 
 void QtSerialControl::ApplyLineSettings() {
     // On a closed port these only record the values; Open() applies them and reports a failure.
-    m_port.setBaudRate(m_lineSettings.baudRate);
-    m_port.setParity(QtParity(m_lineSettings.parity));
-    m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_lineSettings.dataBits));
-    m_port.setStopBits(QtStopBits(m_lineSettings.stopBits));
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    SetPortLine(m_port, m_lineSettings);
 }
 
 void QtSerialControl::setSendThreshold(std::int16_t characters) {
@@ -178,41 +137,7 @@ void QtSerialControl::Open() {
 }
 
 void QtSerialControl::FailOpen() {
-    OpenFailureFacts facts;
-    facts.device = m_device;
-    facts.path = PortDevicePath(m_device);
-    // error() is reliable here; errorString() is only the fallback for the rarer kinds. Qt takes
-    // the port's lock before it opens the device, so a missing device whose lock another process
-    // holds comes back as PermissionError; the device itself settles it.
-    const QSerialPort::SerialPortError error =
-        DeviceMissing(facts.path) ? QSerialPort::DeviceNotFoundError : m_port.error();
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        facts.kind = OpenFailure::Missing;
-        facts.reason = SystemReason(ENOENT);
-        break;
-    case QSerialPort::PermissionError:
-        if (AccessDenied(facts.path)) {
-            facts.kind = OpenFailure::NoPermission;
-            facts.reason = SystemReason(EACCES);
-            facts.ownership = ReadDeviceOwnership(facts.path);
-        } else {
-            facts.kind = OpenFailure::Busy;
-            facts.reason = SystemReason(EBUSY);
-        }
-        break;
-    case QSerialPort::UnsupportedOperationError:
-        // The terminal requests failed: ENOTTY from a file or device that is no terminal.
-        if (NotATerminal(facts.path))
-            facts.kind = OpenFailure::NotATerminal;
-        facts.reason = ToLatin1Text(m_port.errorString());
-        break;
-    default:
-        facts.reason = ToLatin1Text(m_port.errorString());
-        break;
-    }
-    m_port.clearError();
-    throw SerialError(OpenFailureDescription(facts));
+    throw SerialError(DescribeFailedOpen(m_port, m_device));
 }
 
 void QtSerialControl::Close() {

@@ -1,0 +1,94 @@
+#include "transfer/serial/ListeningPort.h"
+
+#include "transfer/PortMapping.h"
+#include "transfer/SerialControl.h"
+#include "transfer/serial/Latin1Text.h"
+#include "transfer/serial/PortOpenFailure.h"
+#include "transfer/serial/QtLineSettings.h"
+
+#include <utility>
+
+namespace {
+
+// The device a text of the port entry stands for, as the Send Format dialog reads it.
+std::string EntryDevice(const std::string& portEntry) {
+    const PortChoice choice = ChoosePort(portEntry);
+    if (choice.byNumber)
+        return PortDeviceForNumber(choice.number);
+    if (choice.name.empty())
+        throw SerialError("No port name was given.");
+    return choice.name;
+}
+
+} // namespace
+
+ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent,
+                             LineErrorCounter countErrors)
+    : QObject(parent), m_handlers(std::move(handlers)), m_countErrors(std::move(countErrors)),
+      m_port(this) {
+    connect(&m_port, &QSerialPort::readyRead, this, [this] { OnReadyRead(); });
+    connect(&m_port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { OnError(error); });
+}
+
+ListeningPort::~ListeningPort() {
+    // Closing must not call back into a half-destroyed owner.
+    m_port.disconnect(this);
+    Close();
+}
+
+void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
+    if (m_port.isOpen())
+        throw SerialError(m_device + " is already open.");
+    m_device = EntryDevice(portEntry);
+    m_port.setPortName(FromLatin1Text(m_device));
+    SetPortLine(m_port, settings);
+    if (!m_port.open(QIODevice::ReadOnly))
+        throw SerialError(DescribeFailedOpen(m_port, m_device));
+    // Counts from before the open belong to whoever had the port then.
+    m_errorCounts = m_countErrors(static_cast<int>(m_port.handle()));
+}
+
+void ListeningPort::Close() {
+    if (m_port.isOpen())
+        m_port.close();
+    m_errorCounts.reset();
+}
+
+void ListeningPort::OnReadyRead() {
+    if (!m_port.isOpen())
+        return;
+    const QByteArray bytes = m_port.readAll();
+    const auto now = std::chrono::steady_clock::now();
+    ReportReceiveErrors(now);
+    if (!bytes.isEmpty() && m_port.isOpen() && m_handlers.received)
+        m_handlers.received(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now);
+}
+
+void ListeningPort::ReportReceiveErrors(ListeningHandlers::Time now) {
+    if (!m_errorCounts)
+        return;
+    const std::optional<LineErrorCounts> counts = m_countErrors(static_cast<int>(m_port.handle()));
+    if (!counts)
+        return;
+    ReceiveErrors errors;
+    errors.framing = counts->framing != m_errorCounts->framing;
+    errors.parity = counts->parity != m_errorCounts->parity;
+    m_errorCounts = counts;
+    if ((errors.framing || errors.parity) && m_handlers.receiveErrors)
+        m_handlers.receiveErrors(errors, now);
+}
+
+void ListeningPort::OnError(QSerialPort::SerialPortError error) {
+    // On a hang-up Qt 6.4 keeps reporting ReadError from a descriptor that polls ready for ever;
+    // the first report closes the port.
+    if ((error != QSerialPort::ReadError && error != QSerialPort::ResourceError) ||
+        !m_port.isOpen())
+        return;
+    Close();
+    if (m_handlers.lost)
+        m_handlers.lost("The connection to " + m_device +
+                        " was lost: the device hung up or was unplugged. Check the cable and "
+                        "listen again.");
+}
