@@ -118,6 +118,23 @@ TEST(ListeningPort, OpensAtTheChosenLineSettings) {
     }
 }
 
+// Bytes that came while the tty still had its default input processing are not the instrument's:
+// a CR there became an LF, which would glue frames together.
+TEST(ListeningPort, BytesFromBeforeTheOpenAreNotTaken) {
+    PtyPeer peer;
+    termios cooked{};
+    ASSERT_EQ(tcgetattr(peer.slaveDescriptor(), &cooked), 0);
+    cooked.c_iflag |= ICRNL;
+    ASSERT_EQ(tcsetattr(peer.slaveDescriptor(), TCSANOW, &cooked), 0);
+    const std::string frame = "\n 1G      1.250kg \r";
+    peer.write(frame);
+    Listener listener;
+    listener.port.Open(peer.devicePath(), ParseListenLineSettings("9600,n,8,1"));
+    peer.write(frame);
+    ASSERT_TRUE(listener.WaitForFrames(1));
+    EXPECT_EQ(listener.frames.front(), frame);
+}
+
 // The texts are the Send Format dialog's: the listener asks the same diagnosis.
 TEST(ListeningPort, AFailedOpenIsDescribedAsForSending) {
     PtyPeer peer;

@@ -45,6 +45,9 @@ void ListeningPort::Open(const std::string& portEntry, const LineSettings& setti
     SetPortLine(m_port, settings);
     if (!m_port.open(QIODevice::ReadOnly))
         throw SerialError(DescribeFailedOpen(m_port, m_device));
+    // What came before the open took the line settings went through the tty's default input
+    // processing (a CR turned into LF, say): not the instrument's bytes as sent.
+    m_port.clear(QSerialPort::Input);
     // Counts from before the open belong to whoever had the port then.
     m_errorCounts = m_countErrors(static_cast<int>(m_port.handle()));
 }
