@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "format/FrameText.h"
+#include "transfer/ListenLineSettings.h"
+#include "transfer/SerialControl.h"
 #include "transfer/serial/Latin1Text.h"
 #include "ui/SendFormatLayout.h"
 
@@ -10,12 +12,13 @@
 namespace {
 
 constexpr int kLongestTimeoutSeconds = 24 * 60 * 60;
+constexpr double kLongestListenSeconds = 7 * 24 * 60 * 60;
 
 const char* const kProgramHelp =
     "Usage: pelorin-cli COMMAND [options]\n"
     "\n"
-    "Uploads MV481 formats to one display or many at once, lists serial ports and shows\n"
-    "formats, without the window.\n"
+    "Uploads MV481 formats to one display or many at once, lists serial ports, shows\n"
+    "formats and listens to weighing instruments, without the window.\n"
     "\n"
     "Commands:\n"
     "  send [--port PORT]... [FILE.mv4 | --default]\n"
@@ -25,13 +28,17 @@ const char* const kProgramHelp =
     "                  show a format value by value\n"
     "  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]\n"
     "                  read a format against a frame of the instrument's output\n"
+    "  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]\n"
+    "         [--seconds S] [--json]\n"
+    "                  print the frames a weighing instrument sends, as they come\n"
     "\n"
     "Options:\n"
     "  -h, --help      show this text; COMMAND --help shows the command's options\n"
     "  -v, --version   show the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 an upload failed, check found problems or the output could not\n"
-    "be written (for check: 2), 2 bad usage or an unreadable file, 130 interrupted.\n";
+    "Exit status: 0 success, 1 an upload failed, check found problems, listen heard no frame\n"
+    "or the output could not be written (for check: 2), 2 bad usage or an unreadable file,\n"
+    "130 interrupted.\n";
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};
@@ -225,6 +232,70 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
     return ReadFormatChoice(parser, builtIn, request.format);
 }
 
+std::string ParseListen(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption port({"p", "port"},
+                                  "The instrument's port: COM1 to COM10, a device name such as "
+                                  "ttyUSB0, or a path.",
+                                  "PORT");
+    const QCommandLineOption line(
+        {"l", "line"},
+        QStringLiteral("The instrument's line settings: baud (1200 to 115200), parity (n, e, o), "
+                       "data bits (7, 8), stop bits (1, 2); default %1.")
+            .arg(QLatin1String(kDefaultListenLine)),
+        "BAUD,PARITY,DATA,STOP");
+    const QCommandLineOption builtIn = DefaultOption();
+    const QCommandLineOption frames({"n", "frames"}, "End after N frames.", "N");
+    const QCommandLineOption seconds({"s", "seconds"}, "End after S seconds.", "S");
+    const QCommandLineOption json(
+        "json", "Write one JSON object a line: the frame, its length and its time; with a "
+                "format also the reading and problems.");
+    parser.addOptions({port, line, builtIn, frames, seconds, json});
+    parser.addPositionalArgument("FILE.mv4", "The format whose markers and positions to use.");
+    std::string error;
+    if (!ParseCommand(
+            parser, arguments,
+            "listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N] "
+            "[--seconds S] [--json]",
+            "Prints each complete frame the instrument sends, one a line, with the escapes of the "
+            "frame check\n(<LF>, <CR>, \\xHH). The format gives the Start and Stop markers; "
+            "without one, the default's.\nEnds after N frames or S seconds, whichever comes "
+            "first, or on Ctrl+C. Exit status 0 when a\nframe came, 1 when none did.",
+            request, error))
+        return error;
+    request.action = CliAction::Listen;
+    const QStringList ports = parser.values(port);
+    if (ports.size() != 1)
+        return "listen needs exactly one --port, the instrument's";
+    request.ports.push_back(ToLatin1Text(ports.front()));
+    request.line = parser.isSet(line) ? ToLatin1Text(parser.value(line)) : kDefaultListenLine;
+    try {
+        ParseListenLineSettings(request.line);
+    } catch (const SerialError& refused) {
+        return refused.Description();
+    }
+    if (parser.isSet(frames)) {
+        bool number = false;
+        const long count = parser.value(frames).toLong(&number);
+        if (!number || count < 1)
+            return "--frames needs a whole number from 1, not \"" +
+                   ToLatin1Text(parser.value(frames)) + "\"";
+        request.frames = count;
+    }
+    if (parser.isSet(seconds)) {
+        bool number = false;
+        const double time = parser.value(seconds).toDouble(&number);
+        if (!number || !(time > 0) || time > kLongestListenSeconds)
+            return "--seconds needs a number of seconds above 0 and up to " +
+                   std::to_string(static_cast<long>(kLongestListenSeconds)) + ", not \"" +
+                   ToLatin1Text(parser.value(seconds)) + "\"";
+        request.seconds = time;
+    }
+    request.json = parser.isSet(json);
+    request.formatGiven = parser.isSet(builtIn) || !parser.positionalArguments().isEmpty();
+    return request.formatGiven ? ReadFormatChoice(parser, builtIn, request.format) : std::string();
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -254,7 +325,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return parsed;
     }
     if (rest.isEmpty()) {
-        parsed.error = "a command is needed: send, ports, show or check";
+        parsed.error = "a command is needed: send, ports, show, check or listen";
         return parsed;
     }
     const QString command = rest.front();
@@ -267,8 +338,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.error = ParseShow(rest, request);
     else if (command == QLatin1String("check"))
         parsed.error = ParseCheck(rest, request);
+    else if (command == QLatin1String("listen"))
+        parsed.error = ParseListen(rest, request);
     else
         parsed.error = "unknown command \"" + ToLatin1Text(command) +
-                       "\"; the commands are send, ports, show and check";
+                       "\"; the commands are send, ports, show, check and listen";
     return parsed;
 }

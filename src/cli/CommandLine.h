@@ -2,10 +2,11 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-enum class CliAction { Send, Ports, Show, Check, ShowHelp, ShowVersion };
+enum class CliAction { Send, Ports, Show, Check, Listen, ShowHelp, ShowVersion };
 
 // Where the format comes from: a format file, or the built-in default.
 struct FormatChoice {
@@ -25,13 +26,17 @@ struct FrameChoice {
 // What the command line asks for. Texts are 8-bit, as the ports and files take them.
 struct CliRequest {
     CliAction action = CliAction::ShowHelp;
-    std::vector<std::string> ports; // send: every --port, in order
-    FormatChoice format;            // send, show, check
+    std::vector<std::string> ports; // send: every --port, in order; listen: the one
+    FormatChoice format;            // send, show, check, listen (when formatGiven)
+    bool formatGiven = true;        // listen: without a format the default's markers are used
     FrameChoice frame;              // check
     int timeoutSeconds = 30;        // send
     bool quiet = false;             // send
     bool force = false;             // send: a file not shaped like a format is sent all the same
-    bool json = false;              // ports, show, check
+    bool json = false;              // ports, show, check, listen
+    std::string line;               // listen: the line settings, "9600,n,8,1"
+    std::optional<long> frames;     // listen: end after this many frames
+    std::optional<double> seconds;  // listen: end after this long
     std::string helpText;           // ShowHelp: the text for the program or the command
 };
 

@@ -3,13 +3,16 @@
 #include "FormatSource.h"
 #include "FrameSource.h"
 #include "InterruptSignal.h"
+#include "ListenRunner.h"
 #include "PortListing.h"
 #include "ProgressBoard.h"
 #include "ReadingReport.h"
 #include "RepeatedDevice.h"
 #include "UploadRunner.h"
+#include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
 #include "format/ReadingJson.h"
+#include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
 
 #include "PelorinVersion.h"
@@ -126,6 +129,35 @@ int Ports(const CliRequest& request) {
     return 0;
 }
 
+int Listen(const CliRequest& request) {
+    ListenPlan plan;
+    plan.port = request.ports.front();
+    plan.line = ParseListenLineSettings(request.line);
+    if (request.formatGiven) {
+        const LoadedFormat format = LoadFormat(request.format);
+        if (!format.error.empty())
+            return Fail(format.error);
+        WarnIfUnlike(format);
+        plan.format = format.fields;
+        plan.readFormat = true;
+    } else {
+        plan.format.SetFromRecord(kDefaultFormat);
+    }
+    plan.json = request.json;
+    plan.frames = request.frames;
+    if (request.seconds)
+        plan.time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
+    ListenRunner runner(
+        std::move(plan),
+        [](const std::string& line) {
+            std::fputs(line.c_str(), stdout);
+            std::fflush(stdout);
+        },
+        WriteError);
+    const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
+    return runner.Run();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +186,9 @@ int main(int argc, char** argv) {
             break;
         case CliAction::Check:
             status = Check(request);
+            break;
+        case CliAction::Listen:
+            status = Listen(request);
             break;
         }
     } catch (const std::exception& error) {

@@ -8,16 +8,17 @@ CaptureSession::CaptureSession(Time listeningSince, const CaptureMarkers& marker
     m_bucketNumbers.fill(-1);
 }
 
-void CaptureSession::Received(Time now, std::string_view bytes) {
+std::vector<std::string> CaptureSession::Received(Time now, std::string_view bytes) {
     if (bytes.empty())
-        return;
+        return {};
     SplitChunk split = m_splitter.Feed(bytes);
     m_hints.Received(now, bytes, split);
     if (!split.frames.empty()) {
         CountFrames(now, split.frames.size());
-        m_latest = std::move(split.frames.back());
+        m_latest = split.frames.back();
     }
     m_changed = true;
+    return std::move(split.frames);
 }
 
 void CaptureSession::PortErrorsReported(Time now, PortErrorFlags errors) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One listening session as the user follows it: the bytes of the line go through the splitter
 // and the hints; the session keeps the latest complete frame, the counts of frames and of
@@ -28,7 +29,8 @@ public:
 
     CaptureSession(Time listeningSince, const CaptureMarkers& markers);
 
-    void Received(Time now, std::string_view bytes);
+    // Returns the frames the bytes completed, oldest first.
+    std::vector<std::string> Received(Time now, std::string_view bytes);
     void PortErrorsReported(Time now, PortErrorFlags errors);
 
     // The latest complete frame (Latin-1 bytes as received), once one came.

@@ -49,7 +49,10 @@ template <typename T, typename F> std::string ListJson(const std::vector<T>& ite
 } // namespace
 
 std::string ReadingJson(const FormatReading& reading) {
-    return "{\"frame\": " + FrameJson(reading.frame) +
-           ", \"groups\": " + ListJson(reading.groups, GroupJson) +
-           ", \"problems\": " + ListJson(reading.problems, ProblemJson) + "}";
+    return "{\"frame\": " + FrameJson(reading.frame) + ", " + ReadingMembersJson(reading) + "}";
+}
+
+std::string ReadingMembersJson(const FormatReading& reading) {
+    return "\"groups\": " + ListJson(reading.groups, GroupJson) +
+           ", \"problems\": " + ListJson(reading.problems, ProblemJson);
 }

@@ -45,27 +45,35 @@ CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess
     return result;
 }
 
-DisplayProgram::DisplayProgram(const QStringList& options)
+DeviceProgram::DeviceProgram(const QString& program, const QStringList& options,
+                             const std::string& banner, const std::string& then)
     : m_process(std::make_unique<QProcess>()) {
-    m_process->start(QStringLiteral(VIRTUAL_DISPLAY), options);
-    const std::string marker = "Virtual MV481 display on ";
-    const std::string output = OutputOnceItHolds("\nType this path");
-    const std::size_t at = output.find(marker);
+    m_process->start(program, options);
+    const std::string output = OutputOnceItHolds("\n" + then);
+    const std::size_t at = output.find(banner);
     if (at == std::string::npos)
-        throw std::runtime_error("the virtual display did not say where it is: " + output);
-    const std::size_t start = at + marker.size();
+        throw std::runtime_error(program.toStdString() + " did not say where it is: " + output);
+    const std::size_t start = at + banner.size();
     m_portPath =
         std::make_unique<UniquePortPath>(output.substr(start, output.find('\n', start) - start));
 }
 
-DisplayProgram::~DisplayProgram() {
+DisplayProgram::DisplayProgram(const QStringList& options)
+    : DeviceProgram(QStringLiteral(VIRTUAL_DISPLAY), options, "Virtual MV481 display on ",
+                    "Type this path") {}
+
+ScaleProgram::ScaleProgram(const QStringList& options)
+    : DeviceProgram(QStringLiteral(VIRTUAL_SCALE), options, "Virtual scale on ",
+                    "Open this path") {}
+
+DeviceProgram::~DeviceProgram() {
     m_process->terminate();
     if (!m_process->waitForFinished(kWaitMs))
         m_process->kill();
     m_process->waitForFinished();
 }
 
-std::string DisplayProgram::OutputOnceItHolds(const std::string& text) {
+std::string DeviceProgram::OutputOnceItHolds(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
     while (m_output.find(text) == std::string::npos &&
            std::chrono::steady_clock::now() < deadline) {

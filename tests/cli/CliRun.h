@@ -24,12 +24,16 @@ CliResult RunCli(const QStringList& arguments,
                  const std::function<void(QProcess&)>& whileRunning = {},
                  const QString& errorFile = {});
 
-// A copy of mv481-virtual-display running as its own program for the lifetime of the object,
-// reached through a name of its own (see UniquePortPath).
-class DisplayProgram {
+// A virtual device on a pseudo-terminal running as its own program for the lifetime of the
+// object, reached through a name of its own (see UniquePortPath). It prints "<banner><device>" on
+// a line of its own, then a line beginning with `then`.
+class DeviceProgram {
 public:
-    explicit DisplayProgram(const QStringList& options = {});
-    ~DisplayProgram();
+    DeviceProgram(const QString& program, const QStringList& options, const std::string& banner,
+                  const std::string& then);
+    ~DeviceProgram();
+    DeviceProgram(const DeviceProgram&) = delete;
+    DeviceProgram& operator=(const DeviceProgram&) = delete;
 
     const std::string& Path() const { return m_portPath->Path(); }
     // Everything it has printed so far; waits up to ten seconds for the text to appear.
@@ -39,6 +43,18 @@ private:
     std::unique_ptr<QProcess> m_process;
     std::string m_output;
     std::unique_ptr<UniquePortPath> m_portPath;
+};
+
+// A copy of mv481-virtual-display.
+class DisplayProgram : public DeviceProgram {
+public:
+    explicit DisplayProgram(const QStringList& options = {});
+};
+
+// A copy of pelorin-virtual-scale.
+class ScaleProgram : public DeviceProgram {
+public:
+    explicit ScaleProgram(const QStringList& options = {});
 };
 
 #include "format/FormatFields.h"

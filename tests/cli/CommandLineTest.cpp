@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,52 @@ TEST(CommandLine, CheckReadsTheFrameTextAndTakesAFrameFileAsGiven) {
     }
 }
 
+TEST(CommandLine, ListenTakesThePortLineFormatAndEnds) {
+    const struct {
+        std::vector<const char*> words;
+        std::string port;
+        std::string line;
+        bool formatGiven;
+        bool builtIn;
+        std::optional<long> frames;
+        std::optional<double> seconds;
+        bool json;
+    } cases[] = {
+        {{"listen", "--port", "COM2"}, "COM2", "9600,n,8,1", false, false, {}, {}, false},
+        {{"listen", "-p", "/dev/ttyUSB0", "--line", "2400,e,7,1", "--default", "--frames", "5"},
+         "/dev/ttyUSB0",
+         "2400,e,7,1",
+         true,
+         true,
+         5,
+         {},
+         false},
+        {{"listen", "--port=ttyACM0", "f.mv4", "--seconds", "2.5", "--json", "-n", "1"},
+         "ttyACM0",
+         "9600,n,8,1",
+         true,
+         false,
+         1,
+         2.5,
+         true},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));
+        SCOPED_TRACE(c.port);
+        ASSERT_EQ(parsed.error, "");
+        const CliRequest& r = parsed.request;
+        EXPECT_EQ(r.action, CliAction::Listen);
+        EXPECT_EQ(r.ports, std::vector<std::string>{c.port});
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.formatGiven, c.formatGiven);
+        EXPECT_EQ(r.format.builtIn, c.builtIn);
+        EXPECT_EQ(r.format.path, c.formatGiven && !c.builtIn ? "f.mv4" : "");
+        EXPECT_EQ(r.frames, c.frames);
+        EXPECT_EQ(r.seconds, c.seconds);
+        EXPECT_EQ(r.json, c.json);
+    }
+}
+
 TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
     const struct {
         std::vector<const char*> words;
@@ -123,6 +170,15 @@ TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
         {{"ports", "extra"}, "ports takes no argument"},
         {{"ports", "--default"}, "Unknown option 'default'"},
         {{"show", "--json"}, "a format file or --default is needed"},
+        {{"listen"}, "listen needs exactly one --port"},
+        {{"listen", "-p", "COM1", "-p", "COM2"}, "listen needs exactly one --port"},
+        {{"listen", "-p", "COM1", "--line", "300,n,8,1"}, "the baud rate must be from 1200"},
+        {{"listen", "-p", "COM1", "--line", "9600,n,8"}, "four values separated by commas"},
+        {{"listen", "-p", "COM1", "--frames", "0"}, "--frames needs a whole number from 1"},
+        {{"listen", "-p", "COM1", "--frames", "many"}, "not \"many\""},
+        {{"listen", "-p", "COM1", "--seconds", "0"}, "--seconds needs a number of seconds"},
+        {{"listen", "-p", "COM1", "--seconds", "999999999"}, "up to 604800"},
+        {{"listen", "-p", "COM1", "--default", "f.mv4"}, "not both"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,7 +36,9 @@ TEST(CaptureSession, KeepsTheLatestCompleteFrameAndCountsWhatWasDropped) {
     EXPECT_EQ(session.Frames(), 2u);
     EXPECT_EQ(session.DroppedBytes(), 6u);
     // Two frames in one chunk: the later one is shown.
-    session.Received(At(30ms), Frame("4.000") + Frame("5.000"));
+    const std::vector<std::string> both =
+        session.Received(At(30ms), Frame("4.000") + Frame("5.000"));
+    EXPECT_EQ(both, (std::vector<std::string>{Frame("4.000"), Frame("5.000")}));
     EXPECT_EQ(session.LatestFrame(), Frame("5.000"));
     EXPECT_EQ(session.Frames(), 4u);
 }

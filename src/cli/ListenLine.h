@@ -1,0 +1,12 @@
+#pragma once
+
+#include "format/FormatFields.h"
+
+#include <string>
+
+// One received frame as `listen` prints it, with its line end: the frame check's escapes
+// ("<LF> 1G ...kg <CR>"), or with json one object: {"frame": "<the bytes as a JSON string>",
+// "length": N, "t": seconds since listening began}, and, when a format is given, the groups and
+// problems of its reading of the frame.
+std::string ListenLine(const std::string& frame, double seconds, const FormatFields* format,
+                       bool json);

@@ -1,0 +1,92 @@
+#include "ListenRunner.h"
+
+#include "CommandLine.h"
+#include "ListenLine.h"
+#include "format/CaptureMarkers.h"
+#include "format/FrameMarkers.h"
+#include "transfer/SerialControl.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::chrono::milliseconds kHintCheck{500};
+
+} // namespace
+
+ListenRunner::ListenRunner(ListenPlan plan, Writer writeOut, Writer writeError)
+    : m_plan(std::move(plan)), m_writeOut(std::move(writeOut)), m_writeError(std::move(writeError)),
+      m_port(ListeningHandlers{
+          [this](std::string_view bytes, ListeningHandlers::Time at) { Received(bytes, at); },
+          [this](ReceiveErrors errors, ListeningHandlers::Time at) {
+              m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
+          },
+          [this](const std::string& message) {
+              Say(message);
+              m_loop.quit();
+          }}) {
+    m_end.setSingleShot(true);
+    QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
+    QObject::connect(&m_hintCheck, &QTimer::timeout, &m_loop, [this] { ShowHint(); });
+}
+
+int ListenRunner::Run() {
+    try {
+        m_port.Open(m_plan.port, m_plan.line);
+    } catch (const SerialError& failure) {
+        Say(failure.Description());
+        return kNoFrame;
+    }
+    m_start = std::chrono::steady_clock::now();
+    m_session.emplace(m_start, CaptureMarkersOf(MarkersOf(m_plan.format)));
+    if (m_plan.time)
+        m_end.start(*m_plan.time);
+    m_hintCheck.start(kHintCheck);
+    m_loop.exec();
+    m_port.Close();
+    m_hintCheck.stop();
+    if (m_frames > 0)
+        return kFramesCame;
+    // A hint that came and went (a start marker among garbled bytes) still says why.
+    std::optional<LineHint> hint = m_session->Hint(std::chrono::steady_clock::now());
+    if (!hint)
+        hint = m_lastHint;
+    Say("no frame came" + (hint ? ": " + hint->message : std::string()));
+    return kNoFrame;
+}
+
+void ListenRunner::Interrupt() {
+    m_loop.quit();
+}
+
+void ListenRunner::Received(std::string_view bytes, CaptureSession::Time arrived) {
+    for (const std::string& frame : m_session->Received(arrived, bytes)) {
+        if (m_plan.frames && m_frames >= *m_plan.frames)
+            break;
+        const double seconds = std::chrono::duration<double>(arrived - m_start).count();
+        m_writeOut(
+            ListenLine(frame, seconds, m_plan.readFormat ? &m_plan.format : nullptr, m_plan.json));
+        ++m_frames;
+    }
+    if (m_plan.frames && m_frames >= *m_plan.frames) {
+        m_port.Close();
+        m_loop.quit();
+    }
+}
+
+// A hint is said once when it comes up, and again only after another.
+void ListenRunner::ShowHint() {
+    const std::optional<LineHint> hint = m_session->Hint(std::chrono::steady_clock::now());
+    const std::string text = hint ? hint->message : std::string();
+    if (text == m_shownHint)
+        return;
+    m_shownHint = text;
+    if (hint) {
+        m_lastHint = hint;
+        Say(text);
+    }
+}
+
+void ListenRunner::Say(const std::string& text) const {
+    m_writeError(std::string(kProgramName) + ": " + text + "\n");
+}

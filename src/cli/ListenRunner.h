@@ -1,0 +1,60 @@
+#pragma once
+
+#include "format/CaptureSession.h"
+#include "format/FormatFields.h"
+#include "transfer/LineSettings.h"
+#include "transfer/serial/ListeningPort.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+// What `listen` is asked to do.
+struct ListenPlan {
+    std::string port;
+    LineSettings line;
+    FormatFields format;     // gives the markers
+    bool readFormat = false; // json lines carry the format's reading of each frame
+    bool json = false;
+    std::optional<long> frames;                    // end after this many
+    std::optional<std::chrono::milliseconds> time; // end after this long
+};
+
+// Listens to one instrument's port on this thread's event loop and writes each complete frame
+// as it comes; line hints and failures go to the error writer as they change.
+class ListenRunner {
+public:
+    using Writer = std::function<void(const std::string&)>;
+
+    static constexpr int kFramesCame = 0;
+    static constexpr int kNoFrame = 1;
+
+    ListenRunner(ListenPlan plan, Writer writeOut, Writer writeError);
+
+    // Listens until the frames or the time are done, the device goes away or Interrupt();
+    // returns the exit status.
+    int Run();
+    void Interrupt();
+
+private:
+    void Received(std::string_view bytes, CaptureSession::Time arrived);
+    void ShowHint();
+    void Say(const std::string& text) const;
+
+    ListenPlan m_plan;
+    Writer m_writeOut;
+    Writer m_writeError;
+    ListeningPort m_port;
+    std::optional<CaptureSession> m_session;
+    CaptureSession::Time m_start{};
+    long m_frames = 0;
+    std::string m_shownHint;
+    std::optional<LineHint> m_lastHint; // the latest that held, for the end
+    QEventLoop m_loop;
+    QTimer m_end;
+    QTimer m_hintCheck;
+};

@@ -1,0 +1,115 @@
+// pelorin-cli listen, end to end against the virtual scale.
+#include "CliRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+QStringList Listen(const ScaleProgram& scale, const QStringList& more) {
+    return QStringList{"listen", "--port", QString::fromStdString(scale.Path())} + more;
+}
+
+TEST(CliListen, FiveFramesPrintedExactlyWithTheFrameChecksEscapes) {
+    ScaleProgram scale(
+        {"--rate", "50", "--baud", "19200", "--unit", "lb", "--mode", "N", "--status", "Z"});
+    const CliResult result = RunCli(Listen(scale, {"--frames", "5"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 5u) << result.out;
+    // LF, status, range, mode, motion, reserved, ten weight characters, unit, CR.
+    const std::regex frame(R"(<LF>Z1N[ M] [ 0-9.-]{10}lb <CR>)");
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_match(line, frame)) << line;
+}
+
+TEST(CliListen, JsonLinesCarryTheBytesTheTimeAndTheReading) {
+    ScaleProgram scale({"--rate", "50", "--baud", "115200", "--unit", "lb", "--mode", "T"});
+    const CliResult result =
+        RunCli(Listen(scale, {"--line", "115200,n,8,1", "--default", "--json", "-n", "3"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    double previous = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        QJsonParseError error;
+        const QJsonObject object =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        const QString bytes = object.value("frame").toString();
+        ASSERT_EQ(bytes.size(), 20);
+        EXPECT_EQ(bytes.front(), QLatin1Char('\n'));
+        EXPECT_EQ(bytes.back(), QLatin1Char('\r'));
+        EXPECT_EQ(object.value("length").toInt(), 20);
+        const double t = object.value("t").toDouble(-1);
+        EXPECT_GE(t, previous);
+        previous = t;
+        const QJsonArray groups = object.value("groups").toArray();
+        ASSERT_EQ(groups.size(), 7);
+        EXPECT_EQ(groups[4].toObject().value("reading").toString(), "tare");
+        EXPECT_EQ(groups[6].toObject().value("reading").toString(), "lb");
+        EXPECT_TRUE(object.value("problems").toArray().isEmpty());
+    }
+    // Without a format the line holds the frame alone.
+    const CliResult bare = RunCli(Listen(scale, {"--line", "115200,n,8,1", "--json", "-n", "1"}));
+    EXPECT_EQ(bare.exitCode, 0) << bare.err;
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(bare.out)).object();
+    EXPECT_EQ(object.keys(), (QStringList{"frame", "length", "t"}));
+}
+
+TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
+    ScaleProgram garbled({"--rate", "20", "--garble"});
+    const struct {
+        QStringList arguments;
+        const char* why;
+    } cases[] = {
+        {Listen(garbled, {"--seconds", "2.5"}), "no frame came: no frame start (LF) seen"},
+        {{"listen", "--port", "/dev/ttyPelorinMissing"},
+         "Cannot open /dev/ttyPelorinMissing: No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(Holds(result.err, c.why)) << result.err;
+    }
+}
+
+TEST(CliListen, AScaleThatHangsUpEndsTheListeningWithTheMessage) {
+    auto scale = std::make_unique<ScaleProgram>(QStringList{"--rate", "50", "--baud", "19200"});
+    const std::string path = scale->Path();
+    const CliResult result = RunCli(Listen(*scale, {}), [&](QProcess& process) {
+        ASSERT_TRUE(process.waitForReadyRead(10'000));
+        scale.reset();
+    });
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(result.out.empty());
+    EXPECT_TRUE(Holds(result.err, "The connection to " + path + " was lost")) << result.err;
+}
+
+} // namespace
