@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,8 @@ namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (const QString& line : QString::fromStdString(text).split('\n', Qt::SkipEmptyParts))
+        lines.push_back(line.toStdString());
     return lines;
 }
 
@@ -81,22 +79,27 @@ TEST(CliListen, JsonLinesCarryTheBytesTheTimeAndTheReading) {
     EXPECT_EQ(object.keys(), (QStringList{"frame", "length", "t"}));
 }
 
+// Garbled bytes show the hints of a wrong line as they come up; the end says no frame came.
 TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
     ScaleProgram garbled({"--rate", "20", "--garble"});
     const struct {
         QStringList arguments;
-        const char* why;
+        const char* hint;
+        const char* end;
     } cases[] = {
-        {Listen(garbled, {"--seconds", "2.5"}), "no frame came: no frame start (LF) seen"},
-        {{"listen", "--port", "/dev/ttyPelorinMissing"},
-         "Cannot open /dev/ttyPelorinMissing: No such file or directory."},
+        {Listen(garbled, {"--seconds", "2.5"}), "pelorin-cli: no frame start (LF) seen: ",
+         "pelorin-cli: no frame came"},
+        {{"listen", "--port", "/dev/ttyPelorinMissing"}, "",
+         "pelorin-cli: Cannot open /dev/ttyPelorinMissing: No such file or directory."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(c.end);
         const CliResult result = RunCli(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << result.err;
         EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(Holds(result.err, c.why)) << result.err;
+        EXPECT_TRUE(Holds(result.err, c.hint)) << result.err;
+        ASSERT_FALSE(Lines(result.err).empty());
+        EXPECT_EQ(Lines(result.err).back().rfind(c.end, 0), 0u) << result.err;
     }
 }
 

@@ -7,9 +7,10 @@
 
 #include <functional>
 
-// Runs the event loop as the program does until done() holds or ms have passed; false when the
-// time ran out. A test's rescue: a fault fails it instead of hanging it.
-inline bool RunLoopUntil(const std::function<bool()>& done, int ms) {
+// Runs the event loop as the program does (QTest's waits sleep 10 ms between rounds, which
+// would pace the serial layer's timers) until done() holds or ms have passed; false when the
+// time ran out, so that a fault fails the test instead of hanging it.
+inline bool RunUntil(const std::function<bool()>& done, int ms) {
     const QDeadlineTimer deadline(ms);
     QTimer tick; // wakes the loop now and then to look at done() and the deadline
     tick.start(5);
@@ -21,6 +22,6 @@ inline bool RunLoopUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-inline void RunLoopFor(int ms) {
-    RunLoopUntil([] { return false; }, ms);
+inline void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
 }

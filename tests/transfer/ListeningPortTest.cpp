@@ -5,6 +5,7 @@
 
 #include "support/PtyPeer.h"
 #include "support/ScaleRun.h"
+#include "support/SerialFailure.h"
 #include "support/EventLoopWait.h"
 
 #include "format/FrameSplitter.h"
@@ -25,16 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPatienceMs = 10000; // how long a test waits for what must come
 constexpr int kQuietMs = 300;      // how long a test watches for what must not come
-
-std::string FailureOf(const std::function<void()>& op) {
-    try {
-        op();
-    } catch (const SerialError& e) {
-        return e.Description();
-    }
-    ADD_FAILURE() << "no SerialError";
-    return {};
-}
 
 ScaleOptions FastScale() {
     ScaleOptions options;
@@ -63,7 +54,7 @@ public:
         return handlers;
     }
     bool WaitForFrames(std::size_t count) {
-        return RunLoopUntil([&] { return frames.size() >= count; }, kPatienceMs);
+        return RunUntil([&] { return frames.size() >= count; }, kPatienceMs);
     }
 
     FrameSplitter splitter{10, 13, 80};
@@ -171,9 +162,9 @@ TEST(ListeningPort, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
     listener.port.Open(path, ParseListenLineSettings("115200,n,8,1"));
     ASSERT_TRUE(listener.WaitForFrames(2));
     scale.reset();
-    ASSERT_TRUE(RunLoopUntil([&] { return !listener.losses.empty(); }, kPatienceMs));
+    ASSERT_TRUE(RunUntil([&] { return !listener.losses.empty(); }, kPatienceMs));
     EXPECT_FALSE(listener.port.IsOpen());
-    RunLoopFor(kQuietMs);
+    RunFor(kQuietMs);
     ASSERT_EQ(listener.losses.size(), 1u);
     EXPECT_EQ(listener.losses.front(),
               "The connection to " + path +
@@ -209,7 +200,7 @@ TEST(ListeningPort, ReportsTheErrorsTheDriverCountedSinceTheLastRead) {
         listener.errors.clear();
         const std::size_t arrived = listener.arrivals.size();
         peer.Write("x");
-        ASSERT_TRUE(RunLoopUntil([&] { return listener.arrivals.size() > arrived; }, kPatienceMs));
+        ASSERT_TRUE(RunUntil([&] { return listener.arrivals.size() > arrived; }, kPatienceMs));
         if (!step.framing && !step.parity) {
             EXPECT_TRUE(listener.errors.empty());
             continue;

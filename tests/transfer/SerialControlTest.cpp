@@ -3,14 +3,12 @@
 #include "transfer/serial/QtSerialControl.h"
 #include "transfer/serial/TtyDriver.h"
 
+#include "support/EventLoopWait.h"
 #include "support/PtyPeer.h"
+#include "support/SerialFailure.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QObject>
 #include <QSerialPort>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,35 +30,6 @@ namespace {
 
 constexpr int kPatienceMs = 5000; // how long a test waits for what must come
 constexpr int kQuietMs = 200;     // how long a test watches for what must not come
-
-// Runs the event loop as the program does (QTest's waits sleep 10 ms between rounds, which
-// would pace the serial layer's timers) until done() holds or ms have passed.
-bool RunUntil(const std::function<bool()>& done, int ms) {
-    const QDeadlineTimer deadline(ms);
-    QTimer tick; // wakes the loop now and then to look at done() and the deadline
-    tick.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
-}
-
-// Description of the SerialError that op throws; fails the test when it throws none.
-std::string FailureOf(const std::function<void()>& op) {
-    try {
-        op();
-    } catch (const SerialError& e) {
-        return e.Description();
-    }
-    ADD_FAILURE() << "no SerialError";
-    return {};
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
