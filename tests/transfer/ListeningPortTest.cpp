@@ -114,14 +114,14 @@ TEST(ListeningPort, OpensAtTheChosenLineSettings) {
 TEST(ListeningPort, BytesFromBeforeTheOpenAreNotTaken) {
     PtyPeer peer;
     termios cooked{};
-    ASSERT_EQ(tcgetattr(peer.slaveDescriptor(), &cooked), 0);
+    ASSERT_EQ(tcgetattr(peer.SlaveDescriptor(), &cooked), 0);
     cooked.c_iflag |= ICRNL;
-    ASSERT_EQ(tcsetattr(peer.slaveDescriptor(), TCSANOW, &cooked), 0);
+    ASSERT_EQ(tcsetattr(peer.SlaveDescriptor(), TCSANOW, &cooked), 0);
     const std::string frame = "\n 1G      1.250kg \r";
-    peer.write(frame);
+    peer.Write(frame);
     Listener listener;
-    listener.port.Open(peer.devicePath(), ParseListenLineSettings("9600,n,8,1"));
-    peer.write(frame);
+    listener.port.Open(peer.PortPath(), ParseListenLineSettings("9600,n,8,1"));
+    peer.Write(frame);
     ASSERT_TRUE(listener.WaitForFrames(1));
     EXPECT_EQ(listener.frames.front(), frame);
 }
