@@ -2,14 +2,20 @@
 
 #include "ApplicationName.h"
 #include "FrameCheckLayout.h"
+#include "FrameListener.h"
 #include "FramePointing.h"
 #include "FrameRuler.h"
+#include "PortEntry.h"
+#include "format/CaptureMarkers.h"
 #include "format/FormatGroups.h"
 #include "format/FormatReading.h"
 #include "format/FrameText.h"
 #include "format/ValueMeaning.h"
+#include "transfer/ListenLineSettings.h"
+#include "transfer/SerialControl.h"
 #include "transfer/serial/Latin1Text.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -58,6 +64,12 @@ QColor GroupColour(FieldGroup group) {
 
 enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
 
+// The line settings the Listen row offers, each with its place in "baud,parity,data,stop".
+const char* const kParityNames[] = {"None", "Even", "Odd"};
+const char kParityLetters[] = {'n', 'e', 'o'};
+const char* const kDataBits[] = {"7", "8"};
+const char* const kStopBits[] = {"1", "2"};
+
 QString Capitalised(const std::string& text) {
     QString shown = FromLatin1Text(text);
     if (!shown.isEmpty())
@@ -84,6 +96,8 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
                           return m_groupTable = new QTableWidget(parent);
                       case kProblemListArea:
                           return m_problems = new QListWidget(parent);
+                      case kListenPort:
+                          return new PortEntry(parent);
                       default:
                           return nullptr;
                       }
@@ -106,6 +120,7 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
     FrameEntry()->setPlaceholderText(QStringLiteral("Type or paste a frame, e.g. <LF> 1G"));
 
     BuildMenus();
+    BuildListenRow();
     connect(static_cast<QPushButton*>(Control(kOpenCaptureButton)), &QPushButton::clicked, this,
             &CFrameCheckDlg::OpenCapture);
     connect(static_cast<QPushButton*>(Control(kTotalLengthButton)), &QPushButton::clicked, this,
@@ -142,6 +157,112 @@ void CFrameCheckDlg::BuildMenus() {
     static_cast<QPushButton*>(Control(kUseTextButton))->setMenu(useText);
 }
 
+void CFrameCheckDlg::BuildListenRow() {
+    auto* baud = static_cast<QComboBox*>(Control(kListenBaud));
+    for (const int rate : kListenBaudRates)
+        baud->addItem(QString::number(rate));
+    const LineSettings line = ParseListenLineSettings(kDefaultListenLine);
+    baud->setCurrentText(QString::number(line.baudRate));
+    auto* dataBits = static_cast<QComboBox*>(Control(kListenDataBits));
+    for (const char* bits : kDataBits)
+        dataBits->addItem(QString::fromLatin1(bits));
+    dataBits->setCurrentText(QString::number(line.dataBits));
+    auto* parity = static_cast<QComboBox*>(Control(kListenParity));
+    for (const char* name : kParityNames)
+        parity->addItem(QString::fromLatin1(name));
+    auto* stopBits = static_cast<QComboBox*>(Control(kListenStopBits));
+    for (const char* bits : kStopBits)
+        stopBits->addItem(QString::fromLatin1(bits));
+    HoldButton()->setCheckable(true);
+
+    m_listener = new FrameListener(
+        FrameListenerView{[this](const std::string& frame) { ShowListenedFrame(frame); },
+                          [this](const QString& status) {
+                              ListenStatus()->setText(status);
+                              ListenStatus()->setAccessibleDescription(status);
+                          },
+                          [this](const QString& message) { ListeningEnded(message); }},
+        this);
+    connect(ListenButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleListening);
+    connect(HoldButton(), &QPushButton::toggled, this,
+            [this](bool held) { m_listener->SetHeld(held); });
+    ShowListening(false);
+}
+
+PortEntry* CFrameCheckDlg::ListenPort() const {
+    return static_cast<PortEntry*>(Control(kListenPort));
+}
+
+QPushButton* CFrameCheckDlg::ListenButton() const {
+    return static_cast<QPushButton*>(Control(kListenButton));
+}
+
+QPushButton* CFrameCheckDlg::HoldButton() const {
+    return static_cast<QPushButton*>(Control(kHoldButton));
+}
+
+QLabel* CFrameCheckDlg::ListenStatus() const {
+    return static_cast<QLabel*>(Control(kListenStatus));
+}
+
+bool CFrameCheckDlg::IsListening() const {
+    return m_listener->IsListening();
+}
+
+LineSettings CFrameCheckDlg::ChosenLine() const {
+    const auto text = [this](int control) {
+        return static_cast<QComboBox*>(Control(control))->currentText().toStdString();
+    };
+    const int parity = static_cast<QComboBox*>(Control(kListenParity))->currentIndex();
+    return ParseListenLineSettings(text(kListenBaud) + "," + kParityLetters[std::max(parity, 0)] +
+                                   "," + text(kListenDataBits) + "," + text(kListenStopBits));
+}
+
+void CFrameCheckDlg::ToggleListening() {
+    if (IsListening()) {
+        m_listener->Stop();
+        ShowListening(false);
+        ListenStatus()->setText(QStringLiteral("Stopped."));
+        return;
+    }
+    try {
+        m_listener->Start(ToLatin1Text(ListenPort()->currentText()), ChosenLine(),
+                          CaptureMarkersOf(MarkersOf(m_fields)));
+    } catch (const SerialError& failure) {
+        QMessageBox::warning(this, ApplicationName(), FromLatin1Text(failure.Description()));
+        return;
+    }
+    ShowListening(true);
+}
+
+// While listening the frame comes from the port: the entry and the port's settings wait.
+void CFrameCheckDlg::ShowListening(bool listening) {
+    ListenButton()->setText(listening ? QStringLiteral("&Stop") : QStringLiteral("Li&sten"));
+    for (const int control : {kListenPort, kListenBaud, kListenDataBits, kListenParity,
+                              kListenStopBits, kOpenCaptureButton})
+        Control(control)->setEnabled(!listening);
+    FrameEntry()->setReadOnly(listening);
+    HoldButton()->setEnabled(listening);
+    if (!listening)
+        HoldButton()->setChecked(false);
+}
+
+void CFrameCheckDlg::ShowListenedFrame(const std::string& frame) {
+    FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(frame)));
+}
+
+void CFrameCheckDlg::ListeningEnded(const QString& message) {
+    ShowListening(false);
+    ListenStatus()->setText(QStringLiteral("Stopped: the port was lost."));
+    QMessageBox::warning(this, ApplicationName(), message);
+}
+
+void CFrameCheckDlg::done(int result) {
+    m_listener->Stop();
+    ShowListening(false);
+    TemplateDialog::done(result);
+}
+
 void CFrameCheckDlg::SetCapturePathChooser(CapturePathChooser choosePath) {
     m_choosePath = std::move(choosePath);
 }
@@ -157,7 +278,9 @@ QLabel* CFrameCheckDlg::StatusLine() const {
 bool CFrameCheckDlg::OnInitDialog() {
     FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(kExampleFrame)));
     FrameEntry()->selectAll();
-    return true;
+    // The entry, not the Listen row that comes first in tab order.
+    FrameEntry()->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void CFrameCheckDlg::OpenCapture() {
@@ -294,8 +417,10 @@ bool CFrameCheckDlg::HasSelection(int wanted) {
 
 void CFrameCheckDlg::Apply(const PointedValues& values) {
     const PointingResult result = SetPointedValues(m_fields, values);
-    if (result.set)
+    if (result.set) {
+        m_listener->SetMarkers(CaptureMarkersOf(MarkersOf(m_fields)));
         Refresh();
+    }
     // After the refresh, which shows the selection in the status line.
     Say(result.message);
 }

@@ -13,8 +13,13 @@
 #include <optional>
 #include <string>
 
+class FrameListener;
 class FrameRuler;
+class PortEntry;
+class QComboBox;
 class QLabel;
+class QPushButton;
+struct LineSettings;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
@@ -45,12 +50,21 @@ public:
     QTableWidget* GroupTable() const { return m_groupTable; }
     QListWidget* ProblemList() const { return m_problems; }
     QLabel* StatusLine() const;
+    PortEntry* ListenPort() const;
+    QPushButton* ListenButton() const;
+    QPushButton* HoldButton() const;
+    QLabel* ListenStatus() const;
+    bool IsListening() const;
 
     // The pointing commands, as their menus and buttons run them.
     void UseAs(FieldGroup group);
     void UseCodeFor(std::size_t row);
     void UseTextFor(std::size_t row);
     void TotalLengthFromFrame();
+
+public slots:
+    // Closing the dialog, however it closes, closes the instrument's port.
+    void done(int result) override;
 
 protected:
     // Starts with an example frame of the built-in format, selected so that typing or pasting
@@ -69,6 +83,12 @@ private:
     // otherwise says what is missing.
     bool HasSelection(int wanted);
     void Say(const QString& text);
+    void BuildListenRow();
+    LineSettings ChosenLine() const;
+    void ToggleListening();
+    void ShowListening(bool listening);
+    void ShowListenedFrame(const std::string& frame);
+    void ListeningEnded(const QString& message);
 
     FormatFields m_fields;
     std::string m_frame; // the frame the ruler shows, from its start marker
@@ -76,4 +96,5 @@ private:
     FrameRuler* m_ruler = nullptr;
     QTableWidget* m_groupTable = nullptr;
     QListWidget* m_problems = nullptr;
+    FrameListener* m_listener = nullptr;
 };

@@ -6,7 +6,7 @@
 
 // The Frame Check dialog's client area, in dialog units.
 inline constexpr int kFrameCheckWidth = 400;
-inline constexpr int kFrameCheckHeight = 309;
+inline constexpr int kFrameCheckHeight = 321;
 
 inline constexpr int kFrameOkButton = kOkCommand;
 inline constexpr int kFrameCancelButton = kCancelCommand;
@@ -23,31 +23,54 @@ inline constexpr int kProblemListArea = 1110;
 inline constexpr int kFrameStatusLine = 1111;
 inline constexpr int kFrameEntryLabel = 1112;
 inline constexpr int kProblemsLabel = 1113;
+inline constexpr int kListenPort = 1114;
+inline constexpr int kListenBaud = 1115;
+inline constexpr int kListenDataBits = 1116;
+inline constexpr int kListenParity = 1117;
+inline constexpr int kListenStopBits = 1118;
+inline constexpr int kListenButton = 1119;
+inline constexpr int kHoldButton = 1120;
+inline constexpr int kListenStatus = 1121;
+inline constexpr int kListenPortLabel = 1122;
 
 // Every item in template order, which is also the tab order of those that take the focus. The
-// row from y 7 to 21 is kept free for taking a frame from the instrument's serial port (a port
-// choice and a listen button), above the entry the frame it takes would go into. The line under
-// the entry has room for two lines, as a fault in the entry takes a sentence. The ruler, the
-// table of groups and the list of problems are areas: what they hold changes with the frame.
+// first row takes frames from the instrument's serial port, at its line settings, with what the
+// line shows below it, above the entry the frames go into. The line under the entry has room for
+// two lines, as a fault in the entry takes a sentence. The ruler, the table of groups and the
+// list of problems are areas: what they hold changes with the frame.
 inline constexpr std::array kFrameCheckLayout{
+    DialogItem{DialogItemKind::Label, kListenPortLabel, "&Port:", 7, 10, 20, 8, false, kListenPort},
+    DialogItem{DialogItemKind::ComboBox, kListenPort, nullptr, 28, 7, 62, 80, false, kNoControl,
+               "Instrument port"},
+    DialogItem{DialogItemKind::ComboBox, kListenBaud, nullptr, 94, 7, 44, 100, false, kNoControl,
+               "Baud rate"},
+    DialogItem{DialogItemKind::ComboBox, kListenDataBits, nullptr, 141, 7, 24, 40, false,
+               kNoControl, "Data bits"},
+    DialogItem{DialogItemKind::ComboBox, kListenParity, nullptr, 168, 7, 38, 50, false, kNoControl,
+               "Parity"},
+    DialogItem{DialogItemKind::ComboBox, kListenStopBits, nullptr, 209, 7, 24, 40, false,
+               kNoControl, "Stop bits"},
+    DialogItem{DialogItemKind::PushButton, kListenButton, "Li&sten", 239, 7, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kHoldButton, "&Hold", 293, 7, 50, 14},
+    DialogItem{DialogItemKind::StatusLine, kListenStatus, nullptr, 7, 24, 386, 9},
     DialogItem{DialogItemKind::Label, kFrameEntryLabel,
-               "&Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):", 7, 24,
+               "&Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):", 7, 36,
                300, 8, false, kFrameEntry},
-    DialogItem{DialogItemKind::Edit, kFrameEntry, nullptr, 7, 34, 316, 14, false, kNoControl,
+    DialogItem{DialogItemKind::Edit, kFrameEntry, nullptr, 7, 46, 316, 14, false, kNoControl,
                "Frame"},
-    DialogItem{DialogItemKind::PushButton, kOpenCaptureButton, "Open &capture...", 327, 34, 66, 14},
-    DialogItem{DialogItemKind::StatusLine, kFrameInfo, nullptr, 7, 51, 386, 18},
-    DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 71, 386, 52},
-    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 127, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 127, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 127, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229, 127,
+    DialogItem{DialogItemKind::PushButton, kOpenCaptureButton, "Open &capture...", 327, 46, 66, 14},
+    DialogItem{DialogItemKind::StatusLine, kFrameInfo, nullptr, 7, 63, 386, 18},
+    DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 83, 386, 52},
+    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229, 139,
                90, 14},
-    DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 146, 386, 84},
-    DialogItem{DialogItemKind::Label, kProblemsLabel, "P&roblems:", 7, 234, 60, 8, false,
+    DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 158, 386, 84},
+    DialogItem{DialogItemKind::Label, kProblemsLabel, "P&roblems:", 7, 246, 60, 8, false,
                kProblemListArea},
-    DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 244, 386, 40},
-    DialogItem{DialogItemKind::StatusLine, kFrameStatusLine, nullptr, 7, 290, 278, 16},
-    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 289, 50, 14, true},
-    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 289, 50, 14},
+    DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 256, 386, 40},
+    DialogItem{DialogItemKind::StatusLine, kFrameStatusLine, nullptr, 7, 302, 278, 16},
+    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 301, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 301, 50, 14},
 };

@@ -1,0 +1,109 @@
+#include "FrameListener.h"
+
+#include "transfer/serial/Latin1Text.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool SameMarkers(const CaptureMarkers& a, const CaptureMarkers& b) {
+    return a.start == b.start && a.stop == b.stop && a.totalLength == b.totalLength &&
+           a.bound == b.bound;
+}
+
+} // namespace
+
+FrameListener::FrameListener(FrameListenerView view, QObject* parent)
+    : QObject(parent), m_view(std::move(view)),
+      m_port(
+          ListeningHandlers{
+              [this](std::string_view bytes, ListeningHandlers::Time at) { Received(bytes, at); },
+              [this](ReceiveErrors errors, ListeningHandlers::Time at) {
+                  m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
+                  ScheduleDraw();
+              },
+              [this](const std::string& message) {
+                  m_draw.stop();
+                  // Told from the loop, not from inside the port's own signal.
+                  QMetaObject::invokeMethod(
+                      this, [this, text = FromLatin1Text(message)] { m_view.ended(text); },
+                      Qt::QueuedConnection);
+              }},
+          this) {
+    m_draw.setSingleShot(true);
+    connect(&m_draw, &QTimer::timeout, this, [this] { Draw(); });
+}
+
+void FrameListener::Start(const std::string& port, const LineSettings& line,
+                          const CaptureMarkers& markers) {
+    m_port.Open(port, line);
+    m_markers = markers;
+    m_session.emplace(Clock::now(), markers);
+    m_shownFrame.clear();
+    Draw();
+}
+
+void FrameListener::Stop() {
+    m_port.Close();
+    m_draw.stop();
+}
+
+void FrameListener::SetHeld(bool held) {
+    m_held = held;
+    if (IsListening())
+        ScheduleDraw();
+}
+
+void FrameListener::SetMarkers(const CaptureMarkers& markers) {
+    if (!IsListening() || SameMarkers(markers, m_markers))
+        return;
+    m_markers = markers;
+    m_session.emplace(Clock::now(), markers);
+    ScheduleDraw();
+}
+
+void FrameListener::Received(std::string_view bytes, CaptureSession::Time arrived) {
+    m_session->Received(arrived, bytes);
+    ScheduleDraw();
+}
+
+void FrameListener::ScheduleDraw() {
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(m_session->NextDraw() - Clock::now());
+    const int ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
+    // A draw already due sooner stays; one due later is brought forward.
+    if (!m_draw.isActive() || m_draw.remainingTime() > ms)
+        m_draw.start(ms);
+}
+
+void FrameListener::Draw() {
+    if (!IsListening())
+        return;
+    const auto now = Clock::now();
+    const std::optional<std::string>& latest = m_session->LatestFrame();
+    if (!m_held && latest && *latest != m_shownFrame) {
+        m_shownFrame = *latest;
+        m_view.showFrame(m_shownFrame);
+    }
+    m_view.showStatus(StatusText(now));
+    m_session->Drawn(now);
+    ScheduleDraw();
+}
+
+QString FrameListener::StatusText(CaptureSession::Time now) const {
+    QString text =
+        QStringLiteral("%1: %2 frames, %3 a second, %4 bytes dropped")
+            .arg(m_held ? QStringLiteral("Held, listening") : QStringLiteral("Listening"))
+            .arg(m_session->Frames())
+            .arg(m_session->FramesPerSecond(now), 0, 'f', 1)
+            .arg(m_session->DroppedBytes());
+    if (const std::optional<LineHint> hint = m_session->Hint(now))
+        text += QStringLiteral("; ") + QString::fromUtf8(hint->message.c_str());
+    return text;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "format/CaptureMarkers.h"
+#include "format/CaptureSession.h"
+#include "transfer/LineSettings.h"
+#include "transfer/serial/ListeningPort.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the listener shows, on the dialog's thread.
+struct FrameListenerView {
+    // The latest complete frame, its bytes as received; not called while held.
+    std::function<void(const std::string& frame)> showFrame;
+    // Counts, frame rate, dropped bytes and the line's hint.
+    std::function<void(const QString& status)> showStatus;
+    // Listening ended by itself (the device went away); the message says why.
+    std::function<void(const QString& message)> ended;
+};
+
+// The Frame Check dialog's Listen: an instrument's port, the capture session over it and the
+// paced drawing of what it holds, at most about 10 times a second whatever the frame rate.
+class FrameListener final : public QObject {
+public:
+    FrameListener(FrameListenerView view, QObject* parent);
+
+    // Opens the port a text of the port entry stands for. Throws SerialError with a
+    // description for the user when it cannot.
+    void Start(const std::string& port, const LineSettings& line, const CaptureMarkers& markers);
+    void Stop();
+    bool IsListening() const { return m_port.IsOpen(); }
+
+    // While held the shown frame stays as it is; listening and the counts go on.
+    void SetHeld(bool held);
+    // The format's markers changed: frames are cut with the new ones from here on.
+    void SetMarkers(const CaptureMarkers& markers);
+
+private:
+    void Received(std::string_view bytes, CaptureSession::Time arrived);
+    void ScheduleDraw();
+    void Draw();
+    QString StatusText(CaptureSession::Time now) const;
+
+    FrameListenerView m_view;
+    ListeningPort m_port;
+    std::optional<CaptureSession> m_session;
+    CaptureMarkers m_markers{};
+    QTimer m_draw;
+    bool m_held = false;
+    std::string m_shownFrame;
+};

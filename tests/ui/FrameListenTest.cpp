@@ -1,0 +1,226 @@
+// Frame Check, Listen: the dialog listening to the virtual scale on a real pseudo-terminal.
+#include "support/EventLoopWait.h"
+#include "support/ModalDriver.h"
+#include "support/ScaleRun.h"
+
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "format/FrameText.h"
+#include "transfer/SerialControl.h"
+#include "transfer/serial/ListeningPort.h"
+#include "ui/FrameCheckDlg.h"
+#include "ui/FrameCheckLayout.h"
+#include "ui/FrameRuler.h"
+#include "ui/Latin1Text.h"
+#include "ui/PortEntry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kPatienceMs = 10000;
+
+FormatFields Defaults() {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    return format;
+}
+
+ScaleOptions Scale(long rate = 50) {
+    ScaleOptions options;
+    options.rate = rate;
+    options.baud = 115200;
+    options.mode = 'N';
+    options.unit = "lb";
+    options.status = 'Z';
+    return options;
+}
+
+// The dialog over the built-in format, shown, with its Listen row set to a port at 115200 baud.
+class FrameListenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialog = std::make_unique<CFrameCheckDlg>(Defaults(), nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    void ListenTo(const std::string& path) {
+        dialog->ListenPort()->setEditText(QString::fromStdString(path));
+        static_cast<QComboBox*>(dialog->Control(kListenBaud))->setCurrentText("115200");
+        QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+    }
+    std::string Entry() const { return dialog->FrameEntry()->text().toStdString(); }
+    // The scale's frame in the entry: status Z, range 1, net, the weight, lb.
+    bool ShowsAScaleFrame() const {
+        static const std::regex frame(R"(<LF>Z1N[ M] [ 0-9.-]{10}lb <CR>)");
+        return std::regex_match(Entry(), frame);
+    }
+    QString Reading(int line, int column = 3) const {
+        return dialog->GroupTable()->item(line, column)->text();
+    }
+
+    RescueTimer rescue;
+    std::unique_ptr<CFrameCheckDlg> dialog;
+};
+
+// Rows of the table of groups, in reading order.
+constexpr int kCenterZeroLine = 3;
+constexpr int kModeLine = 4;
+constexpr int kWeightLine = 5;
+constexpr int kUnitsLine = 6;
+
+TEST_F(FrameListenTest, ShowsTheScalesFramesAndTheReadingsFollowThem) {
+    ScaleRun scale(Scale(100));
+    ListenTo(scale.Path());
+    ASSERT_TRUE(dialog->IsListening());
+    EXPECT_EQ(dialog->ListenButton()->text(), QStringLiteral("&Stop"));
+    EXPECT_TRUE(dialog->FrameEntry()->isReadOnly());
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+    EXPECT_EQ(Reading(kModeLine), QStringLiteral("net"));
+    EXPECT_EQ(Reading(kUnitsLine), QStringLiteral("lb"));
+    EXPECT_EQ(Reading(kCenterZeroLine), QStringLiteral("on"));
+
+    // The weight walks: the picked weight follows the frames, drawn about 10 times a second
+    // although 100 frames a second come.
+    int draws = 0;
+    QObject::connect(dialog->FrameEntry(), &QLineEdit::textChanged, [&] { ++draws; });
+    std::set<QString> weights;
+    RunUntil(
+        [&] {
+            weights.insert(Reading(kWeightLine, 2));
+            EXPECT_TRUE(ShowsAScaleFrame()) << Entry();
+            return false;
+        },
+        1000);
+    EXPECT_GE(weights.size(), 2u);
+    EXPECT_LE(draws, 12);
+    const QString status = dialog->ListenStatus()->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Listening: "))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral(" a second, 0 bytes dropped")))
+        << status.toStdString();
+
+    QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_FALSE(dialog->FrameEntry()->isReadOnly());
+    EXPECT_TRUE(ShowsAScaleFrame()); // the last frame stays to point at
+}
+
+TEST_F(FrameListenTest, HoldKeepsTheFrameToPointAtWhileListeningGoesOn) {
+    ScaleRun scale(Scale(100));
+    ListenTo(scale.Path());
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+    QTest::mouseClick(dialog->HoldButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog->HoldButton()->isChecked());
+    const std::string held = Entry();
+    const QString counted = dialog->ListenStatus()->text();
+    RunUntil([&] { return dialog->ListenStatus()->text() != counted; }, kPatienceMs);
+    RunFor(300);
+    EXPECT_EQ(Entry(), held);
+    EXPECT_TRUE(dialog->ListenStatus()->text().startsWith(QStringLiteral("Held, listening: ")));
+    EXPECT_NE(dialog->ListenStatus()->text(), counted);
+
+    // The weight without its first blank, as the held frame has it.
+    dialog->Ruler()->Select(7, 9);
+    dialog->UseAs(FieldGroup::Weight);
+    EXPECT_EQ(dialog->Fields().weightIndex, "7");
+    EXPECT_EQ(dialog->Fields().weightLength, "9");
+    const std::string heldBytes = "\n" + held.substr(4, 18) + "\r";
+    EXPECT_EQ(Reading(kWeightLine, 2), FromLatin1Text(FrameDisplayForm(heldBytes.substr(7, 9))));
+    EXPECT_EQ(Entry(), held);
+    EXPECT_TRUE(dialog->IsListening());
+
+    QTest::mouseClick(dialog->HoldButton(), Qt::LeftButton);
+    EXPECT_TRUE(RunUntil([&] { return Entry() != held; }, kPatienceMs));
+}
+
+TEST_F(FrameListenTest, AScaleThatHangsUpGivesTheMessageAndListenWorksAgain) {
+    auto scale = std::make_unique<ScaleRun>(Scale());
+    const std::string path = scale->Path();
+    ListenTo(path);
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+    QString message;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    scale.reset();
+    ASSERT_TRUE(RunUntil([&] { return !message.isEmpty(); }, kPatienceMs));
+    EXPECT_EQ(message.toStdString(),
+              "The connection to " + path +
+                  " was lost: the device hung up or was unplugged. Check the cable and listen "
+                  "again.");
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_EQ(dialog->ListenButton()->text(), QStringLiteral("Li&sten"));
+    EXPECT_TRUE(dialog->ListenPort()->isEnabled());
+
+    ScaleRun next(Scale());
+    dialog->FrameEntry()->clear();
+    ListenTo(next.Path());
+    EXPECT_TRUE(dialog->IsListening());
+    EXPECT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+}
+
+TEST_F(FrameListenTest, APortThatWillNotOpenSaysWhyAsSendDoes) {
+    QString message;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    ListenTo("/dev/ttyPelorinMissing");
+    EXPECT_EQ(message, QStringLiteral("Cannot open /dev/ttyPelorinMissing: No such file or "
+                                      "directory. There is no such port; choose another or plug "
+                                      "the adapter in."));
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_TRUE(dialog->ListenPort()->isEnabled());
+}
+
+// Closing the dialog, however it closes, lets go of the port: another program may open it.
+TEST_F(FrameListenTest, ClosingTheDialogClosesThePort) {
+    ScaleRun scale(Scale());
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "OK" : "Cancel");
+        dialog = std::make_unique<CFrameCheckDlg>(Defaults(), nullptr);
+        dialog->show();
+        ListenTo(scale.Path());
+        ASSERT_TRUE(dialog->IsListening());
+        ListeningPort other(ListeningHandlers{});
+        EXPECT_THROW(other.Open(scale.Path(), LineSettings{}), SerialError);
+        accept ? dialog->accept() : dialog->reject();
+        EXPECT_FALSE(dialog->IsListening());
+        EXPECT_NO_THROW(other.Open(scale.Path(), LineSettings{}));
+    }
+}
+
+TEST_F(FrameListenTest, TheLineDefaultsTo9600n81AndOffersTheInstrumentsSettings) {
+    const auto items = [&](int control) {
+        auto* box = static_cast<QComboBox*>(dialog->Control(control));
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return std::make_pair(texts, box->currentText());
+    };
+    EXPECT_EQ(items(kListenBaud), std::make_pair(QStringList{"1200", "2400", "4800", "9600",
+                                                             "19200", "38400", "57600", "115200"},
+                                                 QStringLiteral("9600")));
+    EXPECT_EQ(items(kListenParity),
+              std::make_pair(QStringList{"None", "Even", "Odd"}, QStringLiteral("None")));
+    EXPECT_EQ(items(kListenDataBits), std::make_pair(QStringList{"7", "8"}, QStringLiteral("8")));
+    EXPECT_EQ(items(kListenStopBits), std::make_pair(QStringList{"1", "2"}, QStringLiteral("1")));
+    EXPECT_FALSE(dialog->HoldButton()->isEnabled());
+}
+
+} // namespace
