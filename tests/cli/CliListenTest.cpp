@@ -87,9 +87,10 @@ TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
         const char* hint;
         const char* end;
     } cases[] = {
-        {Listen(garbled, {"--seconds", "2.5"}), "pelorin-cli: no frame start (LF) seen: ",
-         "pelorin-cli: no frame came"},
-        {{"listen", "--port", "/dev/ttyPelorinMissing"}, "",
+        {Listen(garbled, {"--seconds", "2.5"}),
+         "pelorin-cli: no frame start (LF) seen: ", "pelorin-cli: no frame came"},
+        {{"listen", "--port", "/dev/ttyPelorinMissing"},
+         "",
          "pelorin-cli: Cannot open /dev/ttyPelorinMissing: No such file or directory."},
     };
     for (const auto& c : cases) {

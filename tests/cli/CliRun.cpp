@@ -63,8 +63,8 @@ DisplayProgram::DisplayProgram(const QStringList& options)
                     "Type this path") {}
 
 ScaleProgram::ScaleProgram(const QStringList& options)
-    : DeviceProgram(QStringLiteral(VIRTUAL_SCALE), options, "Virtual scale on ",
-                    "Open this path") {}
+    : DeviceProgram(QStringLiteral(VIRTUAL_SCALE), options, "Virtual scale on ", "Open this path") {
+}
 
 DeviceProgram::~DeviceProgram() {
     m_process->terminate();

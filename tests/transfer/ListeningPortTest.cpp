@@ -3,10 +3,10 @@
 #include "transfer/SerialControl.h"
 #include "transfer/serial/QtSerialControl.h"
 
+#include "support/EventLoopWait.h"
 #include "support/PtyPeer.h"
 #include "support/ScaleRun.h"
 #include "support/SerialFailure.h"
-#include "support/EventLoopWait.h"
 
 #include "format/FrameSplitter.h"
 
