@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <regex>
 #include <string>
@@ -114,6 +115,18 @@ TEST(CliListen, AScaleThatHangsUpEndsTheListeningWithTheMessage) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_FALSE(result.out.empty());
     EXPECT_TRUE(Holds(result.err, "The connection to " + path + " was lost")) << result.err;
+}
+
+// Without --frames or --seconds, Ctrl+C is the end: the frames that came make it a success.
+TEST(CliListen, CtrlCEndsTheListening) {
+    ScaleProgram scale({"--rate", "50", "--baud", "19200"});
+    const CliResult result = RunCli(Listen(scale, {}), [](QProcess& process) {
+        ASSERT_TRUE(process.waitForReadyRead(10'000));
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    });
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(Lines(result.out).empty());
+    EXPECT_EQ(result.err, "");
 }
 
 } // namespace
