@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,19 +82,20 @@ TEST(CaptureSession, DrawsArePacedWhateverTheFrameRate) {
         CaptureSession session(At(0ms), kDefault);
         int draws = 0;
         std::chrono::milliseconds longestStale{0};
-        std::optional<std::chrono::milliseconds> changedAt;
+        constexpr std::chrono::milliseconds kUnchanged{-1};
+        std::chrono::milliseconds changedAt = kUnchanged; // the first change not yet drawn
         for (auto t = 0ms; t < 1000ms; ++t) {
             if (t.count() % c.period.count() == 0) {
                 session.Received(At(t), Frame("1.000"));
-                if (!changedAt)
+                if (changedAt == kUnchanged)
                     changedAt = t;
             }
             if (session.NextDraw() <= At(t)) {
                 session.Drawn(At(t));
                 ++draws;
-                if (changedAt)
-                    longestStale = std::max(longestStale, t - *changedAt);
-                changedAt.reset();
+                if (changedAt != kUnchanged)
+                    longestStale = std::max(longestStale, t - changedAt);
+                changedAt = kUnchanged;
             }
         }
         EXPECT_GE(draws, c.leastDraws);
