@@ -7,11 +7,11 @@
 #include "format/FieldTable.h"
 #include "format/FrameText.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/Latin1Text.h"
 #include "transfer/serial/ListeningPort.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
 #include "ui/FrameRuler.h"
-#include "ui/Latin1Text.h"
 #include "ui/PortEntry.h"
 
 #include <QComboBox>
