@@ -21,10 +21,10 @@ const char* const kProgramHelp =
     "formats and listens to weighing instruments, without the window.\n"
     "\n"
     "Commands:\n"
-    "  send [--port PORT]... [FILE.mv4 | --default]\n"
+    "  send [--port PORT]... (FILE.mv4 | --default)\n"
     "                  upload a format file or the built-in default format\n"
-    "  ports           list the serial ports of this machine\n"
-    "  show [FILE.mv4 | --default]\n"
+    "  ports [--json]  list the serial ports of this machine\n"
+    "  show (FILE.mv4 | --default) [--json]\n"
     "                  show a format value by value\n"
     "  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]\n"
     "                  read a format against a frame of the instrument's output\n"
@@ -115,7 +115,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     parser.addOptions({port, builtIn, timeout, quiet, force});
     parser.addPositionalArgument("FILE.mv4", "The format file to upload.");
     std::string error;
-    if (!ParseCommand(parser, arguments, "send [--port PORT]... [FILE.mv4 | --default]",
+    if (!ParseCommand(parser, arguments, "send [--port PORT]... (FILE.mv4 | --default)",
                       "Uploads the format to every port given, all at the same time, with the "
                       "conversation of the\nSend Format dialog: 19200,n,8,1, the wake code until "
                       "\"Ready\", one character per \"~\",\nthen \"Done\".",
@@ -167,7 +167,7 @@ std::string ParseShow(const QStringList& arguments, CliRequest& request) {
     parser.addPositionalArgument("FILE.mv4", "The format file to show.");
     std::string error;
     if (!ParseCommand(
-            parser, arguments, "show [--json] [FILE.mv4 | --default]",
+            parser, arguments, "show (FILE.mv4 | --default) [--json]",
             "Shows the format value by value: group, label and value, texts in quotes.\n"
             "--json gives an object keyed by group and label, for instance \"Motion Flag On\".",
             request, error))
