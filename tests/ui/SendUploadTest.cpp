@@ -232,12 +232,14 @@ TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
 
     Send([&](CSendFormatDlg* dialog) {
         TypePort(dialog, display.Path());
+        // The dialog's own focus widget: the application's can be none for a moment while a
+        // loaded machine moves the activation.
         // Enter in the port entry is Start while Start is enabled.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(Start(dialog)->isEnabled());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !display.Listener().Answers().empty(); }, 10000));
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Enter);
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
     });
@@ -276,7 +278,7 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
                                               QStringLiteral(" (")))
             << Status(dialog).toStdString();
         // While the upload runs, the entry keeps showing the port in use.
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("x"));
         EXPECT_EQ(Entry(dialog)->currentText(), port);
         ASSERT_TRUE(QTest::qWaitFor([&] { return result != -1; }, 20000));
     });
