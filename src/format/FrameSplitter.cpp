@@ -17,10 +17,12 @@ SplitChunk FrameSplitter::Feed(std::string_view chunk) {
         const std::size_t start =
             m_start ? chunk.find(static_cast<char>(*m_start), pos) : std::string_view::npos;
         if (start == std::string_view::npos) {
-            Drop(chunk.size() - pos, out);
+            DropOutside(chunk.size() - pos, out);
             break;
         }
-        Drop(start - pos, out);
+        DropOutside(start - pos, out);
+        out.outsideBeforeOpenings.push_back(out.outsideAfterOpenings);
+        out.outsideAfterOpenings = 0;
         m_partial.assign(1, chunk[start]);
         m_inFrame = true;
         pos = start + 1;
@@ -58,6 +60,11 @@ std::size_t FrameSplitter::GrowFrame(std::string_view chunk, std::size_t pos, Sp
 void FrameSplitter::Drop(std::size_t bytes, SplitChunk& out) {
     m_droppedBytes += bytes;
     out.droppedBytes += bytes;
+}
+
+void FrameSplitter::DropOutside(std::size_t bytes, SplitChunk& out) {
+    Drop(bytes, out);
+    out.outsideAfterOpenings += bytes;
 }
 
 void FrameSplitter::DropPartial(SplitChunk& out) {

@@ -16,6 +16,12 @@ struct SplitChunk {
     std::size_t droppedBytes = 0;
     // Frames the chunk made grow past the bound; they were dropped.
     std::size_t overlongFrames = 0;
+    // For each frame the chunk opened, oldest first: the bytes outside frames (not those of dropped
+    // frames) before its start marker, since the chunk began or the frame opened before it.
+    std::vector<std::size_t> outsideBeforeOpenings;
+    // The bytes outside frames after the last frame the chunk opened (all of them when it opened
+    // none).
+    std::size_t outsideAfterOpenings = 0;
 };
 
 // Cuts a stream of bytes, fed in chunks as they arrive, into frames: a frame begins at a byte
@@ -50,6 +56,7 @@ private:
     // Takes bytes of the frame in progress from `chunk` at `pos`; returns where it stopped.
     std::size_t GrowFrame(std::string_view chunk, std::size_t pos, SplitChunk& out);
     void Drop(std::size_t bytes, SplitChunk& out);
+    void DropOutside(std::size_t bytes, SplitChunk& out);
     void DropPartial(SplitChunk& out);
     void Complete(SplitChunk& out);
 

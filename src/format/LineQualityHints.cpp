@@ -40,16 +40,21 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
     if (bytes.empty())
         return;
     m_lastByte = now;
-    // Any start marker character counts, inside a frame too: it shows the line carries it.
-    const std::size_t start =
-        m_markers.start ? bytes.rfind(static_cast<char>(*m_markers.start)) : std::string_view::npos;
-    if (start != std::string_view::npos) {
-        m_lastStart = now;
-        m_bytesSinceStart = bytes.size() - start - 1;
-        m_droppedSinceStart = 0;
-    } else {
-        m_bytesSinceStart += bytes.size();
-        m_droppedSinceStart += split.droppedBytes;
+    m_droppedSinceStart += split.droppedBytes;
+    for (const std::size_t outside : split.outsideBeforeOpenings) {
+        m_outsideSinceStart += outside;
+        if (m_outsideSinceOpening + outside < m_markers.bound)
+            StartSeen(now);
+        m_outsideSinceOpening = 0;
+    }
+    m_outsideSinceOpening += split.outsideAfterOpenings;
+    m_outsideSinceStart += split.outsideAfterOpenings;
+    for (const std::string& frame : split.frames) {
+        if (!m_markers.totalLength || frame.size() == *m_markers.totalLength) {
+            StartSeen(now);
+            m_outsideSinceStart = split.outsideAfterOpenings;
+            break;
+        }
     }
     if (split.overlongFrames > 0) {
         m_lastLengthProblem = now;
@@ -61,6 +66,12 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
             m_oddLength = frame.size();
         }
     }
+}
+
+void LineQualityHints::StartSeen(Time now) {
+    m_lastStart = now;
+    m_outsideSinceStart = 0;
+    m_droppedSinceStart = 0;
 }
 
 void LineQualityHints::PortErrorsReported(Time now, PortErrorFlags errors) {
@@ -91,7 +102,7 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
 
     // A stream that merely stops after a frame drops nothing and is left to the quiet rule.
     if ((m_droppedSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
-        (m_bytesSinceStart > 0 && m_bytesSinceStart >= m_markers.bound)) {
+        (m_outsideSinceStart > 0 && m_outsideSinceStart >= m_markers.bound)) {
         if (!m_markers.start)
             return LineHint{LineHintKind::NoFrameStart,
                             "no frame start seen: the Start marker is not a character code; "

@@ -34,9 +34,14 @@ struct LineHint {
 // At most one hint holds at a time, the first of these that applies:
 // - nothing received: no byte for 3 s (since listening began, or since the last byte);
 // - port errors: framing or parity errors reported in the last 3 s;
-// - no frame start: no start marker character among the bytes for 2 s while bytes in no frame
-//   arrive, or among 4 frame lengths of bytes (the splitter's bound); counted from the last start
-//   marker, or from when listening began;
+// - no frame start: no start marker seen for 2 s while bytes in no frame arrive, or 4 frame
+//   lengths (the splitter's bound) of bytes outside frames since one was seen; counted from when
+//   listening began. Bytes of a frame dropped at the bound are the frame's, not outside it. A
+//   start marker is seen when it opens a frame that ends well (at Total length, when there is
+//   one), or opens a frame less than the bound's worth of outside bytes after the frame before.
+//   A lone start marker after a long run of other bytes is what a wrong baud rate makes of
+//   noise, so it leaves the hint up: the hint stays steady instead of coming and going with
+//   every such byte.
 // - frame length: in the last 3 s a frame's length differed from Total length, or a frame was
 //   dropped for growing past the splitter's bound.
 // A marker or Total length that is not a number is none: without a Total length no frame length
@@ -55,12 +60,16 @@ public:
 
 private:
     std::string FrameLengthMessage() const;
+    void StartSeen(Time now);
 
     CaptureMarkers m_markers;
     Time m_lastByte;
     Time m_lastStart;
-    std::size_t m_bytesSinceStart = 0;
-    std::size_t m_droppedSinceStart = 0; // counted by whole chunks after the last start marker
+    // Since the last start marker seen: bytes outside frames, and bytes in no frame given out
+    // (counted by whole chunks).
+    std::size_t m_outsideSinceStart = 0;
+    std::size_t m_droppedSinceStart = 0;
+    std::size_t m_outsideSinceOpening = 0; // since the last frame opened, seen or not
     std::optional<Time> m_lastFramingError;
     std::optional<Time> m_lastParityError;
     std::optional<Time> m_lastLengthProblem;

@@ -95,11 +95,13 @@ TEST(LineQualityHints, NoFrameStartAfterTwoSecondsOrFourFrameLengths) {
     EXPECT_EQ(fast.Kind(100ms), std::nullopt);
     fast.Bytes(110ms, "\xfe");
     EXPECT_EQ(fast.Message(110ms), kNoStart);
-    // A start marker ends it; the bytes after it count again.
+    // A lone start marker after them leaves it up; a frame that ends well takes it down.
     fast.Bytes(200ms, "\xfe\n 1G");
-    EXPECT_EQ(fast.Kind(200ms), std::nullopt);
+    EXPECT_EQ(fast.Kind(200ms), LineHintKind::NoFrameStart);
     fast.Bytes(300ms, std::string(77, '\xfe'));
     EXPECT_EQ(fast.Kind(300ms), LineHintKind::NoFrameStart);
+    fast.Bytes(400ms, kFrame);
+    EXPECT_EQ(fast.Kind(400ms), LineHintKind::FrameLength);
 
     // Counted from the last start marker, after good frames.
     Line stopped;
@@ -196,12 +198,48 @@ TEST(LineQualityHints, FramesOfAnotherLength) {
     EXPECT_EQ(noTotal.Kind(3100ms), LineHintKind::NoFrameStart);
 }
 
+// What a wrong baud rate makes of frames: no stop marker, and now and then a byte that happens to
+// be the start marker, sometimes a few close together (about one in 130 bytes, as measured).
+TEST(LineQualityHints, GarbledBytesWithStrayStartMarkersKeepOneSteadyHint) {
+    const std::string junk = "\x08\xdd\x08\x08\x08\xc8\x08\xc8\xc3\xfe";
+    const std::string strays[] = {junk + "\n" + junk, junk + "\n" + junk + "\n" + junk + "\n"};
+    for (const std::string& stray : strays) {
+        SCOPED_TRACE(stray.size());
+        Line line;
+        for (int i = 0; i < 100; ++i) {
+            const auto t = std::chrono::milliseconds(50 * i);
+            line.Bytes(t, i % 8 == 3 ? stray : junk + junk);
+            if (t >= 2000ms)
+                EXPECT_EQ(line.Message(t), kNoStart) << t.count();
+        }
+        // Good frames end it.
+        line.Frames(5000ms, 5500ms);
+        EXPECT_NE(line.Kind(5500ms), LineHintKind::NoFrameStart);
+    }
+}
+
+// Total length far below the real frame: the start markers come, the frames never fit.
+TEST(LineQualityHints, FramesLongerThanTheBoundAreTooLongNotWithoutAStart) {
+    const std::string message = "frames run past 16 characters without a stop marker (CR): "
+                                "check the Stop marker and Total length";
+    for (const std::string& first : {std::string(), kFrame.substr(7)}) {
+        SCOPED_TRACE(first.size());
+        Line line({10, 13, 4, 16});
+        line.Bytes(0ms, first);
+        for (auto t = 0ms; t <= 5s; t += 100ms) {
+            line.Bytes(t + 1ms, kFrame);
+            if (t >= 200ms)
+                EXPECT_EQ(line.Message(t + 1ms), message) << t.count();
+        }
+    }
+}
+
 TEST(LineQualityHints, TheFirstHintThatAppliesWins) {
     // Port errors explain the missing start marker, which explains odd frames.
     Line line;
     line.Frames(0ms, 500ms, kFrame + kFrame.substr(0, 19));
     EXPECT_EQ(line.Kind(500ms), LineHintKind::FrameLength);
-    line.Bytes(600ms, std::string(100, 'x'));
+    line.Bytes(600ms, std::string(200, 'x'));
     EXPECT_EQ(line.Kind(600ms), LineHintKind::NoFrameStart);
     line.Errors(700ms, {true, false});
     EXPECT_EQ(line.Kind(700ms), LineHintKind::PortErrors);
