@@ -6,6 +6,8 @@
 #include "format/FrameMarkers.h"
 #include "transfer/SerialControl.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -14,7 +16,7 @@ constexpr std::chrono::milliseconds kHintCheck{500};
 
 } // namespace
 
-ListenRunner::ListenRunner(ListenPlan plan, Writer writeOut, Writer writeError)
+ListenRunner::ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeError)
     : m_plan(std::move(plan)), m_writeOut(std::move(writeOut)), m_writeError(std::move(writeError)),
       m_port(ListeningHandlers{
           [this](std::string_view bytes, ListeningHandlers::Time at) { Received(bytes, at); },
@@ -25,6 +27,8 @@ ListenRunner::ListenRunner(ListenPlan plan, Writer writeOut, Writer writeError)
               Say(message);
               m_loop.quit();
           }}) {
+    // A coarse timer may end up to 5 % early, short of the seconds asked for.
+    m_end.setTimerType(Qt::PreciseTimer);
     m_end.setSingleShot(true);
     QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
     QObject::connect(&m_hintCheck, &QTimer::timeout, &m_loop, [this] { ShowHint(); });
@@ -45,6 +49,12 @@ int ListenRunner::Run() {
     m_loop.exec();
     m_port.Close();
     m_hintCheck.stop();
+    if (m_outputFailure == EPIPE)
+        return m_frames > 0 ? kFramesCame : kNoFrame;
+    if (m_outputFailure != 0) {
+        Say(std::string("cannot write the output: ") + std::strerror(m_outputFailure));
+        return kNoFrame;
+    }
     if (m_frames > 0)
         return kFramesCame;
     // A hint that came and went (a start marker among garbled bytes) still says why.
@@ -64,11 +74,14 @@ void ListenRunner::Received(std::string_view bytes, CaptureSession::Time arrived
         if (m_plan.frames && m_frames >= *m_plan.frames)
             break;
         const double seconds = std::chrono::duration<double>(arrived - m_start).count();
-        m_writeOut(
+        m_outputFailure = m_writeOut(
             ListenLine(frame, seconds, m_plan.readFormat ? &m_plan.format : nullptr, m_plan.json));
+        if (m_outputFailure != 0)
+            break;
         ++m_frames;
     }
-    if (m_plan.frames && m_frames >= *m_plan.frames) {
+    // Frames that cannot be written are not listened for.
+    if (m_outputFailure != 0 || (m_plan.frames && m_frames >= *m_plan.frames)) {
         m_port.Close();
         m_loop.quit();
     }

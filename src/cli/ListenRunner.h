@@ -29,14 +29,17 @@ struct ListenPlan {
 class ListenRunner {
 public:
     using Writer = std::function<void(const std::string&)>;
+    // Writes one frame's line; returns 0, or the errno of the failure.
+    using OutputWriter = std::function<int(const std::string&)>;
 
     static constexpr int kFramesCame = 0;
     static constexpr int kNoFrame = 1;
 
-    ListenRunner(ListenPlan plan, Writer writeOut, Writer writeError);
+    ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeError);
 
-    // Listens until the frames or the time are done, the device goes away or Interrupt();
-    // returns the exit status.
+    // Listens until the frames or the time are done, the device goes away, the output cannot be
+    // written or Interrupt(); returns the exit status. A closed pipe ends it quietly, as if the
+    // reader had wanted no more frames; any other output failure is said, and gives kNoFrame.
     int Run();
     void Interrupt();
 
@@ -46,12 +49,13 @@ private:
     void Say(const std::string& text) const;
 
     ListenPlan m_plan;
-    Writer m_writeOut;
+    OutputWriter m_writeOut;
     Writer m_writeError;
     ListeningPort m_port;
     std::optional<CaptureSession> m_session;
     CaptureSession::Time m_start{};
     long m_frames = 0;
+    int m_outputFailure = 0; // errno
     std::string m_shownHint;
     std::optional<LineHint> m_lastHint; // the latest that held, for the end
     QEventLoop m_loop;

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -150,11 +151,15 @@ int Listen(const CliRequest& request) {
     ListenRunner runner(
         std::move(plan),
         [](const std::string& line) {
-            std::fputs(line.c_str(), stdout);
-            std::fflush(stdout);
+            errno = 0;
+            if (std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+                return 0;
+            return errno != 0 ? errno : EIO;
         },
         WriteError);
     const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
+    // A reader that closes the pipe (`| head -1`) ends the listening through the write's EPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     return runner.Run();
 }
 
@@ -195,6 +200,9 @@ int main(int argc, char** argv) {
         WriteError(std::string(kProgramName) + ": " + error.what() + "\n");
         status = 1;
     }
+    // listen checks each of its writes itself.
+    if (request.action == CliAction::Listen)
+        return status;
     // check's 1 means problems found, so its output failure is told apart.
     const int unwritten = CheckOutput(request.action == CliAction::Check ? kUsageError : 1);
     return unwritten != 0 ? unwritten : status;

@@ -69,6 +69,8 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
 }
 
 void LineQualityHints::StartSeen(Time now) {
+    if (NoStartFor(now))
+        m_noStartHeldAt = now;
     m_lastStart = now;
     m_outsideSinceStart = 0;
     m_droppedSinceStart = 0;
@@ -101,8 +103,7 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
                         "parity errors reported by the port: check the parity and the data bits"};
 
     // A stream that merely stops after a frame drops nothing and is left to the quiet rule.
-    if ((m_droppedSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
-        (m_outsideSinceStart > 0 && m_outsideSinceStart >= m_markers.bound)) {
+    if (NoStartFor(now) || Within(now, m_noStartHeldAt)) {
         if (!m_markers.start)
             return LineHint{LineHintKind::NoFrameStart,
                             "no frame start seen: the Start marker is not a character code; "
@@ -116,6 +117,11 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
     if (Within(now, m_lastLengthProblem))
         return LineHint{LineHintKind::FrameLength, FrameLengthMessage()};
     return std::nullopt;
+}
+
+bool LineQualityHints::NoStartFor(Time now) const {
+    return (m_droppedSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
+           (m_outsideSinceStart > 0 && m_outsideSinceStart >= m_markers.bound);
 }
 
 std::string LineQualityHints::FrameLengthMessage() const {

@@ -40,8 +40,8 @@ struct LineHint {
 //   start marker is seen when it opens a frame that ends well (at Total length, when there is
 //   one), or opens a frame less than the bound's worth of outside bytes after the frame before.
 //   A lone start marker after a long run of other bytes is what a wrong baud rate makes of
-//   noise, so it leaves the hint up: the hint stays steady instead of coming and going with
-//   every such byte.
+//   noise, so it leaves the hint up; and once up the hint stays 3 s after a start marker was
+//   seen, so that a burst of such bytes does not make it come and go.
 // - frame length: in the last 3 s a frame's length differed from Total length, or a frame was
 //   dropped for growing past the splitter's bound.
 // A marker or Total length that is not a number is none: without a Total length no frame length
@@ -61,6 +61,7 @@ public:
 private:
     std::string FrameLengthMessage() const;
     void StartSeen(Time now);
+    bool NoStartFor(Time now) const;
 
     CaptureMarkers m_markers;
     Time m_lastByte;
@@ -70,6 +71,7 @@ private:
     std::size_t m_outsideSinceStart = 0;
     std::size_t m_droppedSinceStart = 0;
     std::size_t m_outsideSinceOpening = 0; // since the last frame opened, seen or not
+    std::optional<Time> m_noStartHeldAt;   // when the no frame start hint last held
     std::optional<Time> m_lastFramingError;
     std::optional<Time> m_lastParityError;
     std::optional<Time> m_lastLengthProblem;

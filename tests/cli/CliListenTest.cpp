@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <regex>
@@ -103,6 +104,44 @@ TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
         ASSERT_FALSE(Lines(result.err).empty());
         EXPECT_EQ(Lines(result.err).back().rfind(c.end, 0), 0u) << result.err;
     }
+}
+
+// A wrong baud rate holds a start marker now and then: the hints settle all the same, none said
+// twice.
+TEST(CliListen, GarbledBytesGiveSteadyHints) {
+    ScaleProgram garbled({"--rate", "20", "--garble"});
+    const CliResult result = RunCli(Listen(garbled, {"--seconds", "8"}));
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    std::vector<std::string> said = Lines(result.err);
+    ASSERT_GE(said.size(), 2u) << result.err;
+    EXPECT_EQ(said[said.size() - 2].rfind("pelorin-cli: no frame start (LF) seen: ", 0), 0u)
+        << result.err;
+    std::sort(said.begin(), said.end());
+    EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end()) << result.err;
+}
+
+// The listening ends at the first frame that cannot be written. A full disk is said, with the
+// system's reason; a reader that closes the pipe ends it quietly, frames having come.
+TEST(CliListen, AnOutputThatCannotBeWrittenEndsTheListening) {
+    ScaleProgram scale({"--rate", "50", "--baud", "19200"});
+    QProcess full;
+    full.setStandardOutputFile("/dev/full");
+    full.start(QStringLiteral(PELORIN_CLI), Listen(scale, {"--seconds", "30"}));
+    ASSERT_TRUE(full.waitForFinished(20'000)) << "still listening";
+    EXPECT_EQ(full.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(full.exitCode(), 1);
+    EXPECT_EQ(full.readAllStandardError().toStdString(),
+              "pelorin-cli: cannot write the output: No space left on device\n");
+
+    // `listen | head -n 1`, giving listen's exit status.
+    QProcess closed;
+    closed.start("bash", QStringList{"-c", "\"$@\" | head -n 1; exit ${PIPESTATUS[0]}", "bash",
+                                     QStringLiteral(PELORIN_CLI)} +
+                             Listen(scale, {}));
+    ASSERT_TRUE(closed.waitForFinished(20'000)) << "still listening";
+    EXPECT_EQ(closed.exitCode(), 0);
+    EXPECT_EQ(Lines(closed.readAllStandardOutput().toStdString()).size(), 1u);
+    EXPECT_EQ(closed.readAllStandardError().toStdString(), "");
 }
 
 TEST(CliListen, AScaleThatHangsUpEndsTheListeningWithTheMessage) {

@@ -95,13 +95,14 @@ TEST(LineQualityHints, NoFrameStartAfterTwoSecondsOrFourFrameLengths) {
     EXPECT_EQ(fast.Kind(100ms), std::nullopt);
     fast.Bytes(110ms, "\xfe");
     EXPECT_EQ(fast.Message(110ms), kNoStart);
-    // A lone start marker after them leaves it up; a frame that ends well takes it down.
+    // A lone start marker after them leaves it up; frames that end well take it down 3 s on.
     fast.Bytes(200ms, "\xfe\n 1G");
     EXPECT_EQ(fast.Kind(200ms), LineHintKind::NoFrameStart);
     fast.Bytes(300ms, std::string(77, '\xfe'));
     EXPECT_EQ(fast.Kind(300ms), LineHintKind::NoFrameStart);
-    fast.Bytes(400ms, kFrame);
-    EXPECT_EQ(fast.Kind(400ms), LineHintKind::FrameLength);
+    fast.Frames(400ms, 4000ms);
+    EXPECT_EQ(fast.Kind(3399ms), LineHintKind::NoFrameStart);
+    EXPECT_EQ(fast.Kind(3400ms), std::nullopt);
 
     // Counted from the last start marker, after good frames.
     Line stopped;
@@ -212,9 +213,10 @@ TEST(LineQualityHints, GarbledBytesWithStrayStartMarkersKeepOneSteadyHint) {
             if (t >= 2000ms)
                 EXPECT_EQ(line.Message(t), kNoStart) << t.count();
         }
-        // Good frames end it.
-        line.Frames(5000ms, 5500ms);
-        EXPECT_NE(line.Kind(5500ms), LineHintKind::NoFrameStart);
+        // Good frames end it, 3 s on.
+        line.Frames(5000ms, 9000ms);
+        EXPECT_EQ(line.Kind(7999ms), LineHintKind::NoFrameStart);
+        EXPECT_EQ(line.Kind(8100ms), std::nullopt);
     }
 }
 
