@@ -38,7 +38,8 @@ const char* const kProgramHelp =
     "\n"
     "Exit status: 0 success, 1 an upload failed, check found problems, listen heard no frame\n"
     "or the output could not be written (for check: 2), 2 bad usage or an unreadable file,\n"
-    "130 interrupted.\n";
+    "130 interrupted (not listen: Ctrl+C ends it, with 0 when a frame came, 1 when none\n"
+    "did).\n";
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};
