@@ -191,7 +191,7 @@ void CPelorinDlg::AddAboutEntry() {
     AppendMenuW(systemMenu, MF_STRING, kAboutCommand, reinterpret_cast<LPCWSTR>(about.utf16()));
 #else
     // Here the system menu belongs to the window manager, so About gets a menu of its own.
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
     connect(help->addAction(about), &QAction::triggered, this,
             [this] { OnSysCommand(kAboutCommand); });
 #endif

@@ -2,7 +2,6 @@
 // save values that differ from their known source.
 #include "PelorinDlg.h"
 
-#include "ApplicationName.h"
 #include "format/DefaultFormat.h"
 
 #include <QLabel>
@@ -15,8 +14,8 @@ namespace {
 enum class ChangedValues { Save, Discard, Keep };
 
 ChangedValues AskAboutChanges(QWidget* owner, const QString& question) {
-    QMessageBox box(QMessageBox::Question, ApplicationName(), question, QMessageBox::NoButton,
-                    owner);
+    QMessageBox box(QMessageBox::Question, owner->window()->windowTitle(), question,
+                    QMessageBox::NoButton, owner);
     QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);

@@ -49,7 +49,7 @@ void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
 // A file whose text is not shaped like a format would fill the boxes with shifted or empty
 // values; the user decides.
 bool OpenAnyway(QWidget* owner, const QString& path, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, ApplicationName(),
+    QMessageBox box(QMessageBox::Warning, owner->window()->windowTitle(),
                     QStringLiteral("%1 does not look like a format file: it holds %2 values where "
                                    "a format has %3. Open it anyway?")
                         .arg(QDir::toNativeSeparators(path), QString::number(ValueCount(text)),

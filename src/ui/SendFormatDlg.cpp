@@ -10,6 +10,7 @@
 #include "transfer/serial/QtSerialControl.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -97,9 +98,14 @@ void CSendFormatDlg::OnOK() {
         m_session.start(port.number);
     else
         m_session.start(port.name);
-    // A failure that was reported has enabled Start again; otherwise the wake code is out.
-    if (m_start->isEnabled())
+    // A failure that was reported has enabled Start again; otherwise the wake code is out. After
+    // the report the port entry holds the focus with its text selected, so the corrected port can
+    // be typed over it and Enter starts again (on Cancel, Enter would close the dialog).
+    if (m_start->isEnabled()) {
+        m_portEntry->setFocus(Qt::OtherFocusReason);
+        m_portEntry->lineEdit()->selectAll();
         return;
+    }
     m_portInUse = FromLatin1Text(portName);
     m_wakeCodesSent = 1;
     m_noAnswer = false;

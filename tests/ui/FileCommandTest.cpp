@@ -103,6 +103,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            captions.push_back(box->windowTitle());
             if (box->text() == kOpeningQuestion) {
                 ++openingQuestions;
                 Press(box, pressBeforeOpening);
@@ -127,6 +128,7 @@ public:
     }
 
     std::vector<ShownBox> shown;
+    std::vector<QString> captions; // of every box, the opening question's too
     QString press;
     QString pressBeforeOpening = QStringLiteral("&Discard");
     int openingQuestions = 0;
@@ -258,6 +260,24 @@ TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
     ASSERT_EQ(boxes.shown.size(), 5u); // all but the two files of 38 values
     for (const ShownBox& box : boxes.shown)
         EXPECT_TRUE(box.text.contains(QStringLiteral("does not look like a format file")));
+}
+
+// The questions about the values name the window they come from, not the program file.
+TEST_F(FileCommandTest, TheQuestionsAreCaptionedWithTheWindowsCaption) {
+    answer = Path("odd.mv4");
+    Store(answer, "1,2,3\r\n");
+    TypeOver(Box(1003), QStringLiteral("7"));
+    boxes.press = QStringLiteral("Cancel");
+
+    Run("&Open"); // asks before opening, then finds a file not shaped like a format
+    QTest::keyClick(Box(1003), Qt::Key_Escape); // asks before closing
+
+    EXPECT_EQ(boxes.openingQuestions, 1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("does not look like a format file")));
+    EXPECT_EQ(boxes.shown[1].text, kChangesQuestion);
+    EXPECT_EQ(boxes.captions, std::vector<QString>(3, QStringLiteral("MV481 Smart Configuration")));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(FileCommandTest, OpenShowsAnOverLongValueWholeAndTheNextReadBackReportsIt) {

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileToolsAndHelp) {
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Tools"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     const QList<QAction*> file = menus[0]->menu()->actions();
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file[0]->text(), QStringLiteral("&New"));

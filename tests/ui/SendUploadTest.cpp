@@ -225,6 +225,40 @@ TEST_F(SendTest, APortThatCannotBeOpenedIsReportedAndStartWorksAgain) {
               std::vector<std::string>{EncodeFormat(window->Fields())});
 }
 
+// After the report the corrected port is typed straight over the failed one and Enter is Start.
+TEST_F(SendTest, AfterAFailedStartTheCorrectedPortIsTypedOverTheOldAndEnterStartsAgain) {
+    DisplayRun display;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("no-such-port"));
+
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, missing.toStdString());
+        bool reported = false;
+        WhenModal<QMessageBox>(
+            [&](QMessageBox* box) {
+                reported = true;
+                box->button(QMessageBox::Ok)->click();
+            },
+            dialog);
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        ASSERT_TRUE(reported);
+
+        QWidget* focus = dialog->focusWidget();
+        EXPECT_EQ(focus, Entry(dialog));
+        EXPECT_EQ(Entry(dialog)->lineEdit()->selectedText(), missing);
+        QTest::keyClicks(focus, QString::fromStdString(display.Path()));
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(display.Path()));
+    });
+
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_TRUE(
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Formats(),
+              std::vector<std::string>{EncodeFormat(window->Fields())});
+}
+
 TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
     DisplayOptions slow;
     slow.replyDelay = 5ms;
