@@ -115,6 +115,13 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
                                                                QHeaderView::ResizeToContents);
     m_groupTable->horizontalHeader()->setStretchLastSection(true);
     m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The area's height in dialog units rounds to about a row's height; the table takes exactly
+    // its header, its lines and its frame, so no line is cut off and no scroll bar shows.
+    m_groupTable->resize(m_groupTable->width(),
+                         m_groupTable->horizontalHeader()->sizeHint().height() +
+                             m_groupTable->rowCount() *
+                                 m_groupTable->verticalHeader()->defaultSectionSize() +
+                             2 * m_groupTable->frameWidth());
     m_groupTable->setAccessibleName(QStringLiteral("Groups"));
     m_problems->setWordWrap(true);
     FrameEntry()->setPlaceholderText(QStringLiteral("Type or paste a frame, e.g. <LF> 1G"));
@@ -173,6 +180,9 @@ void CFrameCheckDlg::BuildListenRow() {
     auto* stopBits = static_cast<QComboBox*>(Control(kListenStopBits));
     for (const char* bits : kStopBits)
         stopBits->addItem(QString::fromLatin1(bits));
+    // The line-setting boxes stand without labels for want of room; each names itself on hover.
+    for (const int control : {kListenBaud, kListenDataBits, kListenParity, kListenStopBits})
+        Control(control)->setToolTip(Control(control)->accessibleName());
     HoldButton()->setCheckable(true);
 
     m_listener = new FrameListener(

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -82,6 +83,32 @@ TEST_F(FrameCheckDlgTest, OpensWithTheBuiltInFormatsExampleFrameSelectedInTheEnt
     EXPECT_EQ(Cell(FieldGroup::Weight, 3), Cell(FieldGroup::Weight, 2));
     EXPECT_EQ(Cell(FieldGroup::Units, 3), QStringLiteral("lb"));
     EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
+}
+
+TEST_F(FrameCheckDlgTest, TheSevenGroupsFitTheTableWithoutScrollingAndAboveTheProblems) {
+    QTableWidget* table = dialog->GroupTable();
+    ASSERT_EQ(table->rowCount(), 7);
+    QCoreApplication::processEvents();
+    const int last = table->rowCount() - 1;
+    EXPECT_LE(table->rowViewportPosition(last) + table->rowHeight(last),
+              table->viewport()->height());
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+    EXPECT_LT(table->geometry().bottom(), dialog->Control(kProblemsLabel)->geometry().top());
+}
+
+TEST_F(FrameCheckDlgTest, TheUnlabelledLineSettingsNameThemselvesToReadersAndOnHover) {
+    const struct {
+        int control;
+        const char* name;
+    } boxes[] = {{kListenBaud, "Baud rate"},
+                 {kListenDataBits, "Data bits"},
+                 {kListenParity, "Parity"},
+                 {kListenStopBits, "Stop bits"}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.name);
+        EXPECT_EQ(dialog->Control(box.control)->accessibleName(), QString::fromLatin1(box.name));
+        EXPECT_EQ(dialog->Control(box.control)->toolTip(), QString::fromLatin1(box.name));
+    }
 }
 
 TEST_F(FrameCheckDlgTest, ReadingFollowsTheEntryWithJunkLeftOutAndFaultsNamed) {
