@@ -102,6 +102,15 @@ protected:
         return QRegularExpression::escape(QString::fromStdString(text));
     }
 
+    // The dialog ended with OK and the display received the format the window holds.
+    void ExpectTheDisplayGotTheWindowsFormat(DisplayRun& display) const {
+        EXPECT_EQ(result, QDialog::Accepted);
+        ASSERT_TRUE(
+            display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+        EXPECT_EQ(display.Listener().Formats(),
+                  std::vector<std::string>{EncodeFormat(window->Fields())});
+    }
+
     std::unique_ptr<CPelorinDlg> window;
     int result = -1;
 };
@@ -218,11 +227,7 @@ TEST_F(SendTest, APortThatCannotBeOpenedIsReportedAndStartWorksAgain) {
         QTest::mouseClick(Start(dialog), Qt::LeftButton);
     });
 
-    EXPECT_EQ(result, QDialog::Accepted);
-    ASSERT_TRUE(
-        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
-    EXPECT_EQ(display.Listener().Formats(),
-              std::vector<std::string>{EncodeFormat(window->Fields())});
+    ExpectTheDisplayGotTheWindowsFormat(display);
 }
 
 // After the report the corrected port is typed straight over the failed one and Enter is Start.
@@ -252,11 +257,7 @@ TEST_F(SendTest, AfterAFailedStartTheCorrectedPortIsTypedOverTheOldAndEnterStart
         EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(display.Path()));
     });
 
-    EXPECT_EQ(result, QDialog::Accepted);
-    ASSERT_TRUE(
-        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
-    EXPECT_EQ(display.Listener().Formats(),
-              std::vector<std::string>{EncodeFormat(window->Fields())});
+    ExpectTheDisplayGotTheWindowsFormat(display);
 }
 
 TEST_F(SendTest, EnterDuringTheUploadStartsNothingMore) {
