@@ -1,4 +1,5 @@
 #include "FieldTable.h"
+#include "FieldListOrder.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ constexpr FieldRow Row(FieldGroup group, const char* label, int control, int max
     return {group, label, control, maxChars, entry, nullptr, flag};
 }
 
-// A row as the field list gives it, with its number in the table.
-struct ListedRow {
-    std::size_t number;
-    FieldRow row;
-};
-
-constexpr ListedRow kListed[] = {
+constexpr ListedValue<FieldRow> kListed[] = {
 #define PELORIN_LIST_ROW(fill, member, record, number, group, label, control, maxChars, entry,     \
                          value, kind, reads, meaning)                                              \
     {number, Row(FieldGroup::group, label, control, maxChars, FieldEntry::entry, &F::member)},
@@ -31,7 +26,7 @@ constexpr ListedRow kListed[] = {
 // The numbers run from 1 to the count, each once, so that every table row is filled.
 constexpr bool NumbersCoverTheTable() {
     bool taken[kFieldCount] = {};
-    for (const ListedRow& listed : kListed) {
+    for (const ListedValue<FieldRow>& listed : kListed) {
         if (listed.number < 1 || listed.number > kFieldCount || taken[listed.number - 1])
             return false;
         taken[listed.number - 1] = true;
@@ -40,16 +35,9 @@ constexpr bool NumbersCoverTheTable() {
 }
 static_assert(NumbersCoverTheTable(), "the field list numbers each table row once");
 
-constexpr std::array<FieldRow, kFieldCount> InTableOrder() {
-    std::array<FieldRow, kFieldCount> table{};
-    for (const ListedRow& listed : kListed)
-        table[listed.number - 1] = listed.row;
-    return table;
-}
-
 } // namespace
 
-const std::array<FieldRow, kFieldCount> kFieldTable = InTableOrder();
+const std::array<FieldRow, kFieldCount> kFieldTable = InTableOrder(kListed);
 
 const char* GroupCaption(FieldGroup group) {
     switch (group) {

@@ -1,5 +1,6 @@
 #include "ValueMeaning.h"
 
+#include "FieldListOrder.h"
 #include "FormatGroups.h"
 #include "FormatNumber.h"
 #include "FrameText.h"
@@ -8,13 +9,7 @@
 
 namespace {
 
-// A meaning as the field list gives it, with its row in the field table.
-struct ListedMeaning {
-    std::size_t number;
-    ValueMeaning meaning;
-};
-
-constexpr ListedMeaning kListed[] = {
+constexpr ListedValue<ValueMeaning> kListed[] = {
 #define PELORIN_LIST_MEANING(fill, member, record, number, group, label, control, maxChars, entry, \
                              value, kind, reads, meaning)                                          \
     {number, {ValueKind::kind, reads, meaning}},
@@ -22,15 +17,7 @@ constexpr ListedMeaning kListed[] = {
 #undef PELORIN_LIST_MEANING
 };
 
-// In field table order; the field table checks that the numbers cover it once each.
-constexpr std::array<ValueMeaning, kFieldCount> InTableOrder() {
-    std::array<ValueMeaning, kFieldCount> byRow{};
-    for (const ListedMeaning& listed : kListed)
-        byRow[listed.number - 1] = listed.meaning;
-    return byRow;
-}
-
-constexpr std::array<ValueMeaning, kFieldCount> kMeaningByRow = InTableOrder();
+constexpr std::array<ValueMeaning, kFieldCount> kMeaningByRow = InTableOrder(kListed);
 
 // What a code stands for: the character, or for 0 in a two-state group "any other character".
 std::string CodeSuffix(const FieldRow& row, std::int64_t code) {
