@@ -210,8 +210,9 @@ TEST(LineQualityHints, GarbledBytesWithStrayStartMarkersKeepOneSteadyHint) {
         for (int i = 0; i < 100; ++i) {
             const auto t = std::chrono::milliseconds(50 * i);
             line.Bytes(t, i % 8 == 3 ? stray : junk + junk);
-            if (t >= 2000ms)
+            if (t >= 2000ms) {
                 EXPECT_EQ(line.Message(t), kNoStart) << t.count();
+            }
         }
         // Good frames end it, 3 s on.
         line.Frames(5000ms, 9000ms);
@@ -230,8 +231,9 @@ TEST(LineQualityHints, FramesLongerThanTheBoundAreTooLongNotWithoutAStart) {
         line.Bytes(0ms, first);
         for (auto t = 0ms; t <= 5s; t += 100ms) {
             line.Bytes(t + 1ms, kFrame);
-            if (t >= 200ms)
+            if (t >= 200ms) {
                 EXPECT_EQ(line.Message(t + 1ms), message) << t.count();
+            }
         }
     }
 }

@@ -671,8 +671,9 @@ TEST_F(FileCommandTest, OpenAsksFirstAboutChangedValuesAndCancelKeepsThem) {
             EXPECT_EQ(window->focusWidget(), Box(1003));
         }
         EXPECT_EQ(QFile::exists(saved), reply.stored);
-        if (reply.stored)
+        if (reply.stored) {
             EXPECT_TRUE(DecodedFile(saved) == typed);
+        }
     }
 
     // Values as their file holds them are replaced without a question.
