@@ -16,15 +16,16 @@ const char* const kDisplayHelp =
     "  --noise              send bytes without any marker just before \"Ready\"\n"
     "  --star               answer every wake code with \"*\" and never start an upload\n"
     "                       (the other answers do not apply then)\n"
+    "  --version            show the program's version\n"
     "  --help               show this text\n";
 
 ParsedDisplayOptions ParseDisplayOptions(const std::vector<std::string>& arguments) {
     ParsedDisplayOptions parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        if (a == "--help" || a == "-h") {
-            parsed.showHelp = true;
-        } else if (a == "--pace") {
+        if (ReadCommonOption(a, parsed))
+            continue;
+        if (a == "--pace") {
             parsed.options.paced = true;
         } else if (a == "--split-ready") {
             parsed.options.script.splitReady = true;

@@ -23,6 +23,7 @@ const char* const kScaleHelp =
     "  --noise              send a few bytes of line noise between frames\n"
     "  --garble             send what a reader at the baud rate receives from an instrument\n"
     "                       sending at twice that rate\n"
+    "  --version            show the program's version\n"
     "  --help               show this text\n";
 
 namespace {
@@ -49,9 +50,9 @@ ParsedScaleOptions ParseScaleOptions(const std::vector<std::string>& arguments) 
             parsed.error = why;
             return parsed;
         };
-        if (a == "--help" || a == "-h") {
-            parsed.showHelp = true;
-        } else if (a == "--noise") {
+        if (ReadCommonOption(a, parsed))
+            continue;
+        if (a == "--noise") {
             o.noise = true;
         } else if (a == "--garble") {
             o.garble = true;

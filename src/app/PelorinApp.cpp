@@ -9,6 +9,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 // The start-up failure box: the text, one OK button, no icon, the application's name as
@@ -20,7 +22,8 @@ void ShowStartupFailure(const char* text) {
 
 } // namespace
 
-CPelorinApp::CPelorinApp(PlatformServices& services) : m_services(services) {}
+CPelorinApp::CPelorinApp(PlatformServices& services, QString startFile)
+    : m_services(services), m_startFile(std::move(startFile)) {}
 
 bool CPelorinApp::InitInstance() {
     if (!m_services.InitSockets()) {
@@ -36,6 +39,8 @@ bool CPelorinApp::InitInstance() {
         CAboutDlg about(owner);
         about.exec();
     });
+    if (!m_startFile.isEmpty())
+        dlg.OpenAtStart(m_startFile);
     dlg.exec();
     return false;
 }

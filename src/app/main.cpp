@@ -1,16 +1,26 @@
-// Entry of the program: one application object, start-up, and the end once the main window has
-// closed. The command line is not read; Qt is given the program name alone, so no argument can
+// Entry of the program: the command line is read before anything else, so that --help and
+// --version answer without a display; then one application object, start-up, and the end once
+// the main window has closed. Qt is given the program name alone, so no argument of Qt's own can
 // change how the program starts.
 #include "PelorinApp.h"
 #include "PlatformServices.h"
+#include "StartupArguments.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
+    const StartupRequest request =
+        ReadStartupArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (const int status = AnswerStartupRequest(request); status >= 0)
+        return status;
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
     SystemServices services;
-    CPelorinApp app(services);
+    CPelorinApp app(services, QFile::decodeName(QByteArray::fromStdString(request.path)));
     app.InitInstance();
     return 0;
 }

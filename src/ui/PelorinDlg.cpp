@@ -19,7 +19,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -177,6 +180,10 @@ bool CPelorinDlg::OnInitDialog() {
     setWindowIcon(m_icon);
     m_fields.SetFromRecord(kDefaultFormat);
     ShowFromSource(QString());
+    // A file named at start-up opens once the window is on screen, so that its questions and
+    // failures have a window to stand over.
+    if (!m_startPath.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenFormatFile(std::exchange(m_startPath, {})); });
     // The focus goes to the first box in tab order, Motion Index.
     return true;
 }

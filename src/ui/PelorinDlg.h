@@ -41,6 +41,10 @@ public:
     // path directly.
     void SetPathChooser(FormatPathChooser choosePath);
 
+    // Opens this format file as File, Open does (the same checks, questions and status line),
+    // once the window has come up with the built-in format; given before the window first shows.
+    void OpenAtStart(const QString& path);
+
     // Whether the controls hold values other than those last shown from a known source.
     bool ValuesDiffer() const;
 
@@ -87,6 +91,9 @@ private:
     // follows: the window or its values closing, or another file opening.
     enum class ValuesLeftFor { Closing, Opening };
     bool MayLeaveValues(ValuesLeftFor reason = ValuesLeftFor::Closing);
+    // File, Open once the file is chosen: reads it, asks when it does not look like a format,
+    // shows its values and says so on the status line; a failure is reported.
+    void OpenFormatFile(const QString& path);
     // File, Save; returns whether the values went into a file.
     bool SaveFormat();
     // The status line: how the last command ended, and the file the values came from when the
@@ -99,6 +106,7 @@ private:
     FormatFields m_fields;
     FormatFields m_knownValues;
     QString m_sourcePath;
+    QString m_startPath; // the file to open once the window is up
     QLabel* m_status = nullptr;
     bool m_showingValues = false; // while ShowValues fills the boxes
     QIcon m_icon;

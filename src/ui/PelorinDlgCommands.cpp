@@ -82,6 +82,14 @@ void CPelorinDlg::OnFileOpen() {
     UpdateData(true);
     if (path.isEmpty()) // cancelled: nothing to read and nothing to report
         return;
+    OpenFormatFile(path);
+}
+
+void CPelorinDlg::OpenAtStart(const QString& path) {
+    m_startPath = path;
+}
+
+void CPelorinDlg::OpenFormatFile(const QString& path) {
     const FormatFileText file = ReadFormatFile(LocalPath(path));
     if (!file.HasText()) {
         ReportFileFailure(this, "Cannot open the file", path, file.error);

@@ -1,15 +1,22 @@
 // Start-up through the platform seam: both failures, and the run of the main window.
+#include "support/EventLoopWait.h"
 #include "support/ModalDriver.h"
 
 #include "app/PelorinApp.h"
 #include "app/PlatformServices.h"
 #include "format/DefaultFormat.h"
+#include "format/FormatFile.h"
+#include "format/FormatMessage.h"
 #include "ui/ApplicationName.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/PelorinDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +136,65 @@ TEST(Startup, RunsTheMainWindowWithDefaultsAndEndsWhenItCloses) {
     EXPECT_EQ(shown, defaults);
     // Nothing is left behind once the window has closed.
     EXPECT_FALSE(AnyMainWindow());
+}
+
+// A file named on the command line opens as File, Open opens it once the window is up: its
+// values and the status line, or the failure over the window, which then runs on with the
+// built-in format.
+TEST(Startup, OpensTheFileNamedOnTheCommandLine) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString good = folder.filePath(QStringLiteral("line 2.mv4"));
+    FormatFields fromFile;
+    fromFile.SetFromRecord(kDefaultFormat);
+    fromFile.motionIndex = "7";
+    ASSERT_FALSE(WriteFormatFile(QFile::encodeName(good).toStdString(), EncodeFormat(fromFile)));
+    FormatFields defaults;
+    defaults.SetFromRecord(kDefaultFormat);
+
+    const struct {
+        QString path;
+        bool opens;
+        FormatFields values;
+        QString statusStart;
+        QString failure;
+    } cases[] = {
+        {good, true, fromFile, QStringLiteral("Opened line 2.mv4 at "), QString()},
+        {folder.filePath(QStringLiteral("gone.mv4")), false, defaults, QString(),
+         QStringLiteral("Cannot open the file \"%1\".\nNo such file or directory.")
+             .arg(folder.filePath(QStringLiteral("gone.mv4")))},
+    };
+    for (const auto& c : cases) {
+        FakeServices services;
+        FormatFields shown;
+        QString status, failure;
+        RescueTimer rescue;
+        // The failure may come up before the window is looked at.
+        if (!c.opens) {
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                failure = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        }
+        WhenModal<CPelorinDlg>([&](CPelorinDlg* window) {
+            auto* line = static_cast<QLabel*>(window->Control(kMainStatus));
+            EXPECT_TRUE(RunUntil(
+                [&] {
+                    return c.opens ? line->text().startsWith(c.statusStart) : !failure.isEmpty();
+                },
+                20'000));
+            shown = window->Fields();
+            status = line->text();
+            window->close();
+        });
+
+        CPelorinApp app(services, c.path);
+        EXPECT_FALSE(app.InitInstance());
+
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_TRUE(status.startsWith(c.statusStart)) << status.toStdString();
+        EXPECT_EQ(shown, c.values) << c.path.toStdString();
+    }
 }
 
 TEST(Startup, SystemServicesStartOnThisPlatform) {

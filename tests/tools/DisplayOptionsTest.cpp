@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 TEST(DisplayOptionsTest, NoArgumentsGiveAPlainUnpacedDisplay) {
     const ParsedDisplayOptions p = ParseDisplayOptions({});
     EXPECT_TRUE(p.error.empty());
-    EXPECT_FALSE(p.showHelp);
+    EXPECT_FALSE(p.showHelp || p.showVersion);
     EXPECT_FALSE(p.options.paced);
     EXPECT_EQ(p.options.replyDelay, 0ms);
     EXPECT_FALSE(p.options.script.splitReady || p.options.script.noiseBeforeReady ||
@@ -20,10 +20,12 @@ TEST(DisplayOptionsTest, NoArgumentsGiveAPlainUnpacedDisplay) {
 }
 
 TEST(DisplayOptionsTest, EveryOptionTogether) {
-    const ParsedDisplayOptions p = ParseDisplayOptions(
-        {"--pace", "--reply-delay", "250", "--split-ready", "--noise", "--star", "--help"});
+    const ParsedDisplayOptions p =
+        ParseDisplayOptions({"--pace", "--reply-delay", "250", "--split-ready", "--noise", "--star",
+                             "--help", "--version"});
     EXPECT_TRUE(p.error.empty());
     EXPECT_TRUE(p.showHelp);
+    EXPECT_TRUE(p.showVersion);
     EXPECT_TRUE(p.options.paced);
     EXPECT_EQ(p.options.replyDelay, 250ms);
     EXPECT_TRUE(p.options.script.splitReady);
@@ -51,7 +53,7 @@ TEST(DisplayOptionsTest, UnusableCommandLinesAreRefusedWithAReason) {
 TEST(DisplayOptionsTest, HelpNamesEveryOption) {
     const std::string help = kDisplayHelp;
     for (const char* option :
-         {"--pace", "--reply-delay", "--split-ready", "--noise", "--star", "--help"})
+         {"--pace", "--reply-delay", "--split-ready", "--noise", "--star", "--version", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

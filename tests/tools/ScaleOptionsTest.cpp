@@ -10,7 +10,7 @@ namespace {
 TEST(ScaleOptions, NoArgumentsGiveTheDefaults) {
     const ParsedScaleOptions p = ParseScaleOptions({});
     EXPECT_TRUE(p.error.empty());
-    EXPECT_FALSE(p.showHelp);
+    EXPECT_FALSE(p.showHelp || p.showVersion);
     EXPECT_EQ(p.options.rate, 10);
     EXPECT_EQ(p.options.baud, 9600);
     EXPECT_EQ(p.options.mode, 'G');
@@ -22,9 +22,10 @@ TEST(ScaleOptions, NoArgumentsGiveTheDefaults) {
 TEST(ScaleOptions, EveryOptionTogether) {
     const ParsedScaleOptions p =
         ParseScaleOptions({"--rate", "100", "--baud", "115200", "--mode", "N", "--unit", "lb",
-                           "--status", "Z", "--noise", "--garble", "--help"});
+                           "--status", "Z", "--noise", "--garble", "--help", "--version"});
     EXPECT_TRUE(p.error.empty());
     EXPECT_TRUE(p.showHelp);
+    EXPECT_TRUE(p.showVersion);
     EXPECT_EQ(p.options.rate, 100);
     EXPECT_EQ(p.options.baud, 115200);
     EXPECT_EQ(p.options.mode, 'N');
@@ -53,8 +54,8 @@ TEST(ScaleOptions, UnusableCommandLinesAreRefusedWithAReason) {
 
 TEST(ScaleOptions, HelpNamesEveryOption) {
     const std::string help = kScaleHelp;
-    for (const char* option :
-         {"--rate", "--baud", "--mode", "--unit", "--status", "--noise", "--garble", "--help"})
+    for (const char* option : {"--rate", "--baud", "--mode", "--unit", "--status", "--noise",
+                               "--garble", "--version", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

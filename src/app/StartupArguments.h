@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the program's command line asks for, read without side effects and before there is any
+// window or display: the window (with a format file to open, or none), the usage, the version,
+// or a command line that cannot be used.
+struct StartupRequest {
+    enum class Action { RunWindow, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::RunWindow;
+    std::string path;  // RunWindow: the format file to open first; empty for none
+    std::string error; // Refuse: what is wrong with the command line
+};
+
+// `arguments` leaves the program's name out. One argument that is not an option names a file;
+// after "--" every argument does.
+StartupRequest ReadStartupArguments(const std::vector<std::string>& arguments);
+
+// Answers a request for the usage, the version or a refusal as a command-line program does:
+// the text on standard output (0, or 1 when it cannot be written, with a line on standard
+// error), a refusal with a hint on standard error (2). Returns -1 for a request to run the
+// window.
+int AnswerStartupRequest(const StartupRequest& request);
+
+extern const char* const kStartupUsage;
