@@ -110,7 +110,8 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         "How long to wake a display that does not answer \"Ready\", and how long to wait for "
         "any answer after that (default 30).",
         "SECONDS");
-    const QCommandLineOption quiet({"q", "quiet"}, "Print only failures.");
+    const QCommandLineOption quiet(
+        {"q", "quiet"}, "Print only failures, and the warning about a format's problems.");
     const QCommandLineOption force(
         "force", "Send a file even when it does not hold the 38 values of a format.");
     parser.addOptions({port, builtIn, timeout, quiet, force});

@@ -11,6 +11,8 @@
 #include "UploadRunner.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
+#include "format/FormatProblems.h"
+#include "format/ProblemSummary.h"
 #include "format/ReadingJson.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
@@ -85,6 +87,11 @@ int Send(const CliRequest& request) {
         return Fail(format.error + "; nothing was sent");
     if (!format.unlike.empty() && !request.force)
         return Fail(format.unlike + "; nothing was sent (--force sends it all the same)");
+    // The display takes a format with problems as it takes any other; the user hears of them,
+    // --quiet or not, and the upload goes on.
+    if (const std::string problems = ProblemSummary(FormatProblems(format.fields));
+        !problems.empty())
+        WriteError(std::string(kProgramName) + ": warning: " + problems + "\n");
     const ProgressStyle style = request.quiet             ? ProgressStyle::Quiet
                                 : ::isatty(STDERR_FILENO) ? ProgressStyle::Redrawn
                                                           : ProgressStyle::Appended;

@@ -46,6 +46,7 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
     m_waking = true;
     m_receiveBuffer.clear();
     m_stopReceived = false;
+    m_sentAnyCharacter = false;
     try {
         m_owner.SetStartEnabled(false);
         choosePort();
@@ -146,6 +147,7 @@ void UploadSession::SendOneCharacter() {
     std::int32_t& position = UploadPosition::m_value;
     const std::string character(1, m_message[static_cast<std::size_t>(position)]);
     ++position;
+    m_sentAnyCharacter = true;
     m_control.writeText(character);
 }
 

@@ -37,6 +37,9 @@ public:
     // Whether the display's last answer was "*", with no "Ready" after it; for a window that
     // says what the upload is doing.
     bool StopReceived() const { return m_stopReceived; }
+    // Whether any character of the message has gone out (or may have: its write was tried)
+    // since the upload started.
+    bool SentAnyCharacter() const { return m_sentAnyCharacter; }
 
 private:
     void StartWith(const std::function<void()>& choosePort, const std::string& portText);
@@ -54,4 +57,5 @@ private:
     bool m_waking = true;
     std::string m_receiveBuffer;
     bool m_stopReceived = false;
+    bool m_sentAnyCharacter = false;
 };

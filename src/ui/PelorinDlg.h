@@ -107,6 +107,8 @@ private:
     FormatFields m_knownValues;
     QString m_sourcePath;
     QString m_startPath; // the file to open once the window is up
+    // What this run remembers for the next time a dialog opens, never between runs.
+    QString m_lastUploadPort; // the port of the last upload that began
     QLabel* m_status = nullptr;
     bool m_showingValues = false; // while ShowValues fills the boxes
     QIcon m_icon;

@@ -4,6 +4,7 @@
 #include "SendFormatDlg.h"
 #include "StatusTexts.h"
 #include "format/FormatMessage.h"
+#include "format/FormatProblems.h"
 
 #include <QTime>
 
@@ -13,12 +14,22 @@ void CPelorinDlg::OnSend() {
     // as the read-back left them.
     UpdateData(true);
     dialog.SetMessage(EncodeFormat(m_fields));
+    dialog.SetFormatProblems(FormatProblems(m_fields));
+    // The port of this run's last upload comes first; the run forgets it when it ends.
+    if (!m_lastUploadPort.isEmpty())
+        dialog.OfferPort(m_lastUploadPort);
     // The status line says how the upload ended; a dialog closed before any upload began
     // leaves it as it was.
-    if (dialog.exec() == QDialog::Accepted)
+    const int result = dialog.exec();
+    if (dialog.PortInUse().isEmpty())
+        return;
+    m_lastUploadPort = dialog.PortInUse();
+    if (result == QDialog::Accepted)
         ShowOutcome(SentStatus(dialog.PortInUse(), QTime::currentTime()));
     else if (dialog.RefusedBeforeSending())
         ShowOutcome(RefusedUploadStatus(dialog.PortInUse(), QTime::currentTime()));
-    else if (!dialog.PortInUse().isEmpty())
+    else if (dialog.EndedBeforeSending())
+        ShowOutcome(CancelledBeforeSendingStatus(dialog.PortInUse(), QTime::currentTime()));
+    else
         ShowOutcome(CancelledStatus(dialog.PortInUse(), QTime::currentTime()));
 }

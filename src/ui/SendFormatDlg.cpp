@@ -1,9 +1,11 @@
 #include "SendFormatDlg.h"
 
 #include "ApplicationName.h"
+#include "DialogUnits.h"
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
 #include "StatusTexts.h"
+#include "format/ProblemSummary.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPosition.h"
 #include "transfer/serial/Latin1Text.h"
@@ -31,7 +33,7 @@ std::unique_ptr<SerialControl> OrMachinePorts(std::unique_ptr<SerialControl> ser
 
 CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> serial)
     : TemplateDialog(parent), m_serial(OrMachinePorts(std::move(serial))),
-      m_session(*m_serial, *this) {
+      m_session(*m_serial, *this), m_offeredPort(kInitialPort) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Send Format"));
@@ -59,6 +61,32 @@ void CSendFormatDlg::SetMessage(const std::string& message) {
     m_session.SetMessage(message);
 }
 
+void CSendFormatDlg::SetFormatProblems(const std::vector<Problem>& problems) {
+    if (problems.empty() || m_problemsLine)
+        return;
+    // The line takes the top of the dialog; everything else moves down by its height.
+    const DialogUnits units(font());
+    const int shift = units.ToPixelsY(kFormatProblemsHeight);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + shift);
+    setFixedSize(width(), height() + shift);
+    const DialogItem& item = kFormatProblemsItem;
+    m_problemsLine =
+        new QLabel(FromLatin1Text(ProblemSummary(problems, kFormatProblemsListed)), this);
+    m_problemsLine->setTextFormat(Qt::PlainText);
+    m_problemsLine->setWordWrap(true);
+    m_problemsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_problemsLine->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
+    const QString all = FromLatin1Text(ProblemSummary(problems));
+    m_problemsLine->setToolTip(all);
+    m_problemsLine->setAccessibleName(FromLatin1Text(item.name));
+    m_problemsLine->setAccessibleDescription(all);
+}
+
+void CSendFormatDlg::OfferPort(const QString& port) {
+    m_offeredPort = ToLatin1Text(port);
+}
+
 bool CSendFormatDlg::ReadBack() {
     portName = ToLatin1Text(m_portEntry->currentText());
     return true;
@@ -76,7 +104,7 @@ void CSendFormatDlg::ShowValues() {
 }
 
 bool CSendFormatDlg::OnInitDialog() {
-    portName = kInitialPort;
+    portName = m_offeredPort;
     m_progress->setRange(kProgressMinimum, kProgressMaximum);
     m_progress->setValue(kProgressMinimum);
     ShowValues();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TemplateDialog.h"
+#include "format/FormatProblems.h"
 #include "transfer/SerialControl.h"
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PortEntry;
 class QLabel;
@@ -32,16 +34,29 @@ public:
     // The format message to send, CR LF included.
     void SetMessage(const std::string& message);
 
+    // The problems of the format to send, before the dialog is shown: a line above the other
+    // items names them, and Start goes on all the same.
+    void SetFormatProblems(const std::vector<Problem>& problems);
+    // The port the entry shows when the dialog opens (COM3 unless given), as the user gave it.
+    void OfferPort(const QString& port);
+
     // How long the display may stay silent while it is woken before the status line says so
     // (10 s unless changed, say by a test).
     void SetNoAnswerDelay(std::chrono::milliseconds delay) { m_noAnswerDelay = delay; }
 
     // The port of the upload that was started last, as the user gave it; empty when none was.
     const QString& PortInUse() const { return m_portInUse; }
+    // The line that names the format's problems; nullptr when it has none.
+    QLabel* FormatProblemsLine() const { return m_problemsLine; }
     // Whether the display refused that upload ("*") before any character of the format went out:
     // a "*" is only heard while waking or after a "Ready", which sends the first character.
     bool RefusedBeforeSending() const {
         return !m_portInUse.isEmpty() && m_session.StopReceived() && m_session.waking();
+    }
+    // Whether that upload ended before any character of the format went out (the display's
+    // format is then as it was).
+    bool EndedBeforeSending() const {
+        return !m_portInUse.isEmpty() && !m_session.SentAnyCharacter();
     }
 
     std::string portName;
@@ -80,6 +95,8 @@ private:
     bool m_progressQueued = false; // whether that showing is already on its way
     QPushButton* m_start = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_problemsLine = nullptr;
+    std::string m_offeredPort;
     QString m_portInUse;
     int m_wakeCodesSent = 0;
     QTimer m_noAnswerTimer;

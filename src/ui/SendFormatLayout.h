@@ -35,5 +35,22 @@ inline constexpr std::array kSendFormatLayout{
                kUploadStatusHeight - 2, false, kNoControl, "Upload status"},
 };
 
-// The entry chosen whenever a dialog opens.
+// Only when the format has problems: a line above every other item that names them, by which the
+// dialog grows and the other items move down. The upload goes on all the same.
+inline constexpr int kFormatProblemsLine = 1015;
+inline constexpr int kFormatProblemsHeight = 30;
+inline constexpr DialogItem kFormatProblemsItem{DialogItemKind::StatusLine,
+                                                kFormatProblemsLine,
+                                                nullptr,
+                                                7,
+                                                7,
+                                                164,
+                                                kFormatProblemsHeight - 4,
+                                                false,
+                                                kNoControl,
+                                                "Format problems"};
+// How many of the problems the line names; its tool tip names them all.
+inline constexpr std::size_t kFormatProblemsListed = 2;
+
+// The entry chosen when a dialog opens and no upload of this run has named a port yet.
 inline constexpr const char* kInitialPort = "COM3";

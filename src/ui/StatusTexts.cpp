@@ -9,7 +9,7 @@ QString Clock(const QTime& at) {
 } // namespace
 
 QString WakingStatus(const QString& port, int wakeCodesSent) {
-    return QStringLiteral("Waking the display on %1 (%2 wake codes sent)")
+    return QStringLiteral("Waking the display on %1 (%2 wake codes sent).")
         .arg(port, QString::number(wakeCodesSent));
 }
 
@@ -41,6 +41,12 @@ QString SentStatus(const QString& port, const QTime& at) {
 QString CancelledStatus(const QString& port, const QTime& at) {
     return QStringLiteral(
                "Upload to %1 cancelled at %2: the display may hold an incomplete format.")
+        .arg(port, Clock(at));
+}
+
+QString CancelledBeforeSendingStatus(const QString& port, const QTime& at) {
+    return QStringLiteral("Upload to %1 cancelled at %2 before the format was sent: the display's "
+                          "format is unchanged.")
         .arg(port, Clock(at));
 }
 

@@ -17,6 +17,8 @@ QString NoAnswerStatus();
 // The main window, after a command has ended.
 QString SentStatus(const QString& port, const QTime& at);
 QString CancelledStatus(const QString& port, const QTime& at);
+// Cancelled, or ended otherwise, before any character of the format went out.
+QString CancelledBeforeSendingStatus(const QString& port, const QTime& at);
 // Cancelled after the display answered "*" and before any character of the format went out.
 QString RefusedUploadStatus(const QString& port, const QTime& at);
 QString OpenedStatus(const QString& fileName, const QTime& at);

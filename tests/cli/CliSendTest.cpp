@@ -3,8 +3,11 @@
 #include "FormatReport.h"
 #include "PtyMaster.h"
 #include "ScriptedDisplay.h"
+#include "format/DefaultFormat.h"
 #include "format/FormatFile.h"
 #include "format/FormatMessage.h"
+#include "format/FormatProblems.h"
+#include "format/ProblemSummary.h"
 #include "support/DisplayRun.h"
 #include "support/PtyPeer.h"
 #include "support/UniquePortPath.h"
@@ -53,9 +56,34 @@ TEST(CliSend, UploadsAFormatFileByteForByteAsOpenThenSendWould) {
     EXPECT_EQ(display.Listener().Formats(),
               std::vector<std::string>{EncodeFormat(AlteredFields())});
     const std::string length = std::to_string(EncodeFormat(AlteredFields()).size());
-    EXPECT_EQ(result.err, display.Path() + ": waking\n" + display.Path() + ": sending " + length +
-                              " characters\n" + display.Path() + ": waiting for Done\n" +
-                              display.Path() + ": done\n");
+    EXPECT_EQ(result.err,
+              "pelorin-cli: warning: " + ProblemSummary(FormatProblems(AlteredFields())) + "\n" +
+                  display.Path() + ": waking\n" + display.Path() + ": sending " + length +
+                  " characters\n" + display.Path() + ": waiting for Done\n" + display.Path() +
+                  ": done\n");
+}
+
+// A format with problems goes to the display as it stands; the warning names them, also with
+// --quiet, and the exit status is that of the upload.
+TEST(CliSend, AFormatWithProblemsIsSentWithAWarningThatQuietKeeps) {
+    QTemporaryDir folder;
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    fields.motionFlagOn = "M";
+    fields.weightLength = "";
+    const std::string file = folder.filePath("odd.mv4").toStdString();
+    ASSERT_FALSE(WriteFormatFile(file, EncodeFormat(fields)));
+    DisplayRun display;
+
+    const CliResult result = RunCli({"send", "--quiet", "--port", Q(display.Path()), Q(file)});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "pelorin-cli: warning: The format has 2 problems: Motion Flag On \"M\" "
+                          "is not a number: write digits 0 to 9 only, with no sign or blank; "
+                          "Weight Length is empty: write a number, digits 0 to 9.\n");
+    ASSERT_TRUE(
+        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+    EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{EncodeFormat(fields)});
 }
 
 // Three copies of the display program side by side, each with its own timing, served at once.

@@ -293,13 +293,13 @@ TEST_F(SendFormatDlgTest, TheStatusLineFollowsTheUploadFromWakingToConfirming) {
     EXPECT_EQ(Status(), QString());
     TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
     QTest::mouseClick(Start(), Qt::LeftButton);
-    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake codes sent)"));
+    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake codes sent)."));
     serial->Raise(SerialControl::kSendEvent);
     serial->Raise(SerialControl::kSendEvent);
     // Neither noise nor an early acknowledge is a wake code.
     serial->Raise(SerialControl::kReceiveEvent, "xy");
     serial->Raise(SerialControl::kReceiveEvent, "~");
-    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (3 wake codes sent)"));
+    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (3 wake codes sent)."));
 
     serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
@@ -337,20 +337,27 @@ TEST_F(SendFormatDlgTest, AStarSaysTheDisplayRefusedUntilAReadyComes) {
     EXPECT_EQ(Status(), refused);
 }
 
-// Whether the display refused before any character of the format went out, which the main
-// window's outcome line tells apart: the answers given after Start, in order.
-TEST_F(SendFormatDlgTest, ARefusalBeforeTheFirstCharacterIsToldFromOneAfterIt) {
+// Whether the display refused, and whether the upload ended, before any character of the format
+// went out, which the main window's outcome line tells apart: the answers given after Start, in
+// order.
+TEST_F(SendFormatDlgTest, AnEndBeforeTheFirstCharacterIsToldFromOneAfterIt) {
     EXPECT_FALSE(dialog->RefusedBeforeSending()); // no upload yet
-    const std::pair<std::vector<std::string>, bool> cases[] = {
-        {{}, false},
-        {{"*"}, true},
-        {{"*", "**"}, true},
-        {{"Ready", "*"}, false},
-        {{"Ready", "~", "*"}, false},
-        {{"*", "Ready"}, false},
+    EXPECT_FALSE(dialog->EndedBeforeSending());
+    const struct {
+        std::vector<std::string> answers;
+        bool refusedBeforeSending;
+        bool endedBeforeSending;
+    } cases[] = {
+        {{}, false, true},
+        {{"*"}, true, true},
+        {{"*", "**"}, true, true},
+        {{"Ready", "*"}, false, false},
+        {{"Ready", "~", "*"}, false, false},
+        {{"*", "Ready"}, false, false},
+        {{"Ready"}, false, false},
     };
-    for (const auto& [answers, refusedBeforeSending] : cases) {
-        SCOPED_TRACE(testing::PrintToString(answers));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.answers));
         auto control = std::make_unique<FakeSerialControl>(log);
         serial = control.get();
         dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));
@@ -358,11 +365,74 @@ TEST_F(SendFormatDlgTest, ARefusalBeforeTheFirstCharacterIsToldFromOneAfterIt) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         QTest::mouseClick(Start(), Qt::LeftButton);
-        for (const std::string& answer : answers)
+        for (const std::string& answer : c.answers)
             serial->Raise(SerialControl::kReceiveEvent, answer);
         Cancel()->click();
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
-        EXPECT_EQ(dialog->RefusedBeforeSending(), refusedBeforeSending);
+        EXPECT_EQ(dialog->RefusedBeforeSending(), c.refusedBeforeSending);
+        EXPECT_EQ(dialog->EndedBeforeSending(), c.endedBeforeSending);
+    }
+}
+
+// The problems of the format stand on a line above everything else; the dialog grows by it, the
+// other items keep their places under it, and Start goes on all the same.
+TEST_F(SendFormatDlgTest, TheFormatsProblemsStandAboveStartWhichStillStarts) {
+    EXPECT_EQ(dialog->FormatProblemsLine(), nullptr);
+    const QSize plain = dialog->size();
+    std::vector<QRect> before;
+    for (const DialogItem& item : kSendFormatLayout)
+        before.push_back(dialog->Control(item.control)->geometry());
+
+    const std::vector<Problem> problems = {
+        {ProblemCode::NotANumber, "Motion Flag On", "Motion Flag On \"M\" is not a number.", {3}},
+        {ProblemCode::Overlap, "Mode", "Mode (position 3) and Weight share position 3.", {}},
+        {ProblemCode::UnitLength, "Units kg", "Units kg \"kgs\" has 3 characters.", {}}};
+    auto control = std::make_unique<FakeSerialControl>(log);
+    serial = control.get();
+    dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));
+    dialog->SetMessage(kMessage);
+    dialog->SetFormatProblems(problems);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+
+    QLabel* line = dialog->FormatProblemsLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("The format has 3 problems: Motion Flag On \"M\" is not "
+                                           "a number; Mode (position 3) and Weight share position "
+                                           "3; and 1 more."));
+    const QString all = QStringLiteral("The format has 3 problems: Motion Flag On \"M\" is not a "
+                                       "number; Mode (position 3) and Weight share position 3; "
+                                       "Units kg \"kgs\" has 3 characters.");
+    EXPECT_EQ(line->toolTip(), all);
+    EXPECT_EQ(line->accessibleDescription(), all);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    const int shift = dialog->height() - plain.height();
+    EXPECT_GT(shift, 0);
+    EXPECT_EQ(dialog->width(), plain.width());
+    for (std::size_t i = 0; i < kSendFormatLayout.size(); ++i) {
+        const QRect now = dialog->Control(kSendFormatLayout[i].control)->geometry();
+        EXPECT_EQ(now, before[i].translated(0, shift)) << kSendFormatLayout[i].control;
+        EXPECT_FALSE(now.intersects(line->geometry())) << kSendFormatLayout[i].control;
+    }
+    EXPECT_LT(line->geometry().bottom(), Start()->y());
+
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_EQ(log, StartCalls("setPortNumber 3"));
+}
+
+// The window offers the port of its last upload; a port that names no list entry is put into the
+// text field as it stands.
+TEST_F(SendFormatDlgTest, AnOfferedPortIsShownInPlaceOfCom3) {
+    for (const char* offered : {"COM7", "/dev/ttyUSB1"}) {
+        SCOPED_TRACE(offered);
+        auto control = std::make_unique<FakeSerialControl>(log);
+        serial = control.get();
+        dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));
+        dialog->OfferPort(QString::fromLatin1(offered));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_EQ(Entry()->currentText(), QString::fromLatin1(offered));
+        EXPECT_EQ(dialog->portName, offered);
     }
 }
 
@@ -374,12 +444,12 @@ TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn)
     EXPECT_FALSE(Status().contains(noAnswer));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Status().contains(noAnswer); }, 10000));
     EXPECT_EQ(Status(),
-              QStringLiteral("Waking the display on COM3 (1 wake codes sent) ") + noAnswer);
+              QStringLiteral("Waking the display on COM3 (1 wake codes sent). ") + noAnswer);
     log.clear();
     serial->Raise(SerialControl::kSendEvent);
     EXPECT_EQ(log, std::vector<std::string>{"writeText " + kWakeCode});
     EXPECT_EQ(Status(),
-              QStringLiteral("Waking the display on COM3 (2 wake codes sent) ") + noAnswer);
+              QStringLiteral("Waking the display on COM3 (2 wake codes sent). ") + noAnswer);
     serial->Raise(SerialControl::kReceiveEvent, "Ready");
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
 }
@@ -434,9 +504,10 @@ TEST_F(SendFormatDlgTest, ThePortEntryIsLockedWhileTheUploadRunsAndFreedByAFailu
 TEST_F(SendFormatDlgTest, TheLongestStatusFitsItsLine) {
     auto* line = qobject_cast<QLabel*>(dialog->Control(kUploadStatus));
     for (const QString& text :
-         {QStringLiteral("Waking the display on /dev/ttyUSB10 (123456 wake codes sent) No answer "
-                         "yet: check the cable, the port, and that the display is waiting for a "
-                         "format."),
+         {QStringLiteral(
+              "Waking the display on /dev/ttyUSB10 (123456 wake codes sent). No "
+              "answer yet: check the cable, the port, and that the display is waiting for a "
+              "format."),
           QStringLiteral("The display on /dev/ttyUSB10 refused the upload (*): it will not take "
                          "a format now.")}) {
         line->setText(text);

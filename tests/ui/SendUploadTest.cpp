@@ -148,10 +148,9 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     EXPECT_TRUE(OutcomeIs(sent)) << Outcome().toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
 
-    // The next Send starts afresh: COM3 and an empty bar, whatever the last one did.
+    // The next Send starts afresh with an empty bar, and offers the port of the last upload.
     Send([&](CSendFormatDlg* dialog) {
-        EXPECT_EQ(Entry(dialog)->currentText(), QStringLiteral("COM3"));
-        EXPECT_EQ(Entry(dialog)->currentIndex(), 2);
+        EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(display.Path()));
         EXPECT_EQ(Bar(dialog)->value(), 0);
         EXPECT_TRUE(Start(dialog)->isEnabled());
         EXPECT_EQ(Status(dialog), QString());
@@ -365,6 +364,61 @@ TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
         << Outcome().toStdString();
 }
 
+// A port whose far end takes everything and answers nothing.
+class SilentPort {
+public:
+    SilentPort() : m_path(m_master.SlavePath()), m_taking(m_master.Fd(), QSocketNotifier::Read) {
+        QObject::connect(&m_taking, &QSocketNotifier::activated, [this] {
+            char discarded[4096];
+            while (::read(m_master.Fd(), discarded, sizeof discarded) > 0) {
+            }
+        });
+    }
+    const std::string& Path() const { return m_path.Path(); }
+
+private:
+    PtyMaster m_master;
+    UniquePortPath m_path;
+    QSocketNotifier m_taking;
+};
+
+// A format with a problem: the dialog names it and uploads all the same. Cancelled while the
+// display is still being woken, the window says the display's format is unchanged, and the next
+// Send offers that port.
+TEST_F(SendTest, AProblemIsNamedAndACancelBeforeTheFirstCharacterLeavesTheDisplayUnchanged) {
+    SilentPort silent;
+    TypeOver(Box(1027), QStringLiteral("M"));
+    Send([&](CSendFormatDlg* dialog) {
+        ASSERT_NE(dialog->FormatProblemsLine(), nullptr);
+        EXPECT_EQ(dialog->FormatProblemsLine()->text(),
+                  QStringLiteral("The format has 1 problem: Motion Flag On \"M\" is not a number: "
+                                 "write digits 0 to 9 only, with no sign or blank."));
+        TypePort(dialog, silent.Path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        ASSERT_FALSE(Start(dialog)->isEnabled());
+        dialog->reject();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(silent.Path()) +
+                          QStringLiteral(" cancelled at \\d\\d:\\d\\d:\\d\\d before the format was "
+                                         "sent: the display's format is unchanged\\.")))
+        << Outcome().toStdString();
+
+    // A port that would not open is not remembered.
+    Send([&](CSendFormatDlg* dialog) {
+        EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(silent.Path()));
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); },
+                               dialog);
+        TypePort(dialog, silent.Path() + "-missing");
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        dialog->reject();
+    });
+    Send([&](CSendFormatDlg* dialog) {
+        EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(silent.Path()));
+        dialog->reject();
+    });
+}
+
 // A display that never answers: the master side of a pseudo-terminal that takes everything and
 // writes nothing.
 TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
@@ -393,7 +447,7 @@ TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
     const QRegularExpression waking(
         QStringLiteral("^Waking the display on ") +
         QRegularExpression::escape(QString::fromStdString(port.Path())) +
-        QStringLiteral(" \\((\\d+) wake codes sent\\)") + QRegularExpression::escape(noAnswer) +
+        QStringLiteral(" \\((\\d+) wake codes sent\\)\\.") + QRegularExpression::escape(noAnswer) +
         "$");
     const int sent = waking.match(status->text()).captured(1).toInt();
     EXPECT_GE(sent, 1) << status->text().toStdString();
