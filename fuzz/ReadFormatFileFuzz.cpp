@@ -1,7 +1,7 @@
 // Any file reads as at most 255 characters without a NUL and decodes without failing, and
 // writing what was read and reading it again gives the same text: the two line-end translations
 // undo each other.
-#include "format/FormatFile.h"
+#include "files/FormatFile.h"
 #include "format/FormatMessage.h"
 
 #include <cstddef>

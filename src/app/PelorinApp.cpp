@@ -3,7 +3,7 @@
 #include "AboutDlg.h"
 #include "PlatformServices.h"
 #include "StartupFailures.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 #include "ui/ApplicationName.h"
 #include "ui/PelorinDlg.h"
 

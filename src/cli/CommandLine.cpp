@@ -1,10 +1,10 @@
 #include "CommandLine.h"
 
-#include "format/FrameText.h"
+#include "reading/FrameText.h"
+#include "text/Latin1Text.h"
 #include "transfer/ListenLineSettings.h"
+#include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/Latin1Text.h"
-#include "ui/SendFormatLayout.h"
 
 #include <QCommandLineParser>
 #include <QFile>

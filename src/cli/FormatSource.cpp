@@ -1,9 +1,9 @@
 #include "FormatSource.h"
 
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
-#include "format/FormatFile.h"
+#include "format/FormatLikeness.h"
 #include "format/FormatMessage.h"
-#include "ui/FormatLikeness.h"
 
 LoadedFormat LoadFormat(const FormatChoice& choice) {
     LoadedFormat loaded;

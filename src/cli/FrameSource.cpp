@@ -1,6 +1,6 @@
 #include "FrameSource.h"
 
-#include "format/FileStore.h"
+#include "files/FileStore.h"
 
 #include <system_error>
 #include <utility>

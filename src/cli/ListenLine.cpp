@@ -1,9 +1,9 @@
 #include "ListenLine.h"
 
-#include "format/FormatReading.h"
-#include "format/FrameText.h"
 #include "format/JsonString.h"
-#include "format/ReadingJson.h"
+#include "reading/FormatReading.h"
+#include "reading/FrameText.h"
+#include "reading/ReadingJson.h"
 
 #include <cstdio>
 

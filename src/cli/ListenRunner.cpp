@@ -2,8 +2,8 @@
 
 #include "CommandLine.h"
 #include "ListenLine.h"
-#include "format/CaptureMarkers.h"
-#include "format/FrameMarkers.h"
+#include "capture/CaptureMarkers.h"
+#include "reading/FrameMarkers.h"
 #include "transfer/SerialControl.h"
 
 #include <cerrno>

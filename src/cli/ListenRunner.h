@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/CaptureSession.h"
+#include "capture/CaptureSession.h"
 #include "format/FormatFields.h"
 #include "transfer/LineSettings.h"
 #include "transfer/serial/ListeningPort.h"

@@ -1,8 +1,8 @@
 #include "ReadingReport.h"
 
-#include "format/FormatGroups.h"
-#include "format/FrameText.h"
 #include "format/Latin1.h"
+#include "reading/FormatGroups.h"
+#include "reading/FrameText.h"
 
 #include <algorithm>
 #include <array>

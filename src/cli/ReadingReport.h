@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/FormatReading.h"
+#include "reading/FormatReading.h"
 
 #include <string>
 

@@ -11,9 +11,9 @@
 #include "UploadRunner.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
-#include "format/FormatProblems.h"
-#include "format/ProblemSummary.h"
-#include "format/ReadingJson.h"
+#include "reading/FormatProblems.h"
+#include "reading/ProblemSummary.h"
+#include "reading/ReadingJson.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
 

@@ -19,6 +19,10 @@ inline constexpr PortSystem kThisPortSystem = PortSystem::Linux;
 inline constexpr std::size_t kFixedPortCount = 10;
 extern const std::array<const char*, kFixedPortCount> kFixedPorts;
 
+// The entry chosen when the Send Format dialog opens and no upload of this run has named a port
+// yet, and pelorin-cli's port when none is given.
+inline constexpr const char* kInitialPort = "COM3";
+
 // The port that a text of the port entry stands for.
 struct PortChoice {
     bool byNumber = false;

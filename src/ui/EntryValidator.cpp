@@ -1,7 +1,7 @@
 #include "EntryValidator.h"
 
 #include "format/FieldTable.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QLineEdit>
 

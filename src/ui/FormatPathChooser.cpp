@@ -1,6 +1,6 @@
 #include "FormatPathChooser.h"
 
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -6,14 +6,14 @@
 #include "FramePointing.h"
 #include "FrameRuler.h"
 #include "PortEntry.h"
-#include "format/CaptureMarkers.h"
-#include "format/FormatGroups.h"
-#include "format/FormatReading.h"
-#include "format/FrameText.h"
-#include "format/ValueMeaning.h"
+#include "capture/CaptureMarkers.h"
+#include "reading/FormatGroups.h"
+#include "reading/FormatReading.h"
+#include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
+#include "text/Latin1Text.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/Latin1Text.h"
 
 #include <QComboBox>
 #include <QDir>

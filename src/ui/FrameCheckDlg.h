@@ -4,7 +4,7 @@
 #include "TemplateDialog.h"
 #include "format/FieldTable.h"
 #include "format/FormatFields.h"
-#include "format/FormatReading.h"
+#include "reading/FormatReading.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "FrameListener.h"
 
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QMetaObject>
 

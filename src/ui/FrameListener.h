@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/CaptureMarkers.h"
-#include "format/CaptureSession.h"
+#include "capture/CaptureMarkers.h"
+#include "capture/CaptureSession.h"
 #include "transfer/LineSettings.h"
 #include "transfer/serial/ListeningPort.h"
 

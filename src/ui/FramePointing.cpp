@@ -2,9 +2,9 @@
 
 #include "EntryValidator.h"
 #include "format/FieldTable.h"
-#include "format/FrameText.h"
-#include "format/ValueMeaning.h"
-#include "transfer/serial/Latin1Text.h"
+#include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
+#include "text/Latin1Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "FrameRuler.h"
 
-#include "format/FrameText.h"
-#include "transfer/serial/Latin1Text.h"
+#include "reading/FrameText.h"
+#include "text/Latin1Text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

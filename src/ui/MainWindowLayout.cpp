@@ -1,6 +1,6 @@
 #include "MainWindowLayout.h"
 
-#include "format/ValueMeaning.h"
+#include "reading/ValueMeaning.h"
 
 const FieldRow* LayoutItem::Field() const {
     if (!text && !flag)

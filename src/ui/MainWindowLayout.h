@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "DialogItems.h"
 #include "format/FieldTable.h"
 #include "format/FormatFields.h"
 

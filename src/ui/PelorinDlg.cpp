@@ -9,7 +9,7 @@
 #include "ValueMarks.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

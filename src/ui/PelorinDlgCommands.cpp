@@ -2,12 +2,12 @@
 #include "PelorinDlg.h"
 
 #include "ApplicationName.h"
-#include "FormatLikeness.h"
 #include "StatusTexts.h"
-#include "format/FormatFile.h"
+#include "files/FormatFile.h"
+#include "files/NotAFile.h"
+#include "format/FormatLikeness.h"
 #include "format/FormatMessage.h"
-#include "format/NotAFile.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QDir>
 #include <QFile>

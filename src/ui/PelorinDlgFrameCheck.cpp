@@ -5,7 +5,7 @@
 #include "EntryValidator.h"
 #include "FrameCheckDlg.h"
 #include "format/FieldTable.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QLineEdit>
 

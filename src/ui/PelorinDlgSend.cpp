@@ -4,7 +4,7 @@
 #include "SendFormatDlg.h"
 #include "StatusTexts.h"
 #include "format/FormatMessage.h"
-#include "format/FormatProblems.h"
+#include "reading/FormatProblems.h"
 
 #include <QTime>
 

@@ -1,7 +1,7 @@
 #include "PortEntry.h"
 
+#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
-#include "transfer/serial/Latin1Text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,10 +5,10 @@
 #include "PortEntry.h"
 #include "SendFormatLayout.h"
 #include "StatusTexts.h"
-#include "format/ProblemSummary.h"
+#include "reading/ProblemSummary.h"
+#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPosition.h"
-#include "transfer/serial/Latin1Text.h"
 #include "transfer/serial/QtSerialControl.h"
 
 #include <QLabel>

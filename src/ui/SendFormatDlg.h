@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TemplateDialog.h"
-#include "format/FormatProblems.h"
+#include "reading/FormatProblems.h"
 #include "transfer/SerialControl.h"
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"

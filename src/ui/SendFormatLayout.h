@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "DialogItems.h"
 
 #include <array>
 #include <cstddef>
@@ -51,6 +51,3 @@ inline constexpr DialogItem kFormatProblemsItem{DialogItemKind::StatusLine,
                                                 "Format problems"};
 // How many of the problems the line names; its tool tip names them all.
 inline constexpr std::size_t kFormatProblemsListed = 2;
-
-// The entry chosen when a dialog opens and no upload of this run has named a port yet.
-inline constexpr const char* kInitialPort = "COM3";

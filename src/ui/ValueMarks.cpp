@@ -1,9 +1,9 @@
 #include "ValueMarks.h"
 
 #include "format/FieldTable.h"
-#include "format/FormatProblems.h"
-#include "format/ValueMeaning.h"
-#include "transfer/serial/Latin1Text.h"
+#include "reading/FormatProblems.h"
+#include "reading/ValueMeaning.h"
+#include "text/Latin1Text.h"
 
 #include <QLineEdit>
 #include <QPalette>

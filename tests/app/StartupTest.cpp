@@ -4,8 +4,8 @@
 
 #include "app/PelorinApp.h"
 #include "app/PlatformServices.h"
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
-#include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 #include "ui/ApplicationName.h"
 #include "ui/MainWindowLayout.h"

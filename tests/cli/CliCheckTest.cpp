@@ -1,10 +1,10 @@
 // pelorin-cli check, end to end: exit statuses, and its JSON against the model's own.
 #include "CliRun.h"
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
-#include "format/FormatFile.h"
 #include "format/FormatMessage.h"
-#include "format/FormatReading.h"
-#include "format/ReadingJson.h"
+#include "reading/FormatReading.h"
+#include "reading/ReadingJson.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // pelorin-cli show and ports, end to end.
 #include "CliRun.h"
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "format/FormatFile.h"
 #include "format/FormatMessage.h"
 
 #include <QJsonArray>

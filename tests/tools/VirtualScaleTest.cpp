@@ -1,7 +1,7 @@
 #include "support/ProgramSide.h"
 #include "support/ScaleRun.h"
 
-#include "format/FrameSplitter.h"
+#include "capture/FrameSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "support/ScaleRun.h"
 #include "support/SerialFailure.h"
 
-#include "format/FrameSplitter.h"
+#include "capture/FrameSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "transfer/serial/OpenFailure.h"
-#include "transfer/serial/OpenFailureDiagnosis.h"
+#include "transfer/serial/DeviceFileFacts.h"
+#include "transfer/serial/OpenFailureDescription.h"
 
 #include "support/PtyPeer.h"
 
@@ -20,19 +20,19 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(OpenFailure, DescriptionNamesDeviceReasonAndWhatToDo) {
+TEST(OpenFailureDescription, DescriptionNamesDeviceReasonAndWhatToDo) {
     const DeviceOwnership uucp{"root", "uucp", false, true};
     struct Case {
-        OpenFailure kind;
+        OpenFailureKind kind;
         const char* reason;
         const char* advice;
     } const cases[] = {
-        {OpenFailure::Missing, "No such file or directory", "no such port"},
-        {OpenFailure::NoPermission, "Permission denied", "group \"uucp\""},
-        {OpenFailure::Busy, "Device or resource busy", "Another program is using the port"},
-        {OpenFailure::NotATerminal, "Inappropriate ioctl for device",
+        {OpenFailureKind::Missing, "No such file or directory", "no such port"},
+        {OpenFailureKind::NoPermission, "Permission denied", "group \"uucp\""},
+        {OpenFailureKind::Busy, "Device or resource busy", "Another program is using the port"},
+        {OpenFailureKind::NotATerminal, "Inappropriate ioctl for device",
          "/dev/ttyUSB0 is not a serial port."},
-        {OpenFailure::Other, "Unsupported stop bits", ""},
+        {OpenFailureKind::Other, "Unsupported stop bits", ""},
     };
     for (const Case& c : cases) {
         const std::string text =
@@ -45,7 +45,7 @@ TEST(OpenFailure, DescriptionNamesDeviceReasonAndWhatToDo) {
 }
 
 // Joining the owning group is advised only where it would give exactly the access needed.
-TEST(OpenFailure, PermissionAdviceFitsTheDevicesOwnership) {
+TEST(OpenFailureDescription, PermissionAdviceFitsTheDevicesOwnership) {
     struct Case {
         const char* name;
         std::optional<DeviceOwnership> ownership;
@@ -63,7 +63,7 @@ TEST(OpenFailure, PermissionAdviceFitsTheDevicesOwnership) {
     };
     for (const Case& c : cases) {
         const std::string text =
-            OpenFailureDescription({OpenFailure::NoPermission, "ttyUSB0", "/dev/ttyUSB0",
+            OpenFailureDescription({OpenFailureKind::NoPermission, "ttyUSB0", "/dev/ttyUSB0",
                                     "Permission denied", c.ownership});
         SCOPED_TRACE(c.name + (": " + text));
         EXPECT_TRUE(Contains(text, c.advice));
@@ -73,7 +73,7 @@ TEST(OpenFailure, PermissionAdviceFitsTheDevicesOwnership) {
     }
 }
 
-class OpenFailureDiagnosis : public ::testing::Test {
+class DeviceFileFacts : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
@@ -89,7 +89,7 @@ protected:
     fs::path file;
 };
 
-TEST_F(OpenFailureDiagnosis, TellsMissingFilesAndFilesThatAreNoTerminal) {
+TEST_F(DeviceFileFacts, TellsMissingFilesAndFilesThatAreNoTerminal) {
     EXPECT_TRUE(DeviceMissing((folder / "none").string()));
     EXPECT_FALSE(DeviceMissing(file.string()));
 
@@ -102,7 +102,7 @@ TEST_F(OpenFailureDiagnosis, TellsMissingFilesAndFilesThatAreNoTerminal) {
     EXPECT_FALSE(NotATerminal((folder / "none").string())); // cannot tell
 }
 
-TEST_F(OpenFailureDiagnosis, ReadsOwnerGroupAndTheGroupsRights) {
+TEST_F(DeviceFileFacts, ReadsOwnerGroupAndTheGroupsRights) {
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     const std::string owner = ::getpwuid(status.st_uid)->pw_name;

@@ -3,7 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "format/FieldTable.h"
-#include "format/ValueMeaning.h"
+#include "reading/ValueMeaning.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/SendFormatDlg.h"
 #include "ui/SendFormatLayout.h"

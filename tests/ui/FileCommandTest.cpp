@@ -4,11 +4,11 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "format/FormatFile.h"
 #include "format/FormatMessage.h"
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 #include "ui/FormatPathChooser.h"
 #include "ui/MainWindowLayout.h"
 

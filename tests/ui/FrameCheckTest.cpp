@@ -5,9 +5,9 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "format/FormatGroups.h"
-#include "format/FormatReading.h"
-#include "transfer/serial/Latin1Text.h"
+#include "reading/FormatGroups.h"
+#include "reading/FormatReading.h"
+#include "text/Latin1Text.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
 #include "ui/FrameRuler.h"

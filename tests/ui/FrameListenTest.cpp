@@ -5,9 +5,9 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "format/FrameText.h"
+#include "reading/FrameText.h"
+#include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/Latin1Text.h"
 #include "transfer/serial/ListeningPort.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"

@@ -1,6 +1,6 @@
 #include "transfer/serial/AvailablePorts.h"
 
-#include "transfer/serial/Latin1Text.h"
+#include "text/Latin1Text.h"
 
 #include <QSerialPortInfo>
 

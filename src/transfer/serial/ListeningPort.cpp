@@ -1,10 +1,10 @@
 #include "transfer/serial/ListeningPort.h"
 
+#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/Latin1Text.h"
-#include "transfer/serial/PortOpenFailure.h"
 #include "transfer/serial/QtLineSettings.h"
+#include "transfer/serial/QtOpenFailure.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "transfer/serial/QtSerialControl.h"
 
+#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
-#include "transfer/serial/Latin1Text.h"
-#include "transfer/serial/PortOpenFailure.h"
 #include "transfer/serial/QtLineSettings.h"
+#include "transfer/serial/QtOpenFailure.h"
 
 #include <QMetaObject>
 

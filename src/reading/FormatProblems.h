@@ -1,0 +1,44 @@
+#pragma once
+
+#include "format/FormatFields.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class ProblemCode {
+    // of the format alone
+    NotANumber,
+    CodeOutOfRange,
+    BeyondTotalLength,
+    Overlap,
+    UnitLength,
+    // of a frame read with it
+    NoStartMarker,
+    NoStopMarker,
+    FrameLength,
+    BeyondFrame,
+    UnknownFlag,
+    UnknownMode,
+    UnknownUnit
+};
+
+// The stable text of a code: "not-a-number", "code-out-of-range", ...
+const char* ProblemCodeText(ProblemCode code);
+
+struct Problem {
+    ProblemCode code;
+    // The group ("Motion") or the value ("Motion Flag On", "Total length") the problem concerns;
+    // empty when it concerns the frame as a whole.
+    std::string subject;
+    // One sentence for people, 8-bit (Latin-1) like every text of the format; a value or frame
+    // text in it is quoted in its display form (FrameDisplayForm).
+    std::string message;
+    // The field table rows whose boxes show the problem, in table order.
+    std::vector<std::size_t> rows;
+};
+
+// The problems of the format alone, without a frame: not-a-number and code-out-of-range per value,
+// then unit-length, then beyond-total-length per group and overlap per pair of groups (groups in
+// reading order). Cheap enough to run on every keystroke.
+std::vector<Problem> FormatProblems(const FormatFields& format);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FormatProblems.h"
+#include "FrameMarkers.h"
+#include "format/FieldTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The frame within a given text: from the first start-marker character to the first stop-marker
+// character after it, both included; position 0 is the start marker. Without a start marker the
+// frame is the whole text (stopMarker then says whether the text holds one anywhere); without a
+// stop marker after the start marker the frame runs to the text's end.
+struct FoundFrame {
+    std::string text;       // the frame's bytes
+    std::size_t offset = 0; // where the frame starts in the given text
+    bool startMarker = false;
+    bool stopMarker = false;
+};
+
+FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers);
+
+// What the display picks for one group.
+struct GroupReading {
+    FieldGroup group;
+    bool used = false;
+    std::optional<std::int64_t> index;  // when Index is a number
+    std::optional<std::int64_t> length; // when Length is a number
+    // With a frame, for a used group: the characters at its positions that exist in the frame,
+    // and what they read as: "on"/"off"/"unknown", "negative"/"positive"/"unknown",
+    // "gross"/"net"/"tare"/"unknown", a unit label ("lb", ..., "None") or "unknown", the weight
+    // text as it stands.
+    std::optional<std::string> text;
+    std::optional<std::string> reading;
+};
+
+struct FormatReading {
+    std::optional<FoundFrame> frame;
+    std::vector<GroupReading> groups; // the seven groups in reading order
+    // The format's problems (as FormatProblems gives them), then the frame's: no-start-marker,
+    // no-stop-marker, frame-length, then beyond-frame per group, then unknown-flag, unknown-mode
+    // and unknown-unit per group, groups in reading order.
+    std::vector<Problem> problems;
+};
+
+// Reads a format, on its own or against a frame's bytes (from a file, or parsed by
+// ParseFrameText). A group that reaches past the frame reads what exists; when nothing of it is
+// there it reads "unknown" (or an empty weight) and beyond-frame alone says why.
+FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_view> frame);

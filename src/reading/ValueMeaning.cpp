@@ -1,0 +1,65 @@
+#include "ValueMeaning.h"
+
+#include "FormatGroups.h"
+#include "FrameText.h"
+#include "format/FieldListOrder.h"
+#include "format/FormatNumber.h"
+
+#include <array>
+
+namespace {
+
+constexpr ListedValue<ValueMeaning> kListed[] = {
+#define PELORIN_LIST_MEANING(fill, member, record, number, group, label, control, maxChars, entry, \
+                             value, kind, reads, meaning)                                          \
+    {number, {ValueKind::kind, reads, meaning}},
+    PELORIN_FORMAT_FIELDS(PELORIN_LIST_MEANING)
+#undef PELORIN_LIST_MEANING
+};
+
+constexpr std::array<ValueMeaning, kFieldCount> kMeaningByRow = InTableOrder(kListed);
+
+// What a code stands for: the character, or for 0 in a two-state group "any other character".
+std::string CodeSuffix(const FieldRow& row, std::int64_t code) {
+    const std::string character = code == 0 && IsTwoStateGroup(row.group)
+                                      ? "any other character"
+                                      : CharacterName(static_cast<unsigned char>(code));
+    return ". " + std::to_string(code) + " = " + character;
+}
+
+} // namespace
+
+const ValueMeaning& MeaningOf(std::size_t row) {
+    return kMeaningByRow.at(row);
+}
+
+std::string FieldName(std::size_t row) {
+    const FieldRow& field = kFieldTable.at(row);
+    // Flags go by their check box captions alone.
+    std::string name = field.group == FieldGroup::None || field.IsFlag()
+                           ? std::string()
+                           : std::string(GroupCaption(field.group)) + " ";
+    // A check box caption may break its line; a name is one line.
+    for (const char* c = field.label; *c; ++c)
+        name += *c == '\r' ? ' ' : *c;
+    return name;
+}
+
+std::string DescribeValue(const FormatFields& format, std::size_t row) {
+    const FieldRow& field = kFieldTable.at(row);
+    const ValueMeaning& meaning = MeaningOf(row);
+    std::string line = FieldName(row) + ": " + meaning.meaning;
+    if (meaning.kind == ValueKind::Code || meaning.kind == ValueKind::Number) {
+        const auto code = ParseFormatNumber(format.*field.text);
+        if (code && *code <= kMaxCode)
+            return line + CodeSuffix(field, *code);
+    } else if (meaning.kind == ValueKind::UnitText) {
+        const std::string& text = format.*field.text;
+        if (text.empty())
+            return line + ". Empty: never matched";
+        const std::string count = text.size() == 1 ? " character" : " characters";
+        return line + ". \"" + FrameDisplayForm(text) + "\", " + std::to_string(text.size()) +
+               count;
+    }
+    return line + ".";
+}
