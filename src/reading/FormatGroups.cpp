@@ -1,7 +1,6 @@
 #include "FormatGroups.h"
 
 #include "ValueMeaning.h"
-#include "format/FormatNumber.h"
 
 #include <map>
 #include <stdexcept>
@@ -47,12 +46,6 @@ std::size_t RowOf(std::string FormatFields::*member) {
         if (kFieldTable[row].text == member)
             return row;
     throw std::logic_error("a text value without a row");
-}
-
-GroupPlace PlaceOf(const FormatFields& format, FieldGroup group) {
-    const GroupRows& rows = RowsOf(group);
-    return {group, ParseFormatNumber(format.*kFieldTable[rows.index].text),
-            ParseFormatNumber(format.*kFieldTable[rows.length].text)};
 }
 
 std::string PositionsText(std::int64_t first, std::int64_t last) {

@@ -32,8 +32,8 @@ const GroupRows& RowsOf(FieldGroup group);
 // The field table row of a text value.
 std::size_t RowOf(std::string FormatFields::*member);
 
-// Where a group sits in the frame. It is used when its Index is a number and its Length a number
-// above 0; it then covers positions first() to last().
+// Where a group sits in the frame (FormatView gives it). It is used when its Index is a number
+// and its Length a number above 0; it then covers positions first() to last().
 struct GroupPlace {
     FieldGroup group;
     std::optional<std::int64_t> index;
@@ -43,8 +43,6 @@ struct GroupPlace {
     std::int64_t first() const { return *index; }
     std::int64_t last() const { return *index + *length - 1; }
 };
-
-GroupPlace PlaceOf(const FormatFields& format, FieldGroup group);
 
 // "position 4" or "positions 6 to 15".
 std::string PositionsText(std::int64_t first, std::int64_t last);

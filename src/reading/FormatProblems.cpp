@@ -1,6 +1,7 @@
 #include "FormatProblems.h"
 
 #include "FormatGroups.h"
+#include "FormatView.h"
 #include "FrameText.h"
 #include "ValueMeaning.h"
 #include "format/FormatNumber.h"
@@ -18,14 +19,14 @@ bool IsNumberKind(ValueKind kind) {
            kind == ValueKind::Number;
 }
 
-void ValueProblems(const FormatFields& format, std::vector<Problem>& problems) {
+void ValueProblems(const FormatView& format, std::vector<Problem>& problems) {
     for (std::size_t row = 0; row < kFieldCount; ++row) {
         const ValueKind kind = MeaningOf(row).kind;
         if (!IsNumberKind(kind))
             continue;
-        const std::string& text = format.*kFieldTable[row].text;
+        const std::string& text = format.Fields().*kFieldTable[row].text;
         const std::string name = FieldName(row);
-        const auto value = ParseFormatNumber(text);
+        const auto value = format.Number(row);
         if (!value) {
             problems.push_back(
                 {ProblemCode::NotANumber,
@@ -45,14 +46,14 @@ void ValueProblems(const FormatFields& format, std::vector<Problem>& problems) {
     }
 }
 
-void UnitLengthProblems(const FormatFields& format, std::vector<Problem>& problems) {
+void UnitLengthProblems(const FormatView& format, std::vector<Problem>& problems) {
     const GroupRows& rows = RowsOf(FieldGroup::Units);
-    const auto length = ParseFormatNumber(format.*kFieldTable[rows.length].text);
+    const auto length = format.Number(rows.length);
     // Units Length 0 leaves the unit texts unused, so their lengths do not matter.
     if (!length || *length == 0)
         return;
     for (const std::size_t row : rows.values) {
-        const std::string& text = format.*kFieldTable[row].text;
+        const std::string& text = format.Fields().*kFieldTable[row].text;
         if (text.empty() || static_cast<std::int64_t>(text.size()) == *length)
             continue;
         const std::string name = FieldName(row);
@@ -69,12 +70,11 @@ std::vector<std::size_t> PlaceRows(FieldGroup group) {
     return {rows.index, rows.length};
 }
 
-void BeyondTotalLength(const FormatFields& format, const std::vector<GroupPlace>& places,
-                       std::vector<Problem>& problems) {
-    const auto total = ParseFormatNumber(format.totalLength);
+void BeyondTotalLength(const FormatView& format, std::vector<Problem>& problems) {
+    const auto total = format.Number(&FormatFields::totalLength);
     if (!total)
         return;
-    for (const GroupPlace& place : places) {
+    for (const GroupPlace& place : format.Places()) {
         if (!place.Used() || place.last() < *total)
             continue;
         std::vector<std::size_t> rows = PlaceRows(place.group);
@@ -91,7 +91,8 @@ void BeyondTotalLength(const FormatFields& format, const std::vector<GroupPlace>
     }
 }
 
-void Overlaps(const std::vector<GroupPlace>& places, std::vector<Problem>& problems) {
+void Overlaps(const FormatView& format, std::vector<Problem>& problems) {
+    const auto& places = format.Places();
     for (std::size_t a = 0; a < places.size(); ++a) {
         for (std::size_t b = a + 1; b < places.size(); ++b) {
             const GroupPlace& first = places[a];
@@ -151,14 +152,15 @@ const char* ProblemCodeText(ProblemCode code) {
     return "";
 }
 
-std::vector<Problem> FormatProblems(const FormatFields& format) {
+std::vector<Problem> FormatProblems(const FormatView& format) {
     std::vector<Problem> problems;
     ValueProblems(format, problems);
     UnitLengthProblems(format, problems);
-    std::vector<GroupPlace> places;
-    for (const FieldGroup group : kReadingOrder)
-        places.push_back(PlaceOf(format, group));
-    BeyondTotalLength(format, places, problems);
-    Overlaps(places, problems);
+    BeyondTotalLength(format, problems);
+    Overlaps(format, problems);
     return problems;
+}
+
+std::vector<Problem> FormatProblems(const FormatFields& format) {
+    return FormatProblems(FormatView(format));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class FormatView;
+
 enum class ProblemCode {
     // of the format alone
     NotANumber,
@@ -41,4 +43,5 @@ struct Problem {
 // The problems of the format alone, without a frame: not-a-number and code-out-of-range per value,
 // then unit-length, then beyond-total-length per group and overlap per pair of groups (groups in
 // reading order). Cheap enough to run on every keystroke.
+std::vector<Problem> FormatProblems(const FormatView& format);
 std::vector<Problem> FormatProblems(const FormatFields& format);

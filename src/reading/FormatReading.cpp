@@ -1,6 +1,7 @@
 #include "FormatReading.h"
 
 #include "FormatGroups.h"
+#include "FormatView.h"
 #include "FrameText.h"
 #include "ValueMeaning.h"
 #include "format/FormatNumber.h"
@@ -10,14 +11,10 @@
 
 namespace {
 
-std::optional<std::int64_t> NumberAt(const FormatFields& format, std::size_t row) {
-    return ParseFormatNumber(format.*kFieldTable[row].text);
-}
-
 // "Flag On 77", or the value quoted when it is not a number.
-std::string LabelAndValue(const FormatFields& format, std::size_t row) {
-    const std::string& text = format.*kFieldTable[row].text;
-    const auto value = ParseFormatNumber(text);
+std::string LabelAndValue(const FormatView& format, std::size_t row) {
+    const std::string& text = format.Fields().*kFieldTable[row].text;
+    const auto value = format.Number(row);
     return std::string(kFieldTable[row].label) + " " +
            (value ? std::to_string(*value) : "\"" + FrameDisplayForm(text) + "\"");
 }
@@ -28,11 +25,11 @@ bool Matches(const std::optional<std::int64_t>& code, unsigned char c) {
 
 // Two codes and their readings; a code of 0 stands for any character the other does not match,
 // the second one first when both are 0.
-std::string ReadTwoState(const FormatFields& format, const GroupRows& rows, unsigned char c) {
+std::string ReadTwoState(const FormatView& format, const GroupRows& rows, unsigned char c) {
     const std::size_t firstRow = rows.values.at(0);
     const std::size_t secondRow = rows.values.at(1);
-    const auto first = NumberAt(format, firstRow);
-    const auto second = NumberAt(format, secondRow);
+    const auto first = format.Number(firstRow);
+    const auto second = format.Number(secondRow);
     if (Matches(first, c))
         return MeaningOf(firstRow).reads;
     if (Matches(second, c))
@@ -48,10 +45,10 @@ int FoldCase(int c, bool noCase) {
     return noCase && c < 0x80 ? std::tolower(c) : c;
 }
 
-std::string ReadMode(const FormatFields& format, const GroupRows& rows, unsigned char c) {
-    const bool noCase = format.noCase != 0;
+std::string ReadMode(const FormatView& format, const GroupRows& rows, unsigned char c) {
+    const bool noCase = format.Fields().noCase != 0;
     for (const std::size_t row : rows.values) {
-        const auto code = NumberAt(format, row);
+        const auto code = format.Number(row);
         if (code && *code <= kMaxCode &&
             FoldCase(static_cast<int>(*code), noCase) == FoldCase(c, noCase))
             return MeaningOf(row).reads;
@@ -59,17 +56,16 @@ std::string ReadMode(const FormatFields& format, const GroupRows& rows, unsigned
     return "unknown";
 }
 
-std::string ReadUnits(const FormatFields& format, const GroupRows& rows,
-                      const std::string& picked) {
+std::string ReadUnits(const FormatView& format, const GroupRows& rows, const std::string& picked) {
     for (const std::size_t row : rows.values) {
-        const std::string& text = format.*kFieldTable[row].text;
+        const std::string& text = format.Fields().*kFieldTable[row].text;
         if (!text.empty() && text == picked)
             return MeaningOf(row).reads;
     }
     return "unknown";
 }
 
-std::string Reading(const FormatFields& format, FieldGroup group, const std::string& picked) {
+std::string Reading(const FormatView& format, FieldGroup group, const std::string& picked) {
     const GroupRows& rows = RowsOf(group);
     if (group == FieldGroup::Weight)
         return picked;
@@ -88,7 +84,7 @@ std::string CharacterAt(const std::string& picked, std::int64_t position) {
 }
 
 // The sentence for a reading of "unknown" from characters that are there.
-Problem UnknownReading(const FormatFields& format, const GroupPlace& place,
+Problem UnknownReading(const FormatView& format, const GroupPlace& place,
                        const std::string& picked) {
     const GroupRows& rows = RowsOf(place.group);
     const std::string caption = GroupCaption(place.group);
@@ -105,7 +101,7 @@ Problem UnknownReading(const FormatFields& format, const GroupPlace& place,
                     LabelAndValue(format, rows.values.at(0)) + ", " +
                     LabelAndValue(format, rows.values.at(1)) + " and " +
                     LabelAndValue(format, rows.values.at(2)) +
-                    (format.noCase ? " (NoCase on: letters in either case)." : "."),
+                    (format.Fields().noCase ? " (NoCase on: letters in either case)." : "."),
                 rows.values};
     return {ProblemCode::UnknownFlag, caption,
             caption + " reads " + CharacterAt(picked, place.first()) + ", which is neither " +
@@ -186,7 +182,7 @@ FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers) {
     return frame;
 }
 
-FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_view> frame) {
+FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame) {
     FormatReading reading;
     reading.problems = FormatProblems(format);
     if (frame) {
@@ -195,8 +191,8 @@ FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_v
         MarkerProblems(*reading.frame, markers, reading.problems);
     }
     std::vector<Problem> unknown;
-    for (const FieldGroup group : kReadingOrder) {
-        const GroupPlace place = PlaceOf(format, group);
+    for (const GroupPlace& place : format.Places()) {
+        const FieldGroup group = place.group;
         GroupReading& groupReading = reading.groups.emplace_back(GroupReading{
             group, place.Used(), place.index, place.length, std::nullopt, std::nullopt});
         if (!reading.frame || !place.Used())
@@ -215,4 +211,8 @@ FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_v
     }
     reading.problems.insert(reading.problems.end(), unknown.begin(), unknown.end());
     return reading;
+}
+
+FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_view> frame) {
+    return ReadFormat(FormatView(format), frame);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class FormatView;
+
 // The frame within a given text: from the first start-marker character to the first stop-marker
 // character after it, both included; position 0 is the start marker. Without a start marker the
 // frame is the whole text (stopMarker then says whether the text holds one anywhere); without a
@@ -48,6 +50,8 @@ struct FormatReading {
 };
 
 // Reads a format, on its own or against a frame's bytes (from a file, or parsed by
-// ParseFrameText). A group that reaches past the frame reads what exists; when nothing of it is
-// there it reads "unknown" (or an empty weight) and beyond-frame alone says why.
+// ParseFrameText). A caller that reads many frames with one format builds its FormatView once. A
+// group that reaches past the frame reads what exists; when nothing of it is there it reads
+// "unknown" (or an empty weight) and beyond-frame alone says why.
+FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame);
 FormatReading ReadFormat(const FormatFields& format, std::optional<std::string_view> frame);

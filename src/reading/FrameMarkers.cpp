@@ -1,19 +1,12 @@
 #include "FrameMarkers.h"
 
-#include "format/FormatNumber.h"
+#include "FormatView.h"
 
-namespace {
-
-std::optional<int> CodeOf(const std::string& text) {
-    const auto value = ParseFormatNumber(text);
-    if (!value || *value > kMaxCode)
-        return std::nullopt;
-    return static_cast<int>(*value);
+FrameMarkers MarkersOf(const FormatView& format) {
+    return {format.Code(&FormatFields::startMarker), format.Code(&FormatFields::stopMarker),
+            format.Number(&FormatFields::totalLength)};
 }
 
-} // namespace
-
 FrameMarkers MarkersOf(const FormatFields& format) {
-    return {CodeOf(format.startMarker), CodeOf(format.stopMarker),
-            ParseFormatNumber(format.totalLength)};
+    return MarkersOf(FormatView(format));
 }

@@ -2,6 +2,8 @@
 
 #include "format/FormatFields.h"
 
+class FormatView;
+
 #include <cstdint>
 #include <optional>
 
@@ -14,4 +16,5 @@ struct FrameMarkers {
     std::optional<std::int64_t> totalLength;
 };
 
+FrameMarkers MarkersOf(const FormatView& format);
 FrameMarkers MarkersOf(const FormatFields& format);

@@ -1,9 +1,9 @@
 #include "ValueMeaning.h"
 
 #include "FormatGroups.h"
+#include "FormatView.h"
 #include "FrameText.h"
 #include "format/FieldListOrder.h"
-#include "format/FormatNumber.h"
 
 #include <array>
 
@@ -45,16 +45,15 @@ std::string FieldName(std::size_t row) {
     return name;
 }
 
-std::string DescribeValue(const FormatFields& format, std::size_t row) {
+std::string DescribeValue(const FormatView& format, std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
     const ValueMeaning& meaning = MeaningOf(row);
     std::string line = FieldName(row) + ": " + meaning.meaning;
     if (meaning.kind == ValueKind::Code || meaning.kind == ValueKind::Number) {
-        const auto code = ParseFormatNumber(format.*field.text);
-        if (code && *code <= kMaxCode)
+        if (const auto code = format.Code(row))
             return line + CodeSuffix(field, *code);
     } else if (meaning.kind == ValueKind::UnitText) {
-        const std::string& text = format.*field.text;
+        const std::string& text = format.Fields().*field.text;
         if (text.empty())
             return line + ". Empty: never matched";
         const std::string count = text.size() == 1 ? " character" : " characters";
@@ -62,4 +61,8 @@ std::string DescribeValue(const FormatFields& format, std::size_t row) {
                count;
     }
     return line + ".";
+}
+
+std::string DescribeValue(const FormatFields& format, std::size_t row) {
+    return DescribeValue(FormatView(format), row);
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+class FormatView;
+
 // What each value of a format holds, as this system reads it against an instrument's frame.
 // Positions count from 0 at the start marker.
 
@@ -32,4 +34,5 @@ std::string FieldName(std::size_t row);
 
 // One line for a tool tip: name, meaning and what the current value stands for, e.g.
 // "Motion Flag On: the code of the character that means in motion. 77 = 'M'".
+std::string DescribeValue(const FormatView& format, std::size_t row);
 std::string DescribeValue(const FormatFields& format, std::size_t row);

@@ -2,6 +2,7 @@
 
 #include "format/FieldTable.h"
 #include "reading/FormatProblems.h"
+#include "reading/FormatView.h"
 #include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
 
@@ -18,15 +19,16 @@ const QColor kProblemTint(0xff, 0xd8, 0xd0);
 } // namespace
 
 void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int)>& control) {
+    const FormatView view(values);
     std::vector<std::vector<const Problem*>> byRow(kFieldCount);
-    const std::vector<Problem> problems = FormatProblems(values);
+    const std::vector<Problem> problems = FormatProblems(view);
     for (const Problem& problem : problems) {
         for (const std::size_t row : problem.rows)
             byRow[row].push_back(&problem);
     }
     for (std::size_t row = 0; row < kFieldCount; ++row) {
         QWidget* widget = control(kFieldTable[row].control);
-        QString tip = FromLatin1Text(DescribeValue(values, row));
+        QString tip = FromLatin1Text(DescribeValue(view, row));
         for (const Problem* problem : byRow[row])
             tip += QLatin1Char('\n') + FromLatin1Text(problem->message);
         widget->setToolTip(tip);
