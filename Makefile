@@ -35,12 +35,16 @@ fuzz:
 	cd $(BUILD)/fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L fuzz --output-on-failure -V
 
 # The Debian package, built with Debian's own hardening flags, then unpacked, started headless and
-# checked with lintian. Leaves $(BUILD)/package/deb/pelorin_<version>_<arch>.deb.
+# checked with lintian. Leaves $(BUILD)/package/deb/pelorin_<version>_<arch>.deb. The same sources
+# give the same bytes: every time stamp is the last commit's (SOURCE_DATE_EPOCH), and the build
+# folder's name is kept out of the binaries (their build IDs hash the debugging data before it is
+# stripped), as Debian's flags keep the source folder's out.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 package:
 	scripts/install-deps.sh package
 	$(CMAKE) -S . -B $(BUILD)/package -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF \
-	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$(abspath $(BUILD)/package)=build" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
 	$(CMAKE) --build $(BUILD)/package
 	packaging/check-package.sh --lintian $(BUILD)/package $(BUILD)/package/deb

@@ -40,11 +40,37 @@ install(TARGETS pelorin pelorin-cli mv481-virtual-display pelorin-virtual-scale
 install(FILES ${pkg_out}/pelorin.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${pkg_out}/${PELORIN_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+# Icons: the hand-drawn pixel images at 16 and 32 px (those the window uses), the scalable
+# drawing, and from it the larger images a software centre or a dock shows.
+set(icon_dir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 foreach(size 16 32)
   install(FILES ${PROJECT_SOURCE_DIR}/res/pelorin-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+          DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${PELORIN_ICON_NAME}.png)
+endforeach()
+find_program(PELORIN_RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${PROJECT_SOURCE_DIR}/res/pelorin.svg)
+set(icon_images)
+foreach(size 48 64 128 256)
+  set(image ${pkg_out}/icons/pelorin-${size}.png)
+  add_custom_command(OUTPUT ${image}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${pkg_out}/icons
+                     COMMAND ${PELORIN_RSVG_CONVERT} --width=${size} --height=${size}
+                             --output=${image} ${icon_svg}
+                     DEPENDS ${icon_svg}
+                     COMMENT "Drawing the ${size}x${size} icon")
+  list(APPEND icon_images ${image})
+  install(FILES ${image} DESTINATION ${icon_dir}/${size}x${size}/apps
           RENAME ${PELORIN_ICON_NAME}.png)
 endforeach()
+add_custom_target(pelorin_icons ALL DEPENDS ${icon_images})
+install(FILES ${icon_svg} DESTINATION ${icon_dir}/scalable/apps RENAME ${PELORIN_ICON_NAME}.svg)
+
+# The type of format files, so that a file manager opens .mv4 files with the program, and the
+# shell completion of pelorin-cli where bash-completion looks for it.
+install(FILES ${pkg_src}/pelorin-mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages
+        RENAME pelorin.xml)
+install(FILES ${pkg_src}/shell/pelorin-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME pelorin-cli)
 install(FILES ${pkg_out}/pelorin.1.gz ${pkg_out}/pelorin-cli.1.gz ${pkg_out}/mv481-virtual-display.1.gz
               ${pkg_out}/pelorin-virtual-scale.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

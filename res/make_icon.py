@@ -4,6 +4,7 @@
 Writes pelorin-16.png and pelorin-32.png (for Qt) and pelorin.ico (for Windows) next to this
 script. Standard library only, so anyone can rerun it:  python3 res/make_icon.py
 With --check it writes nothing and exits 1 when the stored files differ from what it draws.
+The larger icons are drawn by the build from the scalable pelorin.svg, kept by hand beside it.
 """
 
 import pathlib

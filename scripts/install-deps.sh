@@ -4,14 +4,17 @@
 set -euo pipefail
 
 packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
-          googletest libgtest-dev libgmock-dev fonts-dejavu-core)
+          googletest libgtest-dev libgmock-dev fonts-dejavu-core librsvg2-bin)
 case "${1:-base}" in
   base) ;;
-  # The package check runs among the tests: it needs the package tools and the validators.
-  test) packages+=(dpkg-dev file appstream desktop-file-utils) ;;
+  # The package check runs among the tests: it needs the package tools and the validators; the
+  # completion test needs bash-completion.
+  test) packages+=(dpkg-dev file appstream appstream-compose desktop-file-utils shared-mime-info
+                   python3-debian bash-completion) ;;
   bench) packages+=(libbenchmark-dev) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
+  package) packages+=(dpkg-dev file lintian appstream appstream-compose desktop-file-utils
+                      shared-mime-info python3-debian) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
   # The core cross-built with MinGW-w64 and its tests run under Wine; no Qt for Windows needed.
   windows) packages=(make cmake ninja-build googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64) ;;
