@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE ?= cmake
 GENERATOR ?= Ninja
 
-.PHONY: run test bench fuzz deps package windows-check
+.PHONY: run test bench fuzz deps package core-check windows-check
 
 deps:
 	scripts/install-deps.sh base
@@ -49,9 +49,16 @@ package:
 	$(CMAKE) --build $(BUILD)/package
 	packaging/check-package.sh --lintian $(BUILD)/package $(BUILD)/package/deb
 
-# The standard-C++ core (the format model and files, the upload protocol) cross-built for 64-bit
-# Windows with MinGW-w64 and its tests run under Wine, in a Wine prefix of the build's own. Not
-# part of `make test`: it installs the cross compiler and Wine.
+# The standard-C++ core (the format rooms, the upload protocol) built alone, with no Qt on the
+# include path, and its tests run: proves the core needs no Qt. CI runs it after `make test`.
+core-check:
+	scripts/install-deps.sh base
+	$(CMAKE) -S . -B $(BUILD)/core -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_CORE_ONLY=ON
+	$(CMAKE) --build $(BUILD)/core
+	cd $(BUILD)/core && ctest --output-on-failure --timeout 300 -j 4
+
+# The same core cross-built for 64-bit Windows with MinGW-w64 and its tests run under Wine, in a
+# Wine prefix of the build's own. Not part of `make test`: it installs the cross compiler and Wine.
 WINDOWS_BUILD = $(BUILD)/windows
 windows-check: export WINEPREFIX = $(abspath $(WINDOWS_BUILD))/wine-prefix
 windows-check: export WINEDEBUG = -all

@@ -1,0 +1,81 @@
+# Which rooms of src a room may include: the direction of the libraries, checked on the sources,
+# so that an include pointing up or sideways fails even where the include root would let it
+# compile. Run as a test:
+#   cmake -DSOURCE_DIR=<dir holding src> [-DEXPECT=<file>] -P CheckIncludes.cmake
+# Without EXPECT it fails on any wrong include; with EXPECT it passes only when the wrong
+# includes are exactly the lines of that file (the check's own test, on a planted tree).
+
+cmake_minimum_required(VERSION 3.25)
+
+# room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
+set(kRooms format files reading capture transfer transfer/serial text ui cli app)
+set(kAllowed_format "")
+set(kAllowed_files format)
+set(kAllowed_reading format)
+set(kAllowed_capture reading format)
+set(kAllowed_transfer "")
+set(kAllowed_transfer/serial transfer text)
+set(kAllowed_text "")
+set(kAllowed_ui capture reading files format text transfer transfer/serial)
+set(kAllowed_cli capture reading files format text transfer transfer/serial)
+set(kAllowed_app ui capture reading files format text transfer transfer/serial)
+set(kStandardRooms format files reading capture transfer)
+
+# The room of a path under src ("transfer/serial/QtSerialControl.h" is in transfer/serial);
+# empty when the path names no room.
+function(room_of path out)
+  set(room "")
+  if(path MATCHES "^transfer/serial/")
+    set(room transfer/serial)
+  elseif(path MATCHES "^([^/]+)/")
+    list(FIND kRooms "${CMAKE_MATCH_1}" found)
+    if(found GREATER_EQUAL 0)
+      set(room "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(${out} "${room}" PARENT_SCOPE)
+endfunction()
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckIncludes.cmake: give -DSOURCE_DIR")
+endif()
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h"
+     "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h.in")
+set(wrong "")
+foreach(source IN LISTS sources)
+  room_of("${source}" room)
+  if(room STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" included "${line}")
+    set(why "")
+    if(included MATCHES "(^|/)\\.\\.(/|$)")
+      set(why "reaches out of its folder")
+    elseif(line MATCHES "<Q" AND room IN_LIST kStandardRooms)
+      set(why "is standard C++ and may not include Qt")
+    else()
+      room_of("${included}" target)
+      if(NOT target STREQUAL "" AND NOT target STREQUAL room AND NOT target IN_LIST kAllowed_${room})
+        set(why "may not include ${target}")
+      endif()
+    endif()
+    if(NOT why STREQUAL "")
+      list(APPEND wrong "src/${source}: ${room} ${why}: ${included}")
+    endif()
+  endforeach()
+endforeach()
+
+if(DEFINED EXPECT)
+  file(STRINGS "${EXPECT}" expected)
+  if(NOT wrong STREQUAL expected)
+    string(REPLACE ";" "\n  " got "${wrong}")
+    string(REPLACE ";" "\n  " want "${expected}")
+    message(FATAL_ERROR "the check found\n  ${got}\nbut the planted tree holds\n  ${want}")
+  endif()
+  message(STATUS "the planted wrong includes, and only they, were found")
+elseif(wrong)
+  string(REPLACE ";" "\n" text "${wrong}")
+  message(FATAL_ERROR "includes against the direction of the libraries (docs/architecture.md):\n${text}")
+endif()

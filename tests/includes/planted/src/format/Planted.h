@@ -1,0 +1,8 @@
+// Planted for the include check: up, from the format into the window.
+#pragma once
+
+#include "FieldList.h"
+#include "format/FormatFields.h"
+#include "ui/SendFormatLayout.h"
+
+#include <string>
