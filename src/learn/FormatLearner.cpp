@@ -1,0 +1,611 @@
+#include "FormatLearner.h"
+
+#include "FlagSearch.h"
+#include "FrameTimeline.h"
+#include "ModeSearch.h"
+#include "StreamFrames.h"
+#include "UnitsField.h"
+#include "WeightField.h"
+
+#include "reading/FormatGroups.h"
+#include "reading/FormatReading.h"
+#include "reading/FormatView.h"
+#include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace {
+
+using Member = std::string FormatFields::*;
+
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Frames(std::size_t n) {
+    return Count(n, "frame", "frames");
+}
+
+std::string CodeText(int code) {
+    return code == 0 ? std::string("0 (any other character)")
+                     : std::to_string(code) + " " + CharacterName(static_cast<unsigned char>(code));
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + FrameDisplayForm(text) + "'";
+}
+
+Confidence ConfidenceOf(std::size_t support, std::size_t against) {
+    if (support >= 5 && against == 0)
+        return Confidence::High;
+    if (support >= 2 && against * 20 <= support)
+        return Confidence::Medium;
+    return Confidence::Low;
+}
+
+// Builds the proposal: the learned values go into the format with their evidence.
+class Proposal {
+public:
+    explicit Proposal(const FormatFields& base) : m_base(base) { m_out.format = base; }
+
+    void Decide(Member member, const std::string& text, const std::string& evidence,
+                Confidence confidence) {
+        m_out.format.*member = text;
+        m_out.decided.push_back({RowOf(member), m_base.*member, text, evidence, confidence});
+    }
+    void DecideNoCase(bool on, const std::string& evidence, Confidence confidence) {
+        m_out.format.noCase = on ? 1 : 0;
+        m_out.decided.push_back(
+            {NoCaseRow(), m_base.noCase ? "1" : "0", on ? "1" : "0", evidence, confidence});
+    }
+    void Undecided(std::vector<std::size_t> rows, const std::string& subject,
+                   const std::string& reason) {
+        std::sort(rows.begin(), rows.end());
+        m_out.undecided.push_back({std::move(rows), subject, reason});
+    }
+    void Learned(FieldGroup group) { m_learned.insert(group); }
+    bool IsLearned(FieldGroup group) const { return m_learned.count(group) != 0; }
+
+    FormatProposal& Out() { return m_out; }
+    const FormatFields& Base() const { return m_base; }
+
+private:
+    static std::size_t NoCaseRow() {
+        for (std::size_t row = 0; row < kFieldCount; ++row)
+            if (kFieldTable[row].flag == &FormatFields::noCase)
+                return row;
+        return kFieldCount;
+    }
+
+    FormatFields m_base;
+    FormatProposal m_out;
+    std::set<FieldGroup> m_learned;
+};
+
+std::vector<std::size_t> GroupRowList(FieldGroup group) {
+    const GroupRows& rows = RowsOf(group);
+    std::vector<std::size_t> list{rows.index, rows.length};
+    list.insert(list.end(), rows.values.begin(), rows.values.end());
+    return list;
+}
+
+Member IndexOf(FieldGroup group) {
+    return kFieldTable[RowsOf(group).index].text;
+}
+Member LengthOf(FieldGroup group) {
+    return kFieldTable[RowsOf(group).length].text;
+}
+Member ValueOf(FieldGroup group, std::size_t n) {
+    return kFieldTable[RowsOf(group).values.at(n)].text;
+}
+
+void DecidePlace(Proposal& proposal, FieldGroup group, int first, int last,
+                 const std::string& evidence, Confidence confidence) {
+    proposal.Decide(IndexOf(group), std::to_string(first), evidence, confidence);
+    proposal.Decide(LengthOf(group), std::to_string(last - first + 1), evidence, confidence);
+    proposal.Learned(group);
+}
+
+void DecideStructure(Proposal& proposal, const StreamFrames& stream) {
+    const std::size_t total = stream.frames.size() + proposal.Out().stream.SetAside();
+    const Confidence confidence = ConfidenceOf(stream.frames.size(), total - stream.frames.size());
+    const std::string start =
+        stream.fromPreviousLf
+            ? "frames end with CR LF and have no start character of their own: each is read from "
+              "the LF that ends the one before it, as the display sees them"
+            : "frames begin with " + CharacterName(stream.start);
+    proposal.Decide(&FormatFields::startMarker, std::to_string(stream.start), start, confidence);
+    proposal.Decide(&FormatFields::stopMarker, std::to_string(stream.stop),
+                    "frames end with " + CharacterName(stream.stop), confidence);
+    std::string lengths = Frames(stream.frames.size()) + " of " + std::to_string(total) + " have " +
+                          std::to_string(stream.length) + " characters";
+    for (const auto& [length, count] : stream.otherLengths)
+        lengths += "; " + Frames(count) + " of " + std::to_string(length) + " set aside";
+    proposal.Decide(&FormatFields::totalLength, std::to_string(stream.length), lengths, confidence);
+}
+
+std::vector<std::size_t> Where(const FrameTimeline& timeline,
+                               const std::vector<LoadState>& states) {
+    std::vector<std::size_t> which;
+    for (std::size_t i = 0; i < timeline.states.size(); ++i)
+        if (std::find(states.begin(), states.end(), timeline.states[i]) != states.end())
+            which.push_back(i);
+    return which;
+}
+
+// What a technician can do to show a state, by group.
+const char* ShowHow(FieldGroup group) {
+    switch (group) {
+    case FieldGroup::Motion:
+        return "put a load on and let it settle while learning to learn Motion";
+    case FieldGroup::CenterZero:
+        return "empty the scale while learning to learn CenterZero";
+    case FieldGroup::Overcap:
+        return "load the scale past its capacity for a moment while learning to learn Overcap";
+    default:
+        return "";
+    }
+}
+
+const char* StateWords(FieldGroup group) {
+    switch (group) {
+    case FieldGroup::Motion:
+        return "while the weight moved";
+    case FieldGroup::CenterZero:
+        return "settled at zero";
+    default:
+        return "over capacity (no weight shown)";
+    }
+}
+
+const char* OtherWords(FieldGroup group) {
+    switch (group) {
+    case FieldGroup::Motion:
+        return "a settled frame";
+    case FieldGroup::CenterZero:
+        return "another weight";
+    default:
+        return "a frame with a weight";
+    }
+}
+
+void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
+                const StreamFrames& stream) {
+    const std::string caption = GroupCaption(group);
+    const std::string at = "position " + std::to_string(found.position);
+    switch (found.outcome) {
+    case FlagFinding::Outcome::Found: {
+        const Confidence confidence = ConfidenceOf(found.onHits, found.otherHits);
+        const std::string never = found.otherHits == 0
+                                      ? ", never on " + std::string(OtherWords(group))
+                                      : ", and on " + std::to_string(found.otherHits) + " of " +
+                                            std::to_string(found.otherFrames) + " others";
+        const std::string onEvidence = CharacterName(found.on) + ": " +
+                                       std::to_string(found.onHits) + " of " +
+                                       Frames(found.stateFrames) + " " + StateWords(group) + never;
+        DecidePlace(proposal, group, found.position, found.position,
+                    "the character at " + at + " changes with the state: " + onEvidence,
+                    confidence);
+        proposal.Decide(ValueOf(group, 0), std::to_string(found.on), onEvidence, confidence);
+        proposal.Decide(ValueOf(group, 1), std::to_string(found.off),
+                        found.off == 0 ? "several other characters seen at " + at
+                                       : CharacterName(static_cast<unsigned char>(found.off)) +
+                                             ": the one other character seen at " + at,
+                        confidence);
+        return;
+    }
+    case FlagFinding::Outcome::NoStateFrames: {
+        std::string reason = "No frame " + std::string(StateWords(group)) + " seen";
+        if (group == FieldGroup::Overcap && !stream.otherLengths.empty())
+            reason += " among the frames of " + std::to_string(stream.length) +
+                      " characters (frames of other lengths, an overload message among them "
+                      "perhaps, were set aside: the display reads frames of one length)";
+        proposal.Undecided(GroupRowList(group), caption, reason + ": " + ShowHow(group) + ".");
+        return;
+    }
+    case FlagFinding::Outcome::NoMark:
+        proposal.Undecided(GroupRowList(group), caption,
+                           "No position tells the " + Frames(found.stateFrames) + " " +
+                               StateWords(group) +
+                               " from the others: the instrument may not "
+                               "mark this state.");
+        return;
+    case FlagFinding::Outcome::BitCoded: {
+        std::string codes;
+        for (const char c : found.onCodes)
+            codes += (codes.empty() ? "" : ", ") + CharacterName(static_cast<unsigned char>(c));
+        proposal.Undecided(GroupRowList(group), caption,
+                           "The character at " + at + " changes with the state, but takes " +
+                               std::to_string(found.onCodes.size()) + " codes " +
+                               StateWords(group) + " (" + codes +
+                               "): its bits code several states at once (a bit-coded status), "
+                               "which one Flag On code cannot match.");
+        return;
+    }
+    case FlagFinding::Outcome::InsideWeight:
+        proposal.Undecided(GroupRowList(group), caption,
+                           caption + " is marked inside the weight field ('-' at " + at + " on " +
+                               std::to_string(found.onHits) + " of " + Frames(found.stateFrames) +
+                               " " + StateWords(group) +
+                               "): it has no position of its own, which the display needs.");
+        return;
+    }
+}
+
+void DecideMode(Proposal& proposal, const ModeFinding& found) {
+    const std::string at = "position " + std::to_string(found.position);
+    switch (found.outcome) {
+    case ModeFinding::Outcome::Found: {
+        const Confidence confidence = ConfidenceOf(found.tares * 5, 0);
+        const std::string change = "the letter at " + at + " changed from " +
+                                   CharacterName(found.gross) + " to " + CharacterName(found.net) +
+                                   " at " + Count(found.tares, "tare", "tares");
+        DecidePlace(proposal, FieldGroup::Mode, found.position, found.position, change, confidence);
+        proposal.Decide(&FormatFields::modeGross, std::to_string(found.gross),
+                        CharacterName(found.gross) + " before the tare", confidence);
+        proposal.Decide(&FormatFields::modeNet, std::to_string(found.net),
+                        CharacterName(found.net) + " after the tare", confidence);
+        if (found.tare)
+            proposal.Decide(&FormatFields::modeTare, std::to_string(*found.tare),
+                            CharacterName(*found.tare) + " seen at " + at + " as well",
+                            Confidence::Medium);
+        else
+            proposal.Undecided({RowOf(&FormatFields::modeTare)}, "Mode Tare",
+                               "No third letter seen at " + at + ", so Tare keeps " +
+                                   CodeText(std::atoi(proposal.Base().modeTare.c_str())) +
+                                   ": show the tare weight on the instrument while learning to "
+                                   "learn it.");
+        if (found.bothCases)
+            proposal.DecideNoCase(true, "both cases of one letter seen at " + at, confidence);
+        return;
+    }
+    case ModeFinding::Outcome::NoTare:
+        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
+                           "No net frame seen (no letter changed when the weight went to zero "
+                           "at rest): press Tare on the instrument while learning to learn Net.");
+        return;
+    case ModeFinding::Outcome::BitCoded: {
+        std::string codes;
+        for (const char c : found.codes)
+            codes += (codes.empty() ? "" : ", ") + CharacterName(static_cast<unsigned char>(c));
+        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
+                           "The character at " + at + " changed at the tare, but takes " +
+                               std::to_string(found.codes.size()) + " codes (" + codes +
+                               ") as other states change with it: its bits code several states "
+                               "at once (a bit-coded status), which one code per mode cannot "
+                               "match.");
+        return;
+    }
+    case ModeFinding::Outcome::InsideWeight:
+        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
+                           "Net is marked inside the weight field ('-' at " + at +
+                               " after the tare): the mode has no position of its own, which "
+                               "the display needs.");
+        return;
+    }
+}
+
+// Polarity: a free position holding '-' on some frames and one other sign character on the rest.
+void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
+                    const std::vector<bool>& free, const WeightField& weight) {
+    const std::vector<std::size_t> rows = GroupRowList(FieldGroup::Polarity);
+    if (weight.signInside) {
+        proposal.Decide(&FormatFields::polarityLength, "0",
+                        "the sign sits inside the weight field (" + Quoted(weight.smallest) +
+                            " seen)",
+                        Confidence::High);
+        proposal.Learned(FieldGroup::Polarity);
+        return;
+    }
+    for (std::size_t p = 0; p < free.size(); ++p) {
+        if (!free[p])
+            continue;
+        std::map<unsigned char, std::size_t> codes;
+        for (const std::string& frame : frames)
+            ++codes[static_cast<unsigned char>(frame[p])];
+        if (codes.size() != 2 || !codes.count('-'))
+            continue;
+        const unsigned char other =
+            codes.begin()->first == '-' ? codes.rbegin()->first : codes.begin()->first;
+        if (other != '+' && other != ' ')
+            continue;
+        const int position = static_cast<int>(p);
+        const std::string evidence = "position " + std::to_string(position) + " holds '-' on " +
+                                     Frames(codes['-']) + " and " + CharacterName(other) + " on " +
+                                     Frames(codes[other]);
+        const Confidence confidence = ConfidenceOf(codes['-'], 0);
+        DecidePlace(proposal, FieldGroup::Polarity, position, position, evidence, confidence);
+        proposal.Decide(&FormatFields::polarityNegative, "45", evidence, confidence);
+        proposal.Decide(&FormatFields::polarityPositive, std::to_string(other), evidence,
+                        confidence);
+        return;
+    }
+    proposal.Undecided(rows, "Polarity",
+                       "No negative weight seen: take the load off after a tare while learning "
+                       "to learn the sign.");
+}
+
+std::string Fitted(const std::string& text, std::size_t length, bool rightAligned) {
+    const auto first = text.find_first_not_of(' ');
+    const std::string core = first == std::string::npos
+                                 ? ""
+                                 : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (core.size() > length)
+        return {};
+    const std::string blanks(length - core.size(), ' ');
+    return rightAligned ? blanks + core : core + blanks;
+}
+
+void DecideUnits(Proposal& proposal, const UnitsField& units) {
+    if (!units.found) {
+        proposal.Undecided(GroupRowList(FieldGroup::Units), "Units",
+                           "No unit letters next to the weight: the instrument may send no unit, "
+                           "or code it otherwise.");
+        return;
+    }
+    std::string seen;
+    std::size_t frames = 0;
+    for (const auto& [text, count] : units.texts) {
+        seen += (seen.empty() ? "" : ", ") + Quoted(text) + " on " + Frames(count);
+        frames += count;
+    }
+    const Confidence confidence = ConfidenceOf(frames, 0);
+    DecidePlace(proposal, FieldGroup::Units, units.first, units.last,
+                "letters at " + PositionsText(units.first, units.last) +
+                    " stay fixed while the weight changes: " + seen,
+                confidence);
+    // Each box takes the most frequent text that names it.
+    std::map<std::size_t, std::pair<std::string, std::size_t>> boxes;
+    for (const auto& [text, count] : units.texts) {
+        auto& box = boxes[RowOf(UnitBoxOf(text))];
+        if (count > box.second)
+            box = {text, count};
+    }
+    const auto length = static_cast<std::size_t>(units.last - units.first + 1);
+    for (const std::size_t row : RowsOf(FieldGroup::Units).values) {
+        const Member member = kFieldTable[row].text;
+        const auto box = boxes.find(row);
+        if (box != boxes.end()) {
+            proposal.Decide(member, box->second.first,
+                            Quoted(box->second.first) + " on " + Frames(box->second.second),
+                            ConfidenceOf(box->second.second, 0));
+            continue;
+        }
+        const std::string& base = proposal.Base().*member;
+        const std::string fitted = Fitted(base, length, units.rightAligned);
+        proposal.Out().format.*member = fitted;
+        const std::string name = FieldName(row);
+        const std::string unit = kFieldTable[row].label;
+        std::string reason = "No frame in " + unit + " seen: ";
+        if (fitted.empty() && !base.empty())
+            reason += Quoted(base) + " does not fit Units Length " + std::to_string(length) +
+                      ", so the box is emptied (an empty text matches nothing)";
+        else if (fitted != base)
+            reason += "kept " + Quoted(base) + " fitted to Units Length " + std::to_string(length) +
+                      " as " + Quoted(fitted);
+        else
+            reason += "kept " + Quoted(base);
+        proposal.Undecided({row}, name,
+                           reason + "; switch the instrument to " + unit +
+                               " while learning to learn it.");
+    }
+}
+
+// A group left as the base had it is left unused where it would read the learned frames wrongly:
+// a problem on them, or "on" where the state plainly is not. Each distinct frame is read once.
+void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const WeightField& weight,
+                     const FrameTimeline& timeline) {
+    const FormatView view(proposal.Out().format);
+    std::map<FieldGroup, std::string> wrongs;
+    std::map<std::string, FormatReading> readings;
+    for (std::size_t i = 0; i < stream.frames.size(); ++i) {
+        const std::string& frame = stream.frames[i];
+        auto known = readings.find(frame);
+        if (known == readings.end())
+            known = readings.emplace(frame, ReadFormat(view, frame)).first;
+        const FormatReading& reading = known->second;
+        for (const GroupReading& read : reading.groups) {
+            const FieldGroup group = read.group;
+            if (proposal.IsLearned(group) || !read.used || wrongs.count(group))
+                continue;
+            const std::vector<std::size_t> rows = GroupRowList(group);
+            for (const Problem& problem : reading.problems) {
+                const bool concerns =
+                    std::any_of(problem.rows.begin(), problem.rows.end(), [&](std::size_t row) {
+                        return std::find(rows.begin(), rows.end(), row) != rows.end();
+                    });
+                if (concerns) {
+                    wrongs[group] = problem.message;
+                    break;
+                }
+            }
+            if (wrongs.count(group) || read.reading != std::string("on"))
+                continue;
+            const auto& value = weight.values[i];
+            const bool plainlyNot =
+                (group == FieldGroup::Motion && timeline.states[i] == LoadState::Settled) ||
+                (group == FieldGroup::CenterZero && value && *value != 0) ||
+                (group == FieldGroup::Overcap && value);
+            if (plainlyNot)
+                wrongs[group] =
+                    std::string(GroupCaption(group)) + " reads on for " + Quoted(frame) + ".";
+        }
+    }
+    for (const auto& [group, wrong] : wrongs) {
+        FormatFields& format = proposal.Out().format;
+        const std::vector<std::size_t> rows = GroupRowList(group);
+        format.*LengthOf(group) = "0";
+        const std::string caption = GroupCaption(group);
+        const std::string why = "The base's " + caption + " would read these frames wrongly (" +
+                                wrong + "), so it is left unused (Length 0).";
+        auto& undecided = proposal.Out().undecided;
+        const auto listed =
+            std::find_if(undecided.begin(), undecided.end(),
+                         [&](const UndecidedValue& u) { return u.subject == caption; });
+        if (listed != undecided.end())
+            listed->reason += " " + why;
+        else
+            proposal.Undecided(rows, caption, why);
+    }
+}
+
+unsigned char Lower(unsigned char c) {
+    return c < 0x80 ? static_cast<unsigned char>(std::tolower(c)) : c;
+}
+
+// The frame's mode letter is Net's (in either case when NoCase is on).
+bool IsNet(const std::string& frame, const ModeFinding& mode) {
+    const auto c = static_cast<unsigned char>(frame[static_cast<std::size_t>(mode.position)]);
+    return c == mode.net || Lower(c) == Lower(mode.net);
+}
+
+StepProgress Step(SessionStep step, const char* text, bool optional, std::size_t frames,
+                  bool done) {
+    return {step, text, optional, frames, done};
+}
+
+void Progress(FormatProposal& out, const StreamFrames& stream, const WeightField& weight,
+              const FrameTimeline& timeline, const ModeFinding& mode, const UnitsField& units) {
+    const bool modeKnown = mode.outcome == ModeFinding::Outcome::Found;
+    std::size_t empty = 0, moving = 0, loaded = 0, net = 0, negative = 0;
+    const GroupPlace polarity = FormatView(out.format).Place(FieldGroup::Polarity);
+    for (std::size_t i = 0; i < stream.frames.size(); ++i) {
+        const LoadState state = timeline.states[i];
+        const auto& value = weight.values[i];
+        const bool isNet = modeKnown && IsNet(stream.frames[i], mode);
+        moving += state == LoadState::Moving;
+        net += isNet;
+        if (state != LoadState::Settled || !value)
+            continue;
+        empty += *value == 0 && !isNet;
+        loaded += *value != 0;
+        negative +=
+            *value < 0 || (polarity.Used() &&
+                           stream.frames[i][static_cast<std::size_t>(polarity.first())] == '-');
+    }
+    std::size_t otherUnits = 0;
+    std::size_t mostUnit = 0;
+    for (const auto& [text, count] : units.texts) {
+        otherUnits += count;
+        mostUnit = std::max(mostUnit, count);
+    }
+    otherUnits -= mostUnit;
+    out.steps = {
+        Step(SessionStep::EmptyScale, "Empty the scale", false, empty, empty > 0),
+        Step(SessionStep::LoadOn, "Put a load on", false, moving + loaded,
+             moving > 0 && loaded > 0),
+        Step(SessionStep::TareOrNet, "Press Tare or Net", false, net, net > 0),
+        Step(SessionStep::SwitchUnits, "Switch units", true, otherUnits, units.texts.size() >= 2),
+        Step(SessionStep::LoadOff, "Take the load off", false, negative, negative > 0)};
+}
+
+std::vector<bool> FreePositions(std::size_t length, const WeightField& weight) {
+    std::vector<bool> free(length, true);
+    free.front() = free.back() = false;
+    for (int p = weight.first; weight.found && p <= weight.last; ++p)
+        free[static_cast<std::size_t>(p)] = false;
+    return free;
+}
+
+void Take(std::vector<bool>& free, int first, int last) {
+    for (int p = first; p <= last; ++p)
+        free[static_cast<std::size_t>(p)] = false;
+}
+
+} // namespace
+
+const char* ConfidenceText(Confidence confidence) {
+    switch (confidence) {
+    case Confidence::High:
+        return "high";
+    case Confidence::Medium:
+        return "medium";
+    case Confidence::Low:
+        return "low";
+    }
+    return "";
+}
+
+std::size_t StreamSummary::SetAside() const {
+    std::size_t count = 0;
+    for (const auto& [length, frames] : setAsideByLength)
+        count += frames;
+    return count;
+}
+
+FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
+    Proposal proposal(base);
+    FormatProposal& out = proposal.Out();
+    out.stream.bytes = bytes.size();
+    const StreamFrames stream = FindStreamFrames(bytes);
+    out.stream.frames = stream.frames.size();
+    out.stream.setAsideByLength = stream.otherLengths;
+    const WeightField weight = FindWeightField(stream.frames, base);
+    const FrameTimeline timeline = TimelineOf(weight);
+    ModeFinding mode;
+    if (stream.frames.empty()) {
+        Progress(out, stream, weight, timeline, mode, UnitsField{});
+        return out;
+    }
+    const UnitsField units =
+        FindUnitsField(stream.frames, FreePositions(stream.length, weight), weight);
+    out.framesFound = true;
+    DecideStructure(proposal, stream);
+    if (!weight.found) {
+        proposal.Undecided(GroupRowList(FieldGroup::Weight), "Weight",
+                           "No weight change seen: put a load on the scale while learning to "
+                           "learn where the weight is.");
+        Progress(out, stream, weight, timeline, mode, units);
+        CheckKeptGroups(proposal, stream, weight, timeline);
+        return out;
+    }
+    const std::string range =
+        weight.smallest == weight.largest
+            ? Quoted(weight.smallest)
+            : "from " + Quoted(weight.smallest) + " to " + Quoted(weight.largest);
+    DecidePlace(proposal, FieldGroup::Weight, weight.first, weight.last,
+                "digits, blanks, a point and a sign at " +
+                    PositionsText(weight.first, weight.last) + " change with the load (" + range +
+                    ")" + (weight.keptBase ? "; the base's field holds all of it" : ""),
+                ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
+    std::vector<bool> free = FreePositions(stream.length, weight);
+    if (units.found)
+        Take(free, units.first, units.last);
+    DecideUnits(proposal, units);
+
+    mode = FindMode(stream.frames, free, weight, timeline);
+    DecideMode(proposal, mode);
+    if (mode.outcome == ModeFinding::Outcome::Found)
+        free[static_cast<std::size_t>(mode.position)] = false;
+
+    const std::vector<std::size_t> moving = Where(timeline, {LoadState::Moving});
+    const std::vector<std::size_t> settled = Where(timeline, {LoadState::Settled});
+    const std::vector<std::size_t> numeric =
+        Where(timeline, {LoadState::Settled, LoadState::Moving});
+    DecideFlag(proposal, FieldGroup::Motion, FindFlag(stream.frames, free, moving, settled, weight),
+               stream);
+    std::vector<std::size_t> zero;
+    std::vector<std::size_t> away;
+    for (const std::size_t i : numeric) {
+        const double value = *weight.values[i];
+        const bool net =
+            mode.outcome == ModeFinding::Outcome::Found && IsNet(stream.frames[i], mode);
+        if (value == 0 && timeline.states[i] == LoadState::Settled && !net)
+            zero.push_back(i);
+        else if (value != 0)
+            away.push_back(i);
+    }
+    DecideFlag(proposal, FieldGroup::CenterZero, FindFlag(stream.frames, free, zero, away, weight),
+               stream);
+    DecideFlag(
+        proposal, FieldGroup::Overcap,
+        FindFlag(stream.frames, free, Where(timeline, {LoadState::NotANumber}), numeric, weight),
+        stream);
+    DecidePolarity(proposal, stream.frames, free, weight);
+    CheckKeptGroups(proposal, stream, weight, timeline);
+    Progress(out, stream, weight, timeline, mode, units);
+    return out;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "format/FormatFields.h"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the learner proposes for a format, with its evidence: the format itself (the base's values
+// where nothing was learned), each decided value with what showed it, and each value it could not
+// decide with why and what to do.
+
+enum class Confidence { High, Medium, Low };
+
+// "high", "medium", "low".
+const char* ConfidenceText(Confidence confidence);
+
+struct LearnedValue {
+    std::size_t row;    // the field table row
+    std::string before; // the base's text ("0"/"1" for a flag)
+    std::string after;  // the learned text
+    std::string evidence;
+    Confidence confidence;
+
+    bool Changed() const { return before != after; }
+};
+
+struct UndecidedValue {
+    std::vector<std::size_t> rows; // the field table rows concerned, in table order
+    std::string subject;           // "Motion", "Units kg", "Mode Net"
+    std::string reason;            // why, and what the technician can do
+};
+
+// What a technician does at the scale while the learner listens, in the order a minute goes.
+enum class SessionStep { EmptyScale, LoadOn, TareOrNet, SwitchUnits, LoadOff };
+
+struct StepProgress {
+    SessionStep step;
+    const char* text; // "Empty the scale", ...
+    bool optional;
+    std::size_t frames; // the frames that showed it
+    bool done;
+};
+
+inline constexpr std::size_t kSessionSteps = 5;
+
+// How the stream was cut into frames.
+struct StreamSummary {
+    std::size_t bytes = 0;
+    std::size_t frames = 0;                              // of the usual length
+    std::map<std::size_t, std::size_t> setAsideByLength; // frames of other lengths: length, count
+    std::size_t SetAside() const;
+};
+
+struct FormatProposal {
+    bool framesFound = false;
+    FormatFields format;
+    std::vector<LearnedValue> decided; // in field table order
+    std::vector<UndecidedValue> undecided;
+    std::array<StepProgress, kSessionSteps> steps{};
+    StreamSummary stream;
+};

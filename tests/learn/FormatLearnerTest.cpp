@@ -1,0 +1,249 @@
+#include "FrameLayouts.h"
+
+#include "format/DefaultFormat.h"
+#include "reading/FormatGroups.h"
+#include "reading/FormatReading.h"
+#include "reading/FrameText.h"
+#include "learn/FormatLearner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace {
+
+FormatFields Defaults() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    return fields;
+}
+
+bool IsUndecided(const FormatProposal& proposal, const std::string& subject) {
+    return std::any_of(proposal.undecided.begin(), proposal.undecided.end(),
+                       [&](const UndecidedValue& u) { return u.subject == subject; });
+}
+
+const GroupReading& ReadingOf(const FormatReading& reading, FieldGroup group) {
+    return *std::find_if(reading.groups.begin(), reading.groups.end(),
+                         [group](const GroupReading& g) { return g.group == group; });
+}
+
+double Number(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return std::stod(text);
+}
+
+// What the display must read for a group on a frame of this state.
+std::string Expected(FieldGroup group, const ScaleState& state, const FrameLayout& layout) {
+    switch (group) {
+    case FieldGroup::Motion:
+        return state.motion ? "on" : "off";
+    case FieldGroup::Overcap:
+        return state.overload ? "on" : "off";
+    case FieldGroup::CenterZero:
+        return state.CentreOfZero() ? "on" : "off";
+    case FieldGroup::Polarity:
+        return layout.shownWeight(state) < 0 ? "negative" : "positive";
+    case FieldGroup::Mode:
+        return state.net ? "net" : "gross";
+    case FieldGroup::Units:
+        return state.unit;
+    default:
+        return {};
+    }
+}
+
+class LearnLayout : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(LearnLayout, ReadsFreshFramesRightOrNamesWhatItCannotLearn) {
+    const FrameLayout& layout = ManualLayouts()[GetParam()];
+    SCOPED_TRACE(layout.name);
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(layout, TechnicianSession()), Defaults());
+    ASSERT_TRUE(proposal.framesFound);
+
+    std::map<std::string, std::string> undecided;
+    for (const UndecidedValue& value : proposal.undecided)
+        undecided[value.subject] = value.reason;
+    std::set<std::string> named;
+    for (const auto& [subject, reason] : undecided)
+        named.insert(subject);
+    std::set<std::string> expected;
+    for (const auto& [subject, word] : layout.unlearnable) {
+        expected.insert(subject);
+        if (undecided.count(subject)) {
+            EXPECT_NE(undecided[subject].find(word), std::string::npos)
+                << subject << ": " << undecided[subject];
+        }
+    }
+    EXPECT_EQ(named, expected);
+
+    // Never learned, always the base's.
+    const FormatFields base = Defaults();
+    EXPECT_EQ(proposal.format.weightDp, base.weightDp);
+    EXPECT_EQ(proposal.format.weightSign, base.weightSign);
+    EXPECT_EQ(proposal.format.suppressLeadingZeros, base.suppressLeadingZeros);
+
+    for (const ScaleState& state : TechnicianSession(1)) {
+        if (layout.shortFrame && layout.shortFrame(state))
+            continue;
+        const std::string frame = layout.DisplayFrame(state);
+        SCOPED_TRACE(FrameDisplayForm(frame));
+        const FormatReading reading = ReadFormat(proposal.format, frame);
+        for (const Problem& problem : reading.problems)
+            ADD_FAILURE() << problem.message;
+        for (const FieldGroup group : kReadingOrder) {
+            const GroupReading& read = ReadingOf(reading, group);
+            if (!read.used || IsUndecided(proposal, GroupCaption(group)))
+                continue;
+            if (group == FieldGroup::Weight) {
+                if (!layout.weightReadable(state))
+                    continue;
+                const bool negative =
+                    ReadingOf(reading, FieldGroup::Polarity).reading == std::string("negative");
+                EXPECT_DOUBLE_EQ(Number(*read.text) * (negative ? -1 : 1),
+                                 layout.shownWeight(state));
+                continue;
+            }
+            EXPECT_EQ(read.reading, Expected(group, state, layout)) << GroupCaption(group);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ManualLayouts, LearnLayout,
+                         testing::Range<std::size_t>(0, ManualLayouts().size()));
+
+// Bytes that are not the session's frames: they are set aside, and the format stays the same.
+struct Disturbance {
+    const char* name;
+    std::string (*disturb)(const std::string& bytes, const FrameLayout& layout);
+};
+
+std::string LineNoise(const std::string& bytes, const FrameLayout& layout) {
+    std::mt19937 random(7);
+    const std::string frame = layout.StreamFrame(ScaleState{});
+    std::string noisy;
+    for (std::size_t at = 0; at < bytes.size(); at += frame.size() * 40) {
+        noisy += bytes.substr(at, frame.size() * 40);
+        for (int i = 0; i < 5; ++i)
+            noisy += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    }
+    return noisy;
+}
+
+std::string PartialFirstFrame(const std::string& bytes, const FrameLayout&) {
+    return bytes.substr(7);
+}
+
+std::string ErrorFrames(const std::string& bytes, const FrameLayout& layout) {
+    const std::string error =
+        (layout.start ? std::string(1, *layout.start) : "") + "E-01" + layout.end;
+    std::string disturbed;
+    const std::size_t every = layout.StreamFrame(ScaleState{}).size() * 50;
+    for (std::size_t at = 0; at < bytes.size(); at += every)
+        disturbed += bytes.substr(at, every) + error;
+    return disturbed;
+}
+
+std::string OverloadMessages(const std::string& bytes, const FrameLayout& layout) {
+    const std::string message =
+        (layout.start ? std::string(1, *layout.start) : "") + "OL" + layout.end;
+    const std::size_t middle = bytes.size() / 2;
+    const std::size_t cut = bytes.find(layout.end, middle) + layout.end.size();
+    return bytes.substr(0, cut) + message + message + message + bytes.substr(cut);
+}
+
+const Disturbance kDisturbances[] = {
+    {"line noise between frames", LineNoise},
+    {"a partial first frame", PartialFirstFrame},
+    {"error frames of another length", ErrorFrames},
+    {"overload messages of another length", OverloadMessages},
+};
+
+TEST(LearnFormat, FramesNotInTheSessionNeverChangeThePositions) {
+    for (const std::size_t which : {0u, 1u, 3u}) {
+        const FrameLayout& layout = ManualLayouts()[which];
+        const std::string clean = PlaySession(layout, TechnicianSession());
+        const FormatProposal learned = LearnFormat(clean, Defaults());
+        for (const Disturbance& disturbance : kDisturbances) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + disturbance.name);
+            const FormatProposal disturbed =
+                LearnFormat(disturbance.disturb(clean, layout), Defaults());
+            EXPECT_EQ(disturbed.format, learned.format);
+        }
+    }
+}
+
+TEST(LearnFormat, SetsAsideAndCountsFramesOfOtherLengths) {
+    const FrameLayout& layout = ManualLayouts()[0];
+    const std::string bytes = OverloadMessages(PlaySession(layout, TechnicianSession()), layout);
+    const FormatProposal proposal = LearnFormat(bytes, Defaults());
+    EXPECT_EQ(proposal.stream.frames, TechnicianSession().size());
+    EXPECT_EQ(proposal.stream.setAsideByLength, (std::map<std::size_t, std::size_t>{{4, 3}}));
+}
+
+TEST(LearnFormat, EveryDecidedValueComesWithItsEvidence) {
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(ManualLayouts()[0], TechnicianSession()), Defaults());
+    const auto flagOn =
+        std::find_if(proposal.decided.begin(), proposal.decided.end(), [](const LearnedValue& v) {
+            return v.row == RowOf(&FormatFields::motionFlagOn);
+        });
+    ASSERT_NE(flagOn, proposal.decided.end());
+    EXPECT_EQ(flagOn->after, "77");
+    EXPECT_NE(flagOn->evidence.find("while the weight moved, never on a settled frame"),
+              std::string::npos)
+        << flagOn->evidence;
+    EXPECT_EQ(flagOn->confidence, Confidence::High);
+    for (const LearnedValue& value : proposal.decided)
+        EXPECT_FALSE(value.evidence.empty()) << value.row;
+    // The default format fits this frame: nothing to change.
+    EXPECT_EQ(proposal.format, Defaults());
+}
+
+TEST(LearnFormat, UnitBoxesNotSeenAreFittedToTheLearnedLength) {
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(ManualLayouts()[1], TechnicianSession()), Defaults());
+    EXPECT_EQ(proposal.format.unitsKg, "kg");
+    EXPECT_EQ(proposal.format.unitsLb, "lb");
+    EXPECT_EQ(proposal.format.unitsOz, "oz");
+    EXPECT_EQ(proposal.format.unitsTon, "t ");
+    EXPECT_EQ(proposal.format.unitsNone, "  ");
+    EXPECT_EQ(proposal.format.unitsT, "");
+    const auto t = std::find_if(proposal.undecided.begin(), proposal.undecided.end(),
+                                [](const UndecidedValue& u) { return u.subject == "Units t"; });
+    ASSERT_NE(t, proposal.undecided.end());
+    EXPECT_NE(t->reason.find("emptied"), std::string::npos) << t->reason;
+}
+
+TEST(LearnFormat, NoFramesInBytesWithoutStructure) {
+    for (const std::string& bytes :
+         {std::string(), std::string("hello, scale"), std::string("\r\r\r\r")}) {
+        const FormatProposal proposal = LearnFormat(bytes, Defaults());
+        EXPECT_FALSE(proposal.framesFound) << FrameDisplayForm(bytes);
+        EXPECT_EQ(proposal.format, Defaults());
+    }
+}
+
+TEST(LearnFormat, TheChecklistCountsWhatTheFramesShowed) {
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(ManualLayouts()[0], TechnicianSession()), Defaults());
+    for (const StepProgress& step : proposal.steps) {
+        EXPECT_TRUE(step.done) << step.text;
+        EXPECT_GT(step.frames, 0u) << step.text;
+    }
+    // Half a session: empty, load on, settled; no tare yet.
+    std::vector<ScaleState> half = TechnicianSession();
+    half.resize(40 + 8 + 30);
+    const FormatProposal early = LearnFormat(PlaySession(ManualLayouts()[0], half), Defaults());
+    std::vector<bool> done;
+    for (const StepProgress& step : early.steps)
+        done.push_back(step.done);
+    EXPECT_EQ(done, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_TRUE(IsUndecided(early, "Mode"));
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "FrameLayouts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool Motion(const ScaleState& s) {
+    return s.motion;
+}
+bool Overload(const ScaleState& s) {
+    return s.overload;
+}
+bool Zero(const ScaleState& s) {
+    return s.CentreOfZero();
+}
+bool Net(const ScaleState& s) {
+    return s.net;
+}
+bool Negative(const ScaleState& s) {
+    return s.weight < 0;
+}
+
+std::string Aligned(const std::string& text, int width, bool right, char fill) {
+    if (static_cast<int>(text.size()) >= width)
+        return text.substr(0, static_cast<std::size_t>(width));
+    const std::string pad(static_cast<std::size_t>(width) - text.size(), fill);
+    return right ? pad + text : text + pad;
+}
+
+// The weight's digits, without sign: "12.345", or "12345" without a point.
+std::string Digits(double weight, int decimals, bool point) {
+    char text[64];
+    const double magnitude = std::fabs(Rounded(weight, decimals, point));
+    if (point)
+        std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+    else
+        std::snprintf(text, sizeof text, "%.0f", magnitude);
+    return text;
+}
+
+// Loads settle for this many frames; a move takes this many.
+constexpr int kRest = 30;
+constexpr int kMove = 8;
+
+void Settle(std::vector<ScaleState>& states, ScaleState state, int frames = kRest) {
+    state.motion = false;
+    for (int i = 0; i < frames; ++i)
+        states.push_back(state);
+}
+
+void Move(std::vector<ScaleState>& states, ScaleState from, double to) {
+    for (int i = 1; i <= kMove; ++i) {
+        ScaleState step = from;
+        step.motion = true;
+        step.weight = from.weight + (to - from.weight) * i / (kMove + 1);
+        states.push_back(step);
+    }
+}
+
+ScaleState At(double weight, bool net, const std::string& unit) {
+    ScaleState state;
+    state.weight = weight;
+    state.net = net;
+    state.unit = unit;
+    return state;
+}
+
+Piece SmaStatus() {
+    return StateChar({{Overload, 'O'}, {Zero, 'Z'}}, ' ');
+}
+
+// The positions a layout cannot give: the unit boxes the session never shows.
+std::map<std::string, std::string> Unseen(std::map<std::string, std::string> more) {
+    for (const char* unit : {"Units ton", "Units t", "Units oz", "Units gm", "Units None"})
+        more.emplace(unit, "No frame in");
+    return more;
+}
+
+std::function<double(const ScaleState&)> Shown(int decimals, bool point) {
+    return [=](const ScaleState& s) { return Rounded(s.weight, decimals, point); };
+}
+
+bool NotOverloaded(const ScaleState& s) {
+    return !s.overload;
+}
+
+std::vector<FrameLayout> BuildLayouts() {
+    const auto none = [](const ScaleState&) { return std::optional<std::string>(); };
+    std::vector<FrameLayout> layouts;
+    // The SMA standard frame the built-in format fits.
+    layouts.push_back(
+        {"SMA frame",
+         '\n',
+         "\r",
+         {SmaStatus(), Text("1"), StateChar({{Net, 'N'}}, 'G'), StateChar({{Motion, 'M'}}, ' '),
+          Text(" "), Weight(10, 3, true, true, ' ', false), Unit(3, false)},
+         Shown(3, true),
+         NotOverloaded,
+         none,
+         Unseen({{"Mode Tare", "No third letter"}})});
+    // A two-letter state, a comma, the signed zero-padded weight, a right-aligned unit, CR LF.
+    layouts.push_back(
+        {"two-letter header frame ending CR LF",
+         std::nullopt,
+         "\r\n",
+         {StateChar({{Overload, 'O'}, {Motion, 'U'}}, 'S'),
+          StateChar({{Overload, 'L'}, {Motion, 'S'}}, 'T'), Text(","),
+          Weight(9, 2, true, true, '+', true), Unit(3, true)},
+         Shown(2, true),
+         NotOverloaded,
+         none,
+         Unseen({{"CenterZero", "No position tells"}, {"Mode", "No net frame seen"}})});
+    // 'S', the stable or dynamic letter, the weight in ten with its sign, the unit; overloads are
+    // short frames of their own.
+    layouts.push_back({"status-letter frame ending CR LF",
+                       std::nullopt,
+                       "\r\n",
+                       {Text("S "), StateChar({{Motion, 'D'}}, 'S'), Text(" "),
+                        Weight(10, 2, true, true, ' ', false), Text(" "), Unit(2, false)},
+                       Shown(2, true),
+                       NotOverloaded,
+                       [](const ScaleState& s) {
+                           return s.overload ? std::optional<std::string>("S +\r\n") : std::nullopt;
+                       },
+                       Unseen({{"CenterZero", "No position tells"},
+                               {"Mode", "No net frame seen"},
+                               {"Overcap", "set aside"}})});
+    // Scoreboard: sign and six digits, a blank decimal-point place, unit, mode, a two-letter state.
+    layouts.push_back({"STX scoreboard frame",
+                       '\x02',
+                       "\r",
+                       {Weight(7, 2, false, true, ' ', true), Text(" "), Unit(2, false),
+                        StateChar({{Net, 'N'}}, 'G'),
+                        StateChar({{Overload, 'O'}, {Motion, 'M'}, {Zero, 'C'}}, ' '),
+                        StateChar({{Overload, 'C'}, {Motion, 'O'}, {Zero, 'Z'}}, ' ')},
+                       Shown(2, false),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"}})});
+    // The weight first, then unit and mode letters, then one state character at the end.
+    layouts.push_back({"weight-first frame with a status mark at the end",
+                       std::nullopt,
+                       "\r\n",
+                       {Weight(8, 3, true, true, ' ', false), Text(" "), Unit(2, false), Text(" "),
+                        StateChar({{Net, 'N'}}, 'G'), Text(" "),
+                        StateChar({{Overload, 'O'}, {Motion, 'M'}, {Zero, 'Z'}}, 'S')},
+                       Shown(3, true),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"}})});
+    // Three status characters whose bits carry the states, six weight digits, six tare digits.
+    layouts.push_back(
+        {"bit-coded status frame",
+         '\x02',
+         "\r",
+         {Text("\""),
+          [](const ScaleState& s) {
+              return std::string(1,
+                                 static_cast<char>(0x20 | (s.net ? 1 : 0) | (s.weight < 0 ? 2 : 0) |
+                                                   (s.overload ? 4 : 0) | (s.motion ? 8 : 0) |
+                                                   (s.unit == "kg" ? 16 : 0)));
+          },
+          Text(" "),
+          [](const ScaleState& s) {
+              // The digits show the load even over capacity: only a bit says so.
+              ScaleState shown = s;
+              shown.overload = false;
+              return Weight(6, 2, false, false, ' ', true)(shown);
+          },
+          [](const ScaleState& s) { return std::string(s.net ? "001234" : "000000"); }},
+         [](const ScaleState& s) { return std::fabs(Rounded(s.weight, 2, false)); },
+         [](const ScaleState&) { return true; },
+         none,
+         {{"Motion", "bit-coded"},
+          {"Mode", "bit-coded"},
+          {"Polarity", "No negative weight"},
+          {"CenterZero", "No position tells"},
+          {"Overcap", "No frame over capacity"},
+          {"Units", "No unit letters"}}});
+    // Six characters of weight in which a '-' in the last place marks motion and one in the
+    // second-to-last a tare.
+    layouts.push_back({"six-digit frame with flags inside the weight",
+                       '\x02',
+                       "\r",
+                       {[](const ScaleState& s) {
+                           std::string text = Weight(6, 1, false, false, ' ', true)(s);
+                           if (s.overload)
+                               return text;
+                           if (s.net)
+                               text[4] = '-';
+                           if (s.motion)
+                               text[5] = '-';
+                           return text;
+                       }},
+                       Shown(1, false),
+                       [](const ScaleState& s) { return !s.overload && !s.net && !s.motion; },
+                       none,
+                       {{"Motion", "inside the weight field"},
+                        {"Mode", "inside the weight field"},
+                        {"Polarity", "No negative weight"},
+                        {"CenterZero", "No position tells"},
+                        {"Overcap", "No position tells"},
+                        {"Units", "No unit letters"}}});
+    // STX to ETX, the sign apart from the weight, before the mode and motion letters.
+    layouts.push_back({"STX-ETX frame with the sign apart",
+                       '\x02',
+                       "\x03",
+                       {StateChar({{Negative, '-'}}, '+'), StateChar({{Net, 'N'}}, 'G'),
+                        StateChar({{Motion, 'M'}}, ' '), SmaStatus(),
+                        Weight(8, 3, true, false, ' ', false), Unit(3, false)},
+                       Shown(3, true),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"}})});
+    return layouts;
+}
+
+} // namespace
+
+double Rounded(double weight, int decimals, bool point) {
+    const double scale = std::pow(10.0, decimals);
+    const double steps = std::round(weight * scale);
+    return point ? steps / scale : steps;
+}
+
+Piece Text(std::string text) {
+    return [text](const ScaleState&) { return text; };
+}
+
+Piece StateChar(std::vector<std::pair<std::function<bool(const ScaleState&)>, char>> codes,
+                char otherwise) {
+    return [codes, otherwise](const ScaleState& s) {
+        for (const auto& [holds, code] : codes)
+            if (holds(s))
+                return std::string(1, code);
+        return std::string(1, otherwise);
+    };
+}
+
+Piece Weight(int width, int decimals, bool point, bool signInside, char plus, bool zeroPadded) {
+    return [=](const ScaleState& s) {
+        if (s.overload)
+            return std::string(static_cast<std::size_t>(width), '-');
+        const std::string digits = Digits(s.weight, decimals, point);
+        const bool negative = Rounded(s.weight, decimals, point) < 0;
+        if (!signInside)
+            return Aligned(digits, width, true, zeroPadded ? '0' : ' ');
+        const char sign = negative ? '-' : plus;
+        if (zeroPadded)
+            return std::string(1, sign) + Aligned(digits, width - 1, true, '0');
+        const std::string signed_ = sign == ' ' ? digits : std::string(1, sign) + digits;
+        return Aligned(signed_, width, true, ' ');
+    };
+}
+
+Piece Unit(int width, bool rightAligned) {
+    return [=](const ScaleState& s) { return Aligned(s.unit, width, rightAligned, ' '); };
+}
+
+std::string FrameLayout::StreamFrame(const ScaleState& state) const {
+    if (shortFrame) {
+        if (const auto frame = shortFrame(state))
+            return *frame;
+    }
+    std::string frame = start ? std::string(1, *start) : std::string();
+    for (const Piece& piece : pieces)
+        frame += piece(state);
+    return frame + end;
+}
+
+std::string FrameLayout::DisplayFrame(const ScaleState& state) const {
+    std::string frame(1, start ? *start : '\n');
+    for (const Piece& piece : pieces)
+        frame += piece(state);
+    return frame + end.front();
+}
+
+std::vector<ScaleState> TechnicianSession(int variant) {
+    const double load = 12.34 + 3.21 * variant;
+    std::vector<ScaleState> states;
+    Settle(states, At(0, false, "kg"), 40);
+    Move(states, At(0, false, "kg"), load);
+    Settle(states, At(load, false, "kg"));
+    Settle(states, At(0, true, "kg")); // Tare
+    Move(states, At(0, true, "kg"), -load);
+    Settle(states, At(-load, true, "kg"));
+    Settle(states, At(0, false, "kg")); // Tare again: gross, empty
+    Settle(states, At(0, false, "lb"));
+    Move(states, At(0, false, "lb"), load * 2.2);
+    Settle(states, At(load * 2.2, false, "lb"));
+    Move(states, At(load * 2.2, false, "lb"), 0);
+    Settle(states, At(0, false, "lb"));
+    Settle(states, At(0, false, "kg"));
+    Move(states, At(0, false, "kg"), 2 * load);
+    Settle(states, At(2 * load, false, "kg"));
+    Move(states, At(2 * load, false, "kg"), 500);
+    ScaleState over = At(500, false, "kg");
+    over.overload = true;
+    Settle(states, over, 15);
+    Move(states, At(500, false, "kg"), 0);
+    while (states.size() < 600)
+        states.push_back(At(0, false, "kg"));
+    return states;
+}
+
+std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>& states) {
+    std::string bytes;
+    for (const ScaleState& state : states)
+        bytes += layout.StreamFrame(state);
+    return bytes;
+}
+
+const std::vector<FrameLayout>& ManualLayouts() {
+    static const std::vector<FrameLayout> layouts = BuildLayouts();
+    return layouts;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Frame layouts of public instrument manuals, described by their structure, and a technician's
+// minute at the scale played through them.
+
+struct ScaleState {
+    double weight = 0; // in the unit shown
+    bool motion = false;
+    bool overload = false;
+    bool net = false;
+    std::string unit = "kg";
+
+    bool CentreOfZero() const { return weight == 0 && !motion && !overload && !net; }
+};
+
+// One piece of a frame, drawn from the scale's state.
+using Piece = std::function<std::string(const ScaleState&)>;
+
+struct FrameLayout {
+    const char* name;
+    std::optional<char> start; // none: frames end with CR LF and carry no start character
+    std::string end;           // "\r", "\r\n", "\x03"
+    std::vector<Piece> pieces;
+    // The weight as the frame shows it, as a number (no point: in its smallest step), and whether
+    // the frame shows it at all (not over capacity, no mark in its digits).
+    std::function<double(const ScaleState&)> shownWeight;
+    std::function<bool(const ScaleState&)> weightReadable;
+    // A state sent as a short frame of its own (an overload message), or nothing.
+    std::function<std::optional<std::string>(const ScaleState&)> shortFrame;
+    // What the learner must name as not learned, each with a word of its reason ("" for any).
+    std::map<std::string, std::string> unlearnable;
+
+    // The frame's bytes on the line, and as the display reads it (from the start marker).
+    std::string StreamFrame(const ScaleState& state) const;
+    std::string DisplayFrame(const ScaleState& state) const;
+};
+
+// Pieces.
+Piece Text(std::string text);
+// One character: the first state that holds gives its code, else `otherwise`.
+Piece StateChar(std::vector<std::pair<std::function<bool(const ScaleState&)>, char>> codes,
+                char otherwise);
+// The weight in `width` characters: with a decimal point and `decimals` digits after it, or
+// without a point (in its smallest step); the sign inside ('-' for negatives, `plus` for others)
+// or none; right-aligned with blanks, or zero-padded; dashes over capacity.
+Piece Weight(int width, int decimals, bool point, bool signInside, char plus, bool zeroPadded);
+// The unit text in `width` characters, left- or right-aligned.
+Piece Unit(int width, bool rightAligned);
+
+double Rounded(double weight, int decimals, bool point);
+
+// A technician's minute: empty, load on in motion, settle, tare, take the load off (negative
+// net), units switched, one overload, the load back off. `variant` shifts the loads for fresh
+// frames of the same session.
+std::vector<ScaleState> TechnicianSession(int variant = 0);
+
+std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>& states);
+
+const std::vector<FrameLayout>& ManualLayouts();
