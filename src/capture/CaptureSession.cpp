@@ -3,9 +3,18 @@
 #include <algorithm>
 
 CaptureSession::CaptureSession(Time listeningSince, const CaptureMarkers& markers)
-    : m_since(listeningSince), m_splitter(markers.start, markers.stop, markers.bound),
-      m_hints(listeningSince, markers) {
+    : m_since(listeningSince), m_start(markers.start), m_stop(markers.stop),
+      m_splitter(markers.start, markers.stop, markers.bound), m_hints(listeningSince, markers) {
     m_bucketNumbers.fill(-1);
+}
+
+bool CaptureSession::ChangeLength(const CaptureMarkers& markers) {
+    if (markers.start != m_start || markers.stop != m_stop)
+        return false;
+    m_splitter.SetBound(markers.bound);
+    m_hints.ChangeLength(markers);
+    m_changed = true;
+    return true;
 }
 
 std::vector<std::string> CaptureSession::Received(Time now, std::string_view bytes) {

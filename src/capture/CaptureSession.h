@@ -32,6 +32,10 @@ public:
     // Returns the frames the bytes completed, oldest first.
     std::vector<std::string> Received(Time now, std::string_view bytes);
     void PortErrorsReported(Time now, PortErrorFlags errors);
+    // Whether the session can go on with these markers: the start and stop markers are its own,
+    // only Total length (and the bound) differ. Then frames are cut and judged with them from
+    // here on, and the counts, the rate and the latest frame stay; otherwise nothing changes.
+    bool ChangeLength(const CaptureMarkers& markers);
 
     // The latest complete frame (Latin-1 bytes as received), once one came.
     const std::optional<std::string>& LatestFrame() const { return m_latest; }
@@ -54,6 +58,8 @@ private:
     std::int64_t BucketOf(Time now) const;
 
     Time m_since;
+    std::optional<unsigned char> m_start;
+    std::optional<unsigned char> m_stop;
     FrameSplitter m_splitter;
     LineQualityHints m_hints;
     std::optional<std::string> m_latest;

@@ -33,7 +33,7 @@ SplitChunk FrameSplitter::Feed(std::string_view chunk) {
 }
 
 std::size_t FrameSplitter::GrowFrame(std::string_view chunk, std::size_t pos, SplitChunk& out) {
-    const std::size_t room = m_bound - m_partial.size();
+    const std::size_t room = m_bound > m_partial.size() ? m_bound - m_partial.size() : 0;
     const std::size_t available = chunk.size() - pos;
     // With a stop marker the frame may take `room` more bytes, its stop marker among them.
     // Without one it ends before the next start marker, which may be the byte just past the room.

@@ -44,6 +44,9 @@ public:
                   std::size_t bound);
 
     SplitChunk Feed(std::string_view chunk);
+    // A new bound for the frames to come; a frame in progress that is already past it is dropped
+    // with the next byte.
+    void SetBound(std::size_t bound) { m_bound = bound; }
 
     // Bytes that are in no frame given out: those outside frames and those of dropped frames.
     std::uint64_t DroppedBytes() const { return m_droppedBytes; }

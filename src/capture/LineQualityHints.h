@@ -55,6 +55,9 @@ public:
     // `bytes` arrived at `now`, and the splitter made `split` of them.
     void Received(Time now, std::string_view bytes, const SplitChunk& split);
     void PortErrorsReported(Time now, PortErrorFlags errors);
+    // Total length (and so the bound) changed, the markers did not: frames are judged by the new
+    // length from here on; what came before stays counted.
+    void ChangeLength(const CaptureMarkers& markers) { m_markers = markers; }
 
     std::optional<LineHint> Current(Time now) const;
 

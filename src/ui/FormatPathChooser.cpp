@@ -18,9 +18,11 @@ void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
-QString ChooseFormatPath(QWidget* owner, FormatFileDialog kind) {
+QString ChooseFormatPath(QWidget* owner, FormatFileDialog kind, const QString& folder) {
     QFileDialog dialog(owner);
     SetUpFormatFileDialog(dialog, kind);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();

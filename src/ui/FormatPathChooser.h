@@ -24,5 +24,6 @@ inline constexpr char kFormatFileExtension[] = "mv4";
 // of a file that does not exist.
 void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind);
 
-// The real chooser: the platform's modal file dialog, owned by the given window.
-QString ChooseFormatPath(QWidget* owner, FormatFileDialog kind);
+// The real chooser: the platform's modal file dialog, owned by the given window, opened in the
+// given folder (empty: the platform's choice).
+QString ChooseFormatPath(QWidget* owner, FormatFileDialog kind, const QString& folder = QString());

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,13 +80,15 @@ QString Capitalised(const std::string& text) {
 
 } // namespace
 
-QString ChooseCapturePath(QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open capture"), QString(),
+QString ChooseCapturePath(QWidget* owner, const QString& folder) {
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open capture"), folder,
                                         QStringLiteral("All files (*)"));
 }
 
-CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent)
-    : TemplateDialog(parent), m_fields(format) {
+CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, FrameCheckMemory memory)
+    : TemplateDialog(parent), m_fields(format), m_memory(std::move(memory)),
+      m_choosePath(
+          [this](QWidget* owner) { return ChooseCapturePath(owner, m_memory.captureFolder); }) {
     setWindowTitle(QStringLiteral("Frame Check"));
     BuildTemplate(*this, kFrameCheckWidth, kFrameCheckHeight, kFrameCheckLayout,
                   [this](const DialogItem& item, QWidget* parent) -> QWidget* {
@@ -165,10 +168,11 @@ void CFrameCheckDlg::BuildMenus() {
 }
 
 void CFrameCheckDlg::BuildListenRow() {
+    // The line last listened to in this run, or the instruments' usual 9600,n,8,1.
+    const LineSettings& line = m_memory.line;
     auto* baud = static_cast<QComboBox*>(Control(kListenBaud));
     for (const int rate : kListenBaudRates)
         baud->addItem(QString::number(rate));
-    const LineSettings line = ParseListenLineSettings(kDefaultListenLine);
     baud->setCurrentText(QString::number(line.baudRate));
     auto* dataBits = static_cast<QComboBox*>(Control(kListenDataBits));
     for (const char* bits : kDataBits)
@@ -177,9 +181,21 @@ void CFrameCheckDlg::BuildListenRow() {
     auto* parity = static_cast<QComboBox*>(Control(kListenParity));
     for (const char* name : kParityNames)
         parity->addItem(QString::fromLatin1(name));
+    parity->setCurrentIndex(line.parity == LineSettings::Parity::Even  ? 1
+                            : line.parity == LineSettings::Parity::Odd ? 2
+                                                                       : 0);
     auto* stopBits = static_cast<QComboBox*>(Control(kListenStopBits));
     for (const char* bits : kStopBits)
         stopBits->addItem(QString::fromLatin1(bits));
+    stopBits->setCurrentIndex(line.stopBits == LineSettings::StopBits::Two ? 1 : 0);
+    if (!m_memory.listenPort.isEmpty()) {
+        const int entry = ListenPort()->findText(m_memory.listenPort,
+                                                 Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (entry >= 0)
+            ListenPort()->setCurrentIndex(entry);
+        else
+            ListenPort()->setEditText(m_memory.listenPort);
+    }
     // The line-setting boxes stand without labels for want of room; each names itself on hover.
     for (const int control : {kListenBaud, kListenDataBits, kListenParity, kListenStopBits})
         Control(control)->setToolTip(Control(control)->accessibleName());
@@ -187,10 +203,7 @@ void CFrameCheckDlg::BuildListenRow() {
 
     m_listener = new FrameListener(
         FrameListenerView{[this](const std::string& frame) { ShowListenedFrame(frame); },
-                          [this](const QString& status) {
-                              ListenStatus()->setText(status);
-                              ListenStatus()->setAccessibleDescription(status);
-                          },
+                          [this](const QString& status) { ShowListenStatus(status); },
                           [this](const QString& message) { ListeningEnded(message); }},
         this);
     connect(ListenButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleListening);
@@ -228,21 +241,34 @@ LineSettings CFrameCheckDlg::ChosenLine() const {
                                    "," + text(kListenDataBits) + "," + text(kListenStopBits));
 }
 
+void CFrameCheckDlg::ShowListenStatus(const QString& text) {
+    ListenStatus()->setText(text);
+    ListenStatus()->setToolTip(text);
+    ListenStatus()->setAccessibleDescription(text);
+}
+
 void CFrameCheckDlg::ToggleListening() {
     if (IsListening()) {
         m_listener->Stop();
         ShowListening(false);
-        ListenStatus()->setText(QStringLiteral("Stopped."));
+        ShowListenStatus(QStringLiteral("Stopped."));
         return;
     }
+    const QString port = ListenPort()->currentText();
+    const LineSettings line = ChosenLine();
     try {
-        m_listener->Start(ToLatin1Text(ListenPort()->currentText()), ChosenLine(),
-                          CaptureMarkersOf(MarkersOf(m_fields)));
+        m_listener->Start(ToLatin1Text(port), line, CaptureMarkersOf(MarkersOf(m_fields)));
     } catch (const SerialError& failure) {
         QMessageBox::warning(this, ApplicationName(), FromLatin1Text(failure.Description()));
         return;
     }
+    m_memory.listenPort = port;
+    m_memory.line = line;
     ShowListening(true);
+    // Until the instrument's first frame, the dialog shows no frame rather than the last one.
+    m_waitingFor = port;
+    FrameEntry()->clear();
+    Refresh();
 }
 
 // While listening the frame comes from the port: the entry and the port's settings wait.
@@ -253,17 +279,24 @@ void CFrameCheckDlg::ShowListening(bool listening) {
         Control(control)->setEnabled(!listening);
     FrameEntry()->setReadOnly(listening);
     HoldButton()->setEnabled(listening);
-    if (!listening)
+    if (!listening) {
         HoldButton()->setChecked(false);
+        if (!m_waitingFor.isEmpty()) {
+            m_waitingFor.clear();
+            Refresh();
+        }
+    }
 }
 
 void CFrameCheckDlg::ShowListenedFrame(const std::string& frame) {
+    m_memory.heardFrame = frame;
+    m_waitingFor.clear();
     FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(frame)));
 }
 
 void CFrameCheckDlg::ListeningEnded(const QString& message) {
     ShowListening(false);
-    ListenStatus()->setText(QStringLiteral("Stopped: the port was lost."));
+    ShowListenStatus(QStringLiteral("Stopped: the port was lost."));
     QMessageBox::warning(this, ApplicationName(), message);
 }
 
@@ -286,7 +319,8 @@ QLabel* CFrameCheckDlg::StatusLine() const {
 }
 
 bool CFrameCheckDlg::OnInitDialog() {
-    FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(kExampleFrame)));
+    FrameEntry()->setText(
+        FromLatin1Text(FrameEscapeForm(m_memory.heardFrame.value_or(kExampleFrame))));
     FrameEntry()->selectAll();
     // The entry, not the Listen row that comes first in tab order.
     FrameEntry()->setFocus(Qt::OtherFocusReason);
@@ -297,6 +331,7 @@ void CFrameCheckDlg::OpenCapture() {
     const QString path = m_choosePath(this);
     if (path.isEmpty())
         return;
+    m_memory.captureFolder = QFileInfo(path).absolutePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(this, ApplicationName(),
@@ -334,7 +369,12 @@ void CFrameCheckDlg::Refresh() {
         return;
     }
     if (entry.isEmpty()) {
-        info->setText(QStringLiteral("No frame: only the format's own problems are shown."));
+        info->setText(m_waitingFor.isEmpty()
+                          ? QStringLiteral("No frame: only the format's own problems are shown.")
+                          : QStringLiteral("Waiting for the first frame from %1: nothing below "
+                                           "comes from the instrument yet; only the format's "
+                                           "own problems are shown.")
+                                .arg(m_waitingFor));
         ShowReading(std::nullopt);
         return;
     }
@@ -386,12 +426,17 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     m_ruler->SetFrame(m_frame);
 
     m_problems->clear();
+    if (!given && !m_waitingFor.isEmpty())
+        m_problems->addItem(
+            QStringLiteral("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor));
     for (const Problem& problem : reading.problems) {
         const std::string subject = problem.subject.empty() ? "" : problem.subject + ": ";
         m_problems->addItem(FromLatin1Text(subject + problem.message));
     }
     if (reading.problems.empty())
-        m_problems->addItem(QStringLiteral("No problems."));
+        m_problems->addItem(given || m_waitingFor.isEmpty()
+                                ? QStringLiteral("No problems.")
+                                : QStringLiteral("No problems in the format itself."));
     return reading;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameCheckMemory.h"
 #include "FramePointing.h"
 #include "TemplateDialog.h"
 #include "format/FieldTable.h"
@@ -27,20 +28,24 @@ class QTableWidget;
 // Asks for a capture file to open; an empty path when the user cancels.
 using CapturePathChooser = std::function<QString(QWidget* owner)>;
 
-// The real chooser: the platform's modal file dialog, owned by the given window.
-QString ChooseCapturePath(QWidget* owner);
+// The real chooser: the platform's modal file dialog, owned by the given window, opened in the
+// given folder (empty: the platform's choice).
+QString ChooseCapturePath(QWidget* owner, const QString& folder = QString());
 
 // Frame Check: one frame of the instrument's output read under a format, as a ruler of
 // character cells, a table of what each group picks and the problems of the format and the
 // frame; values are set by pointing at the frame's characters. The dialog works on its own copy
-// of the format: OK leaves the changed values in Fields(), Cancel discards them.
+// of the format: OK leaves the changed values in Fields(), Cancel discards them. It starts from
+// what an earlier opening left in its memory (the port and line last listened to, the last frame
+// heard, the capture folder) and keeps it up to date, however it ends.
 class CFrameCheckDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
-    CFrameCheckDlg(const FormatFields& format, QWidget* parent);
+    CFrameCheckDlg(const FormatFields& format, QWidget* parent, FrameCheckMemory memory = {});
 
     const FormatFields& Fields() const { return m_fields; }
+    const FrameCheckMemory& Memory() const { return m_memory; }
 
     // Stands in for the file dialog of "Open capture...", e.g. in a test that gives the path.
     void SetCapturePathChooser(CapturePathChooser choosePath);
@@ -67,8 +72,8 @@ public slots:
     void done(int result) override;
 
 protected:
-    // Starts with an example frame of the built-in format, selected so that typing or pasting
-    // replaces it.
+    // Starts with the last frame heard, or else an example frame of the built-in format,
+    // selected so that typing or pasting replaces it.
     bool OnInitDialog() override;
 
 private:
@@ -89,10 +94,14 @@ private:
     void ShowListening(bool listening);
     void ShowListenedFrame(const std::string& frame);
     void ListeningEnded(const QString& message);
+    // The listen line, whose whole text is also its tool tip: a hint may run past its width.
+    void ShowListenStatus(const QString& text);
 
     FormatFields m_fields;
-    std::string m_frame; // the frame the ruler shows, from its start marker
-    CapturePathChooser m_choosePath = ChooseCapturePath;
+    FrameCheckMemory m_memory;
+    std::string m_frame;  // the frame the ruler shows, from its start marker
+    QString m_waitingFor; // the port listened to until its first frame comes
+    CapturePathChooser m_choosePath;
     FrameRuler* m_ruler = nullptr;
     QTableWidget* m_groupTable = nullptr;
     QListWidget* m_problems = nullptr;

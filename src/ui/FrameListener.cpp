@@ -64,7 +64,9 @@ void FrameListener::SetMarkers(const CaptureMarkers& markers) {
     if (!IsListening() || SameMarkers(markers, m_markers))
         return;
     m_markers = markers;
-    m_session.emplace(Clock::now(), markers);
+    // A new Total length alone keeps the counts; other markers cut other frames, counted anew.
+    if (!m_session->ChangeLength(markers))
+        m_session.emplace(Clock::now(), markers);
     ScheduleDraw();
 }
 

@@ -37,7 +37,8 @@ public:
 
     // While held the shown frame stays as it is; listening and the counts go on.
     void SetHeld(bool held);
-    // The format's markers changed: frames are cut with the new ones from here on.
+    // The format's markers or Total length changed: frames are cut with the new ones from here on.
+    // The counts start again only when the start or stop marker changed.
     void SetMarkers(const CaptureMarkers& markers);
 
 private:

@@ -28,6 +28,7 @@ public:
     // A new frame keeps the selection where it still fits and clears it otherwise.
     void SetFrame(const std::string& bytes);
     void SetSpans(std::vector<RulerSpan> spans);
+    const std::string& Frame() const { return m_bytes; }
 
     // The selected cells; a length of 0 when the frame is empty.
     int SelectionFirst() const;

@@ -46,7 +46,11 @@ const FileMenuItem kFileMenu[] = {
 } // namespace
 
 CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
-    : TemplateDialog(parent), m_icon(PelorinIcon()), m_runAbout(std::move(runAbout)) {
+    : TemplateDialog(parent), m_icon(PelorinIcon()), m_runAbout(std::move(runAbout)),
+      // The file dialogs open where the last format file of this run was chosen.
+      m_choosePath([this](QWidget* owner, FormatFileDialog kind) {
+          return ChooseFormatPath(owner, kind, m_formatFolder);
+      }) {
     // A top-level window of its own (own taskbar entry), with a minimise box and no maximise
     // box; the fixed-size layout below keeps it from being resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

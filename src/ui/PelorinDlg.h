@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormatPathChooser.h"
+#include "FrameCheckMemory.h"
 #include "TemplateDialog.h"
 #include "format/FormatFields.h"
 
@@ -109,10 +110,12 @@ private:
     QString m_startPath; // the file to open once the window is up
     // What this run remembers for the next time a dialog opens, never between runs.
     QString m_lastUploadPort; // the port of the last upload that began
+    QString m_formatFolder;   // the folder of the last format file chosen to open or save
+    FrameCheckMemory m_frameCheckMemory;
     QLabel* m_status = nullptr;
     bool m_showingValues = false; // while ShowValues fills the boxes
     QIcon m_icon;
     AboutRunner m_runAbout;
-    FormatPathChooser m_choosePath = ChooseFormatPath;
+    FormatPathChooser m_choosePath;
     QMenuBar* m_menuBar = nullptr;
 };

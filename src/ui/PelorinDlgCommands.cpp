@@ -82,6 +82,7 @@ void CPelorinDlg::OnFileOpen() {
     UpdateData(true);
     if (path.isEmpty()) // cancelled: nothing to read and nothing to report
         return;
+    m_formatFolder = QFileInfo(path).absolutePath();
     OpenFormatFile(path);
 }
 
@@ -111,6 +112,7 @@ bool CPelorinDlg::SaveFormat() {
     UpdateData(true);
     if (path.isEmpty())
         return false;
+    m_formatFolder = QFileInfo(path).absolutePath();
     if (const std::error_code error = WriteFormatFile(LocalPath(path), EncodeFormat(m_fields))) {
         ReportFileFailure(this, "Cannot save the file", path, error);
         return false;

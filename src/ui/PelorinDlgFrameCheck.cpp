@@ -14,8 +14,10 @@ void CPelorinDlg::OnFrameCheck() {
     // they stand, which is what the next read-back takes.
     UpdateData(true);
     const FormatFields shown = ShownFields();
-    CFrameCheckDlg dialog(shown, this);
-    if (dialog.exec() != QDialog::Accepted)
+    CFrameCheckDlg dialog(shown, this, m_frameCheckMemory);
+    const int result = dialog.exec();
+    m_frameCheckMemory = dialog.Memory();
+    if (result != QDialog::Accepted)
         return;
     // Only the changed values go into their boxes, as typing would put them there: the format
     // takes them at the next read-back.

@@ -121,4 +121,30 @@ TEST(CaptureSession, TheHintFollowsTheLine) {
     EXPECT_EQ(session.Hint(At(3400ms))->kind, LineHintKind::PortErrors);
 }
 
+// A new Total length keeps the counts and the latest frame and judges the frames to come by it;
+// other markers are refused, and the session stays as it was.
+TEST(CaptureSession, ANewTotalLengthKeepsTheCountsAndJudgesTheNextFramesByIt) {
+    CaptureSession session(At(0ms), kDefault);
+    session.Received(At(10ms), "xy" + Frame("1.000"));
+    ASSERT_EQ(session.Frames(), 1u);
+    for (const CaptureMarkers& other :
+         {CaptureMarkers{2, 13, 20, 80}, CaptureMarkers{10, 3, 20, 80},
+          CaptureMarkers{std::nullopt, 13, 20, 80}})
+        EXPECT_FALSE(session.ChangeLength(other));
+
+    ASSERT_TRUE(session.ChangeLength(CaptureMarkers{10, 13, 4, 16}));
+    EXPECT_EQ(session.Frames(), 1u);
+    EXPECT_EQ(session.DroppedBytes(), 2u);
+    EXPECT_EQ(session.LatestFrame(), Frame("1.000"));
+    session.Received(At(20ms), "\n12\r");
+    EXPECT_EQ(session.Frames(), 2u);
+    EXPECT_FALSE(session.Hint(At(30ms)));
+    // A frame past the new bound of 16 is dropped.
+    session.Received(At(40ms), Frame("2.000"));
+    EXPECT_EQ(session.Frames(), 2u);
+    EXPECT_EQ(session.LatestFrame(), "\n12\r");
+    ASSERT_TRUE(session.Hint(At(50ms)));
+    EXPECT_EQ(session.Hint(At(50ms))->kind, LineHintKind::FrameLength);
+}
+
 } // namespace

@@ -210,4 +210,21 @@ TEST(FrameSplitter, KeptSizeStaysBoundedOverMegabytesWithoutFrames) {
     }
 }
 
+// A smaller bound while a frame is in progress: a frame already past it is dropped with the next
+// byte, and the one after it is cut as usual; a larger bound lets a longer frame through.
+TEST(FrameSplitter, ANewBoundHoldsFromTheNextByte) {
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "with a stop marker" : "without one");
+        FrameSplitter splitter(kLf, stop ? std::optional<unsigned char>(kCr) : std::nullopt, 80);
+        EXPECT_TRUE(splitter.Feed(kFrameA.substr(0, 12)).frames.empty());
+        splitter.SetBound(8);
+        const SplitChunk split = splitter.Feed(kFrameA.substr(12) + "\n1\r\n");
+        EXPECT_EQ(split.overlongFrames, 1u);
+        EXPECT_EQ(split.frames, std::vector<std::string>{"\n1\r"});
+        splitter.SetBound(80);
+        EXPECT_EQ(splitter.Feed(kFrameB.substr(1) + "\n").frames,
+                  std::vector<std::string>{"\n" + kFrameB.substr(1)});
+    }
+}
+
 } // namespace

@@ -903,4 +903,34 @@ TEST_F(RealFileDialogTest, SaveDialogAsksBeforeReplacingAFile) {
     EXPECT_EQ(Load(existing), "old");
 }
 
+// Each file dialog opens in the folder of the format file chosen last in this run, whether that
+// file could be read or not.
+TEST_F(RealFileDialogTest, TheDialogsOpenInTheFolderLastUsed) {
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const auto choose = [](const QString& path, QString* openedIn) {
+        WhenModal<QFileDialog>([path, openedIn](QFileDialog* dialog) {
+            if (openedIn)
+                *openedIn = dialog->directory().canonicalPath();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    const auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+
+    choose(folder.filePath(QStringLiteral("kept.mv4")), nullptr);
+    window->OnFileSave();
+    ASSERT_EQ(Load(folder.filePath(QStringLiteral("kept.mv4"))), kDefaultStored);
+
+    QString openedIn;
+    choose(other.filePath(QStringLiteral("missing.mv4")), &openedIn);
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); }); // it cannot be opened
+    window->OnFileOpen();
+    EXPECT_EQ(openedIn, canonical(folder.path()));
+
+    choose(other.filePath(QStringLiteral("new.mv4")), &openedIn);
+    window->OnFileSave();
+    EXPECT_EQ(openedIn, canonical(other.path()));
+}
+
 } // namespace

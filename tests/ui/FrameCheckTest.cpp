@@ -13,6 +13,8 @@
 #include "ui/FrameRuler.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -377,6 +379,36 @@ TEST_F(FrameCheckDlgTest, OpenCaptureLoadsTheFilesBytes) {
                       Qt::LeftButton);
     EXPECT_EQ(dialog->FrameEntry()->text().size(), 4096);
     EXPECT_EQ(Status(), QStringLiteral("Only the first 4096 bytes of the capture were read."));
+}
+
+// The capture dialog opens in the folder the dialog's memory holds; a capture chosen elsewhere
+// becomes the folder to remember.
+TEST_F(FrameCheckDlgTest, TheCaptureDialogOpensInTheFolderLastUsed) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FrameCheckMemory memory;
+    memory.captureFolder = folder.path();
+    dialog = std::make_unique<CFrameCheckDlg>(Defaults(), nullptr, memory);
+    dialog->show();
+    RescueTimer rescue;
+    QString openedIn;
+    WhenModal<QFileDialog>([&](QFileDialog* file) {
+        openedIn = file->directory().canonicalPath();
+        file->reject();
+    });
+    QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
+                      Qt::LeftButton);
+    EXPECT_EQ(openedIn, QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_EQ(dialog->Memory().captureFolder, folder.path());
+
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString path = other.filePath(QStringLiteral("capture.bin"));
+    dialog->SetCapturePathChooser([&path](QWidget*) { return path; });
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); }); // it does not exist
+    QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
+                      Qt::LeftButton);
+    EXPECT_EQ(dialog->Memory().captureFolder, QFileInfo(path).absolutePath());
 }
 
 TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {

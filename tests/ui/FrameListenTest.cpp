@@ -1,10 +1,13 @@
 // Frame Check, Listen: the dialog listening to the virtual scale on a real pseudo-terminal.
 #include "support/EventLoopWait.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScaleRun.h"
+#include "support/UniquePortPath.h"
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
+#include "reading/FormatGroups.h"
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
@@ -17,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -71,6 +76,20 @@ protected:
     }
     QString Reading(int line, int column = 3) const {
         return dialog->GroupTable()->item(line, column)->text();
+    }
+    QString Info() const { return static_cast<QLabel*>(dialog->Control(kFrameInfo))->text(); }
+    QStringList Problems() const {
+        QStringList texts;
+        for (int i = 0; i < dialog->ProblemList()->count(); ++i)
+            texts << dialog->ProblemList()->item(i)->text();
+        return texts;
+    }
+    // The frames the listen line counts, or -1 while it counts none.
+    int FramesCounted() const {
+        static const std::regex counted(R"(^(?:Held, l|L)istening: (\d+) frames.*)");
+        std::smatch match;
+        const std::string status = dialog->ListenStatus()->text().toStdString();
+        return std::regex_match(status, match, counted) ? std::stoi(match[1]) : -1;
     }
 
     RescueTimer rescue;
@@ -221,6 +240,135 @@ TEST_F(FrameListenTest, TheLineDefaultsTo9600n81AndOffersTheInstrumentsSettings)
     EXPECT_EQ(items(kListenDataBits), std::make_pair(QStringList{"7", "8"}, QStringLiteral("8")));
     EXPECT_EQ(items(kListenStopBits), std::make_pair(QStringList{"1", "2"}, QStringLiteral("1")));
     EXPECT_FALSE(dialog->HoldButton()->isEnabled());
+}
+
+// A port whose far end sends nothing and stays open.
+class SilentInstrument {
+public:
+    SilentInstrument() : m_path(m_master.SlavePath()) {}
+    const std::string& Path() const { return m_path.Path(); }
+
+private:
+    PtyMaster m_master;
+    UniquePortPath m_path;
+};
+
+// Until the instrument's first frame the dialog shows none (not the frame it showed before), and
+// says that what it lists is the format's alone.
+TEST_F(FrameListenTest, UntilTheFirstFrameNothingIsShownAndTheProblemsAreTheFormatsAlone) {
+    SilentInstrument silent;
+    ListenTo(silent.Path());
+    ASSERT_TRUE(dialog->IsListening());
+    const QString port = QString::fromStdString(silent.Path());
+    EXPECT_EQ(Entry(), "");
+    EXPECT_EQ(dialog->Ruler()->Frame(), "");
+    EXPECT_EQ(Info(), QStringLiteral("Waiting for the first frame from %1: nothing below comes "
+                                     "from the instrument yet; only the format's own problems are "
+                                     "shown.")
+                          .arg(port));
+    EXPECT_EQ(Problems(), (QStringList{QStringLiteral("Not from the instrument: no frame from %1 "
+                                                      "yet.")
+                                           .arg(port),
+                                       QStringLiteral("No problems in the format itself.")}));
+    EXPECT_EQ(Reading(kModeLine), QString());
+    // The listen line's whole text is its tool tip, for a hint longer than the line.
+    ASSERT_TRUE(RunUntil([&] { return FramesCounted() == 0; }, kPatienceMs));
+    EXPECT_EQ(dialog->ListenStatus()->toolTip(), dialog->ListenStatus()->text());
+
+    QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+    EXPECT_EQ(Info(), QStringLiteral("No frame: only the format's own problems are shown."));
+    EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
+
+    ScaleRun scale(Scale());
+    ListenTo(scale.Path());
+    EXPECT_TRUE(Info().startsWith(QStringLiteral("Waiting for the first frame from ")));
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+    EXPECT_EQ(Info(), QStringLiteral("A frame of 20 characters."));
+    EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
+}
+
+// A new Total length is no reason to count again; a new start marker cuts other frames, and the
+// counts begin anew.
+TEST_F(FrameListenTest, TheCountsGoOnOverANewTotalLengthAndRestartWithANewStartMarker) {
+    FormatFields format = Defaults();
+    format.totalLength = "19";
+    dialog = std::make_unique<CFrameCheckDlg>(format, nullptr);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ScaleRun scale(Scale(50));
+    ListenTo(scale.Path());
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame() && FramesCounted() >= 60; }, kPatienceMs))
+        << dialog->ListenStatus()->text().toStdString();
+    const int before = FramesCounted();
+    dialog->TotalLengthFromFrame();
+    ASSERT_EQ(dialog->Fields().totalLength, "20");
+    const QString status = dialog->ListenStatus()->text();
+    ASSERT_TRUE(RunUntil([&] { return dialog->ListenStatus()->text() != status; }, kPatienceMs));
+    EXPECT_GE(FramesCounted(), before);
+
+    // Status Z at position 1 opens the frames now.
+    const int counted = FramesCounted();
+    dialog->Ruler()->Select(1, 1);
+    dialog->UseCodeFor(RowOf(&FormatFields::startMarker));
+    ASSERT_EQ(dialog->Fields().startMarker, "90");
+    ASSERT_TRUE(
+        RunUntil([&] { return FramesCounted() >= 0 && FramesCounted() < counted; }, kPatienceMs))
+        << dialog->ListenStatus()->text().toStdString();
+}
+
+// Tools, Frame Check from the main window: what one opening heard and chose is there the next
+// time, however it ended, for the rest of the run.
+class FrameCheckMemoryTest : public MainWindowTest {
+protected:
+    void RunFrameCheck(const std::function<void(CFrameCheckDlg*)>& act) {
+        RescueTimer rescue;
+        bool ran = false;
+        WhenModal<CFrameCheckDlg>([&](CFrameCheckDlg* dialog) {
+            ran = true;
+            act(dialog);
+        });
+        for (QAction* menu : window->findChild<QMenuBar*>()->actions()) {
+            if (menu->text() == QStringLiteral("&Tools"))
+                menu->menu()->actions().value(0)->trigger();
+        }
+        EXPECT_TRUE(ran);
+    }
+    static QString Chosen(CFrameCheckDlg* dialog, int control) {
+        return static_cast<QComboBox*>(dialog->Control(control))->currentText();
+    }
+};
+
+TEST_F(FrameCheckMemoryTest, ThePortTheLineAndTheLastFrameHeardAreOfferedAgain) {
+    ScaleRun scale(Scale());
+    QString heard;
+    RunFrameCheck([&](CFrameCheckDlg* dialog) {
+        EXPECT_EQ(Chosen(dialog, kListenBaud), QStringLiteral("9600"));
+        dialog->ListenPort()->setEditText(QString::fromStdString(scale.Path()));
+        // A pseudo-terminal takes any line settings.
+        static_cast<QComboBox*>(dialog->Control(kListenBaud))->setCurrentText("115200");
+        static_cast<QComboBox*>(dialog->Control(kListenDataBits))->setCurrentText("7");
+        static_cast<QComboBox*>(dialog->Control(kListenParity))->setCurrentText("Odd");
+        static_cast<QComboBox*>(dialog->Control(kListenStopBits))->setCurrentText("2");
+        QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+        ASSERT_TRUE(dialog->IsListening());
+        ASSERT_TRUE(RunUntil([&] { return !dialog->FrameEntry()->text().isEmpty(); }, kPatienceMs));
+        QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+        heard = dialog->FrameEntry()->text();
+        dialog->reject();
+    });
+    ASSERT_TRUE(heard.startsWith(QStringLiteral("<LF>Z1N"))) << heard.toStdString();
+    for (int opening = 0; opening < 2; ++opening) {
+        RunFrameCheck([&](CFrameCheckDlg* dialog) {
+            EXPECT_EQ(dialog->ListenPort()->currentText(), QString::fromStdString(scale.Path()));
+            EXPECT_EQ(Chosen(dialog, kListenBaud), QStringLiteral("115200"));
+            EXPECT_EQ(Chosen(dialog, kListenDataBits), QStringLiteral("7"));
+            EXPECT_EQ(Chosen(dialog, kListenParity), QStringLiteral("Odd"));
+            EXPECT_EQ(Chosen(dialog, kListenStopBits), QStringLiteral("2"));
+            EXPECT_EQ(dialog->FrameEntry()->text(), heard);
+            EXPECT_EQ(dialog->FrameEntry()->selectedText(), heard);
+            dialog->accept();
+        });
+    }
 }
 
 } // namespace
