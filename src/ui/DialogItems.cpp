@@ -1,5 +1,6 @@
 #include "DialogItems.h"
 
+#include "AccessKeys.h"
 #include "DialogUnits.h"
 #include "PelorinIcon.h"
 #include "text/Latin1Text.h"
@@ -119,7 +120,7 @@ void PairLabels(const std::vector<std::pair<QLabel*, int>>& labels,
             continue;
         label->setBuddy(box->second);
         if (box->second->accessibleName().isEmpty())
-            SetAccessibleName(*box->second, label->text());
+            SetAccessibleName(*box->second, WithoutAccessKeys(label->text()));
     }
 }
 

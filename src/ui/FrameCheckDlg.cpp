@@ -1,5 +1,6 @@
 #include "FrameCheckDlg.h"
 
+#include "AccessKeys.h"
 #include "ApplicationName.h"
 #include "FrameCheckLayout.h"
 #include "FrameListener.h"
@@ -30,6 +31,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,6 +122,8 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
                                                                QHeaderView::ResizeToContents);
     m_groupTable->horizontalHeader()->setStretchLastSection(true);
     m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop in the tab chain: Tab leaves the table, the arrow keys move inside it.
+    m_groupTable->setTabKeyNavigation(false);
     // The area's height in dialog units rounds to about a row's height; the table takes exactly
     // its header, its lines and its frame, so no line is cut off and no scroll bar shows.
     m_groupTable->resize(m_groupTable->width(),
@@ -140,17 +146,30 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
     Refresh();
 }
 
-void CFrameCheckDlg::BuildMenus() {
-    auto* useAs = new QMenu(this);
-    for (const FieldGroup group : kReadingOrder)
-        connect(useAs->addAction(FromLatin1Text(GroupCaption(group))), &QAction::triggered, this,
-                [this, group] { UseAs(group); });
-    static_cast<QPushButton*>(Control(kUseAsButton))->setMenu(useAs);
+namespace {
 
-    auto* useCode = new QMenu(this);
-    auto addCode = [this, useCode](std::size_t row) {
-        connect(useCode->addAction(FromLatin1Text(FieldName(row))), &QAction::triggered, this,
-                [this, row] { UseCodeFor(row); });
+// A menu of commands, each caption with an access key of its own.
+QMenu* CommandMenu(QWidget* owner,
+                   const std::vector<std::pair<QString, std::function<void()>>>& items) {
+    QStringList captions;
+    for (const auto& item : items)
+        captions << item.first;
+    captions = WithAccessKeys(captions);
+    auto* menu = new QMenu(owner);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        QObject::connect(menu->addAction(captions[static_cast<int>(i)]), &QAction::triggered, owner,
+                         items[i].second);
+    return menu;
+}
+
+} // namespace
+
+void CFrameCheckDlg::BuildMenus() {
+    std::vector<std::pair<QString, std::function<void()>>> useAs, useCode, useText;
+    for (const FieldGroup group : kReadingOrder)
+        useAs.emplace_back(FromLatin1Text(GroupCaption(group)), [this, group] { UseAs(group); });
+    auto addCode = [this, &useCode](std::size_t row) {
+        useCode.emplace_back(FromLatin1Text(FieldName(row)), [this, row] { UseCodeFor(row); });
     };
     for (const FieldGroup group : kReadingOrder) {
         if (IsTwoStateGroup(group) || group == FieldGroup::Mode)
@@ -158,13 +177,11 @@ void CFrameCheckDlg::BuildMenus() {
     }
     addCode(RowOf(&FormatFields::startMarker));
     addCode(RowOf(&FormatFields::stopMarker));
-    static_cast<QPushButton*>(Control(kUseCodeButton))->setMenu(useCode);
-
-    auto* useText = new QMenu(this);
     for (const std::size_t row : RowsOf(FieldGroup::Units).values)
-        connect(useText->addAction(FromLatin1Text(FieldName(row))), &QAction::triggered, this,
-                [this, row] { UseTextFor(row); });
-    static_cast<QPushButton*>(Control(kUseTextButton))->setMenu(useText);
+        useText.emplace_back(FromLatin1Text(FieldName(row)), [this, row] { UseTextFor(row); });
+    static_cast<QPushButton*>(Control(kUseAsButton))->setMenu(CommandMenu(this, useAs));
+    static_cast<QPushButton*>(Control(kUseCodeButton))->setMenu(CommandMenu(this, useCode));
+    static_cast<QPushButton*>(Control(kUseTextButton))->setMenu(CommandMenu(this, useText));
 }
 
 void CFrameCheckDlg::BuildListenRow() {

@@ -8,6 +8,7 @@
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
 #include "text/Latin1Text.h"
+#include "ui/AccessKeys.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
 #include "ui/FrameRuler.h"
@@ -331,7 +332,7 @@ TEST_F(FrameCheckDlgTest, EveryPointingCommandIsInAMenuOfItsButton) {
         QStringList texts;
         for (QAction* action :
              static_cast<QPushButton*>(dialog->Control(button))->menu()->actions())
-            texts << action->text();
+            texts << WithoutAccessKeys(action->text());
         return texts;
     };
     EXPECT_EQ(menuOf(kUseAsButton), (QStringList{"Motion", "Polarity", "Overcap", "CenterZero",
