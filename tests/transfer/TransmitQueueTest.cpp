@@ -74,6 +74,19 @@ TEST_F(TransmitQueueTest, OneEventForEachFallBelowTheThreshold) {
     EXPECT_EQ(queue.Pending(), 9u);
 }
 
+// A loaded machine looks at the queue only after the line has carried most of a write away:
+// the rise came with the write, so the fall is still seen, once.
+TEST_F(TransmitQueueTest, AFallSeenLateStillCountsTheRise) {
+    queue.SetThreshold(10);
+    queue.Buffered(10);
+    queue.HandedOver(10);
+    line.m_now += 4ms; // 7.68 characters' time
+    EXPECT_EQ(queue.Pending(), 3u);
+    EXPECT_TRUE(queue.CrossedBelow());
+    EXPECT_FALSE(queue.CrossedBelow());
+    EXPECT_FALSE(queue.TimeToCrossing());
+}
+
 TEST_F(TransmitQueueTest, NoEventWithTheThresholdAtZero) {
     queue.SetThreshold(0);
     Write(50);

@@ -33,6 +33,7 @@ void TransmitQueue::Clear() {
 
 void TransmitQueue::Buffered(std::size_t characters) {
     m_buffered += characters;
+    NoteRise(m_line.Now());
 }
 
 void TransmitQueue::HandedOver(std::size_t characters) {
@@ -41,6 +42,15 @@ void TransmitQueue::HandedOver(std::size_t characters) {
     const Clock::time_point now = m_line.Now();
     m_onLine = ModelledOnLine(now) + static_cast<double>(moved);
     m_since = now;
+    NoteRise(now);
+}
+
+void TransmitQueue::NoteRise(Clock::time_point now) {
+    // The rise is taken when the characters come, not when the queue is next looked at: on a
+    // loaded machine that look may come after the line has already carried it below the
+    // threshold, and the fall, the only thing that raises the next send event, must not be lost.
+    if (m_threshold > 0 && PendingAt(now) >= static_cast<std::size_t>(m_threshold))
+        m_atOrAbove = true;
 }
 
 double TransmitQueue::ModelledOnLine(Clock::time_point at) const {
@@ -49,7 +59,11 @@ double TransmitQueue::ModelledOnLine(Clock::time_point at) const {
 }
 
 std::size_t TransmitQueue::Pending() const {
-    const double modelled = std::ceil(ModelledOnLine(m_line.Now()) - kRoundingSlack);
+    return PendingAt(m_line.Now());
+}
+
+std::size_t TransmitQueue::PendingAt(Clock::time_point at) const {
+    const double modelled = std::ceil(ModelledOnLine(at) - kRoundingSlack);
     const std::size_t onLine =
         std::max(m_line.DriverQueue(), static_cast<std::size_t>(std::max(0.0, modelled)));
     return m_buffered + onLine;

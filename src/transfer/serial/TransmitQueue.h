@@ -46,6 +46,8 @@ public:
 
 private:
     double ModelledOnLine(Clock::time_point at) const;
+    std::size_t PendingAt(Clock::time_point at) const;
+    void NoteRise(Clock::time_point now);
 
     const TransmitLine& m_line;
     double m_charactersPerSecond = 960.0;
