@@ -1,8 +1,10 @@
 #include "ScriptedDisplay.h"
 
+#include "DisplayConversation.h"
+
 namespace {
 
-const std::string kWakeCode = "&+&902135\r";
+const std::string kWakeCode(DisplayWords::kWakeCode);
 // How often the line is looked at: short beside the 5 ms a character takes at 19200 baud.
 constexpr std::chrono::microseconds kPoll{500};
 
@@ -40,8 +42,9 @@ void ScriptedDisplay::Take(char byte) {
         if (m_beforeReady.size() >= kWakeCode.size() &&
             m_beforeReady.compare(m_beforeReady.size() - kWakeCode.size(), kWakeCode.size(),
                                   kWakeCode) == 0) {
-            m_peer.Write("Ready");
+            // Taken before the write: a thread held up after it would make the moment late.
             m_record.readyAt = Clock::now();
+            m_peer.Write(std::string(DisplayWords::kReady));
         }
         return;
     }
@@ -57,8 +60,8 @@ void ScriptedDisplay::Take(char byte) {
     }
     if (m_record.acknowledgedAt.size() >= m_acknowledgements)
         return;
-    m_peer.Write("~");
     m_record.acknowledgedAt.push_back(Clock::now());
+    m_peer.Write(std::string(DisplayWords::kAcknowledge));
     if (m_record.acknowledgedAt.size() == m_messageSize)
-        m_peer.Write("Done");
+        m_peer.Write(std::string(DisplayWords::kDone)); // with its CR LF, as the display ends it
 }
