@@ -46,9 +46,17 @@ void ProgramSide::Write(const std::string& text) {
     ASSERT_EQ(::write(m_fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-std::string ProgramSide::ReadOnce(std::chrono::milliseconds timeout) {
+void ProgramSide::DiscardInput() {
+    ASSERT_EQ(tcflush(m_fd, TCIFLUSH), 0) << std::strerror(errno);
+}
+
+bool ProgramSide::WaitForInput(std::chrono::milliseconds timeout) {
     pollfd p{m_fd, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
+    return poll(&p, 1, static_cast<int>(timeout.count())) > 0;
+}
+
+std::string ProgramSide::ReadOnce(std::chrono::milliseconds timeout) {
+    if (!WaitForInput(timeout))
         return {};
     char buffer[512];
     const ssize_t n = ::read(m_fd, buffer, sizeof buffer);

@@ -13,6 +13,13 @@ public:
     ProgramSide& operator=(const ProgramSide&) = delete;
 
     void Write(const std::string& text);
+    // Drops what is waiting to be read. On a pseudo-terminal that can be what the peer wrote for
+    // an earlier opening that closed without reading it: the kernel keeps it for the next opener,
+    // where a serial line would have lost it.
+    void DiscardInput();
+    // Waits up to `timeout` until something can be read, and leaves it unread; false when nothing
+    // came.
+    bool WaitForInput(std::chrono::milliseconds timeout);
     // Whatever one read returns, waiting up to `timeout` for it; empty when nothing came.
     std::string ReadOnce(std::chrono::milliseconds timeout);
     // Reads until the text received so far ends with `end`; fails the test after `timeout`.

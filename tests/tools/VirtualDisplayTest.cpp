@@ -110,7 +110,8 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
         first.Write(message.substr(0, 1));
         EXPECT_EQ(first.ReadUntil("~"), "~");
         first.Write(message.substr(1, 1));
-        // The display answers this one after the port is gone.
+        // The display answers this one; the port closes with the answer unread.
+        ASSERT_TRUE(first.WaitForInput(10s));
     }
     if (waitForHangUp) {
         ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Closes() == 1; }));
@@ -119,7 +120,9 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
     }
     ProgramSide second(run.Path());
     if (waitForHangUp) {
-        // Nothing of the old conversation reaches the new opener.
+        // The kernel keeps the unread answer for this opening; past that, nothing of the old
+        // conversation reaches the new opener.
+        second.DiscardInput();
         EXPECT_EQ(second.ReadOnce(100ms), "");
     }
     const std::string wakeAnswer = WakeUntil(second, "Ready");
