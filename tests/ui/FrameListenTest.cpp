@@ -5,6 +5,8 @@
 #include "support/ScaleRun.h"
 #include "support/UniquePortPath.h"
 
+#include "ScaleFrame.h"
+
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "reading/FormatGroups.h"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -127,10 +130,14 @@ TEST_F(FrameListenTest, ShowsTheScalesFramesAndTheReadingsFollowThem) {
         1000);
     EXPECT_GE(weights.size(), 2u);
     EXPECT_LE(draws, 12);
+    // Listening may begin in the middle of a frame: the bytes before its first start marker are
+    // dropped, and nothing after them.
     const QString status = dialog->ListenStatus()->text();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Listening: "))) << status.toStdString();
-    EXPECT_TRUE(status.contains(QStringLiteral(" a second, 0 bytes dropped")))
-        << status.toStdString();
+    const QRegularExpression counts(
+        QStringLiteral("^Listening: \\d+ frames, [\\d.]+ a second, (\\d+) bytes dropped$"));
+    const QRegularExpressionMatch counted = counts.match(status);
+    ASSERT_TRUE(counted.hasMatch()) << status.toStdString();
+    EXPECT_LT(counted.captured(1).toULongLong(), kScaleFrameLength) << status.toStdString();
 
     QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->IsListening());
