@@ -242,9 +242,8 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
                                   "PORT");
     const QCommandLineOption line(
         {"l", "line"},
-        QStringLiteral("The instrument's line settings: baud (1200 to 115200), parity (n, e, o), "
-                       "data bits (7, 8), stop bits (1, 2); default %1.")
-            .arg(QLatin1String(kDefaultListenLine)),
+        QStringLiteral("The instrument's line settings: %1; default %2.")
+            .arg(FromLatin1Text(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
         "BAUD,PARITY,DATA,STOP");
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption frames({"n", "frames"}, "End after N frames.", "N");

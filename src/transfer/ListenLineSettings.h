@@ -5,13 +5,41 @@
 #include <array>
 #include <string>
 
-// The line settings an instrument's output may use, as the listener offers them: the baud rates
-// of the list, 7 or 8 data bits, no, even or odd parity, 1 or 2 stop bits.
+// The line settings an instrument's output may use, as the listener offers them: the one table
+// the parser's refusals, the Frame Check's Listen row and pelorin-cli's --line help derive from.
 inline constexpr std::array<int, 8> kListenBaudRates = {1200,  2400,  4800,  9600,
                                                         19200, 38400, 57600, 115200};
+
+struct ListenParity {
+    LineSettings::Parity parity;
+    char letter;      // as "baud,parity,data,stop" writes it
+    const char* name; // as the Listen row shows it
+};
+inline constexpr std::array<ListenParity, 3> kListenParities = {{
+    {LineSettings::Parity::None, 'n', "None"},
+    {LineSettings::Parity::Even, 'e', "Even"},
+    {LineSettings::Parity::Odd, 'o', "Odd"},
+}};
+
+inline constexpr std::array<int, 2> kListenDataBitCounts = {7, 8};
+
+struct ListenStopBitCount {
+    LineSettings::StopBits stopBits;
+    const char* text; // as "baud,parity,data,stop" writes it, and as the Listen row shows it
+};
+inline constexpr std::array<ListenStopBitCount, 2> kListenStopBitCounts = {{
+    {LineSettings::StopBits::One, "1"},
+    {LineSettings::StopBits::Two, "2"},
+}};
+
 inline constexpr const char* kDefaultListenLine = "9600,n,8,1";
 
 // Parses "baud,parity,data,stop" as ParseLineSettings does, then refuses what a listener does not
-// offer: a baud rate outside 1,200 to 115,200, data bits other than 7 or 8, mark or space parity,
-// 1.5 stop bits. Throws SerialError naming what is wrong.
+// offer: a baud rate outside the list's first to last (one between them may still be offered by
+// the port), and data bits, parity or stop bits outside the tables. Throws SerialError naming what
+// is wrong.
 LineSettings ParseListenLineSettings(const std::string& text);
+
+// What the tables offer, for a help text: "baud (1200 to 115200), parity (n, e, o), data bits
+// (7, 8), stop bits (1, 2)".
+std::string ListenLineChoices();

@@ -69,12 +69,6 @@ QColor GroupColour(FieldGroup group) {
 
 enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
 
-// The line settings the Listen row offers, each with its place in "baud,parity,data,stop".
-const char* const kParityNames[] = {"None", "Even", "Odd"};
-const char kParityLetters[] = {'n', 'e', 'o'};
-const char* const kDataBits[] = {"7", "8"};
-const char* const kStopBits[] = {"1", "2"};
-
 QString Capitalised(const std::string& text) {
     QString shown = FromLatin1Text(text);
     if (!shown.isEmpty())
@@ -185,26 +179,31 @@ void CFrameCheckDlg::BuildMenus() {
 }
 
 void CFrameCheckDlg::BuildListenRow() {
-    // The line last listened to in this run, or the instruments' usual 9600,n,8,1.
+    // The line last listened to in this run, or the instruments' usual 9600,n,8,1; each box
+    // lists its table and the line picks the current item.
     const LineSettings& line = m_memory.line;
     auto* baud = static_cast<QComboBox*>(Control(kListenBaud));
     for (const int rate : kListenBaudRates)
         baud->addItem(QString::number(rate));
     baud->setCurrentText(QString::number(line.baudRate));
     auto* dataBits = static_cast<QComboBox*>(Control(kListenDataBits));
-    for (const char* bits : kDataBits)
-        dataBits->addItem(QString::fromLatin1(bits));
-    dataBits->setCurrentText(QString::number(line.dataBits));
+    for (const int bits : kListenDataBitCounts) {
+        dataBits->addItem(QString::number(bits));
+        if (bits == line.dataBits)
+            dataBits->setCurrentIndex(dataBits->count() - 1);
+    }
     auto* parity = static_cast<QComboBox*>(Control(kListenParity));
-    for (const char* name : kParityNames)
-        parity->addItem(QString::fromLatin1(name));
-    parity->setCurrentIndex(line.parity == LineSettings::Parity::Even  ? 1
-                            : line.parity == LineSettings::Parity::Odd ? 2
-                                                                       : 0);
+    for (const ListenParity& choice : kListenParities) {
+        parity->addItem(QString::fromLatin1(choice.name));
+        if (choice.parity == line.parity)
+            parity->setCurrentIndex(parity->count() - 1);
+    }
     auto* stopBits = static_cast<QComboBox*>(Control(kListenStopBits));
-    for (const char* bits : kStopBits)
-        stopBits->addItem(QString::fromLatin1(bits));
-    stopBits->setCurrentIndex(line.stopBits == LineSettings::StopBits::Two ? 1 : 0);
+    for (const ListenStopBitCount& choice : kListenStopBitCounts) {
+        stopBits->addItem(QString::fromLatin1(choice.text));
+        if (choice.stopBits == line.stopBits)
+            stopBits->setCurrentIndex(stopBits->count() - 1);
+    }
     if (!m_memory.listenPort.isEmpty()) {
         const int entry = ListenPort()->findText(m_memory.listenPort,
                                                  Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -254,8 +253,9 @@ LineSettings CFrameCheckDlg::ChosenLine() const {
         return static_cast<QComboBox*>(Control(control))->currentText().toStdString();
     };
     const int parity = static_cast<QComboBox*>(Control(kListenParity))->currentIndex();
-    return ParseListenLineSettings(text(kListenBaud) + "," + kParityLetters[std::max(parity, 0)] +
-                                   "," + text(kListenDataBits) + "," + text(kListenStopBits));
+    return ParseListenLineSettings(text(kListenBaud) + "," +
+                                   kListenParities.at(std::max(parity, 0)).letter + "," +
+                                   text(kListenDataBits) + "," + text(kListenStopBits));
 }
 
 void CFrameCheckDlg::ShowListenStatus(const QString& text) {

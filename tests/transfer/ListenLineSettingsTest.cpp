@@ -43,4 +43,9 @@ TEST(ListenLineSettings, TakesWhatInstrumentsUseAndRefusesTheRest) {
     EXPECT_EQ(odd.stopBits, LineSettings::StopBits::Two);
 }
 
+TEST(ListenLineSettings, TheHelpNamesWhatTheTablesOffer) {
+    EXPECT_EQ(ListenLineChoices(),
+              "baud (1200 to 115200), parity (n, e, o), data bits (7, 8), stop bits (1, 2)");
+}
+
 } // namespace
