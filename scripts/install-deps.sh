@@ -11,7 +11,8 @@ case "${1:-base}" in
   # completion test needs bash-completion.
   test) packages+=(dpkg-dev file appstream appstream-compose desktop-file-utils shared-mime-info
                    python3-debian bash-completion) ;;
-  bench) packages+=(libbenchmark-dev) ;;
+  # The command-line benchmark measures itself against a Python script with pyserial.
+  bench) packages+=(libbenchmark-dev python3 python3-serial) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   package) packages+=(dpkg-dev file lintian appstream appstream-compose desktop-file-utils
                       shared-mime-info python3-debian) ;;

@@ -1,13 +1,22 @@
-// pelorin-cli sends the default format to ten virtual displays paced at 19200 baud at once, and
-// to one of them alone, in alternating rounds. Reported: the median wall time of each, their
-// ratio (the uploads share one event loop, so ten should take hardly longer than one), and the
-// program's CPU time (user and system) per upload. For reference, the same ten uploads by ten
-// programs at once, one port each: what the displays and the machine alone add.
+// pelorin-cli sends the default format to N paced virtual displays at once (N = 1, 10, 50, 100,
+// 200), side by side in alternating rounds with the same uploads done by a plain Python script
+// (pyserial and selectors, the same conversation) and, for reference, by N programs at once, one
+// port each. After every run each display must have received the exact message once more.
+// Reported: the median wall time of each, one pelorin-cli's ratio to its time for one display,
+// and the CPU time (user and system) per upload. Fails when a display misses its message or a
+// goal is missed: one pelorin-cli at or below the script at every N, 200 displays within 2.5
+// times one, and at 200 no more CPU time per upload than the script.
+#include "FormatReport.h"
+#include "format/DefaultFormat.h"
+#include "format/FormatFields.h"
+#include "format/FormatMessage.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdexcept>
 #include <string>
@@ -20,9 +29,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDisplays = 10;
-constexpr int kRounds = 9;
-constexpr double kTargetRatio = 1.1;
+const std::vector<std::size_t> kCounts = {1, 10, 50, 100, 200};
+constexpr int kRounds = 7;
+constexpr double kTargetRatio = 2.5;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
@@ -39,36 +48,48 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outputFd) {
     if (pid == 0) {
         if (outputFd >= 0)
             ::dup2(outputFd, STDOUT_FILENO);
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     return pid;
 }
 
-// A paced virtual display program; its device path is the end of its first line.
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got <= 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+// A paced virtual display program; its device path is the end of its first line. Its output goes
+// to a file of its own, read to see what it received.
 struct Display {
     pid_t pid = -1;
+    int output = -1;
     std::string path;
+    std::size_t uploads = 0; // the messages it must have received by now
 };
 
-// Its output goes to a file, which nobody has to keep reading.
 Display StartDisplay() {
     char name[] = "/tmp/pelorin-cli-bench-XXXXXX";
-    const int file = ::mkstemp(name);
-    if (file < 0)
+    Display display;
+    // Not inherited by the uploaders, which have descriptors enough of their own.
+    display.output = ::mkostemp(name, O_CLOEXEC);
+    if (display.output < 0)
         Fail("mkstemp");
     ::unlink(name);
-    Display display;
-    display.pid = Spawn({VIRTUAL_DISPLAY, "--pace"}, file);
+    display.pid = Spawn({VIRTUAL_DISPLAY, "--pace"}, display.output);
     std::string text;
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
     while (text.find('\n') == std::string::npos && Clock::now() < deadline) {
-        ::usleep(10'000);
-        char buffer[256];
-        const ssize_t got = ::pread(file, buffer, sizeof buffer, 0);
-        text.assign(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
+        ::usleep(2'000);
+        text = ReadAll(display.output);
     }
-    ::close(file);
     const std::string line = text.substr(0, text.find('\n'));
     const std::size_t at = line.rfind(' ');
     if (at == std::string::npos)
@@ -77,26 +98,59 @@ Display StartDisplay() {
     return display;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 struct Run {
     double wallMs;
     double cpuMs;
 };
 
-std::vector<std::string> SendArguments(const std::vector<Display>& displays) {
+enum class Uploader { OneProgram, Programs, Script };
+
+std::vector<std::string> SendArguments(const std::vector<Display*>& displays) {
     std::vector<std::string> arguments{PELORIN_CLI, "send", "--default", "--quiet"};
-    for (const Display& display : displays) {
+    for (const Display* display : displays) {
         arguments.push_back("--port");
-        arguments.push_back(display.path);
+        arguments.push_back(display->path);
     }
     return arguments;
 }
 
-// Runs one program for each group of displays, all at once; returns when every one has ended.
-Run SendAtOnce(const std::vector<std::vector<Display>>& groups) {
+std::string Hex(const std::string& text) {
+    std::string hex;
+    char digits[3];
+    for (const unsigned char c : text) {
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return hex;
+}
+
+// Runs the uploads to the displays with one kind of uploader; returns when every program has
+// ended, after checking that each display received the message.
+Run Upload(Uploader uploader, const std::vector<Display*>& displays, const std::string& message,
+           const std::string& report) {
+    std::vector<std::vector<std::string>> commands;
+    if (uploader == Uploader::OneProgram) {
+        commands.push_back(SendArguments(displays));
+    } else if (uploader == Uploader::Programs) {
+        for (Display* display : displays)
+            commands.push_back(SendArguments({display}));
+    } else {
+        std::vector<std::string> script{PYTHON3, PYSERIAL_UPLOAD, Hex(message)};
+        for (const Display* display : displays)
+            script.push_back(display->path);
+        commands.push_back(script);
+    }
     const Clock::time_point started = Clock::now();
     std::vector<pid_t> programs;
-    for (const auto& group : groups)
-        programs.push_back(Spawn(SendArguments(group), -1));
+    for (const auto& command : commands)
+        programs.push_back(Spawn(command, -1));
     double cpuMs = 0;
     bool failed = false;
     for (const pid_t pid : programs) {
@@ -110,8 +164,20 @@ Run SendAtOnce(const std::vector<std::vector<Display>>& groups) {
     }
     const Clock::time_point ended = Clock::now();
     if (failed)
-        throw std::runtime_error("pelorin-cli failed");
-    return {std::chrono::duration<double, std::milli>(ended - started).count(), cpuMs};
+        throw std::runtime_error(commands.front().front() + " failed");
+    for (Display* display : displays) {
+        ++display->uploads;
+        const std::string output = ReadAll(display->output);
+        const std::size_t received = Occurrences(output, report);
+        if (received != display->uploads)
+            throw std::runtime_error(
+                "the display on " + display->path + " received the exact message " +
+                std::to_string(received) + " times where " + std::to_string(display->uploads) +
+                " uploads went to it; it said:\n" +
+                output.substr(output.size() > 3000 ? output.size() - 3000 : 0));
+    }
+    return {std::chrono::duration<double, std::milli>(ended - started).count(),
+            cpuMs / static_cast<double>(displays.size())};
 }
 
 double Median(std::vector<double> values) {
@@ -119,40 +185,65 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+struct Figures {
+    std::vector<double> wall, cpu;
+};
+
 } // namespace
 
 int main() {
     std::vector<Display> displays;
     int status = 0;
     try {
-        for (int i = 0; i < kDisplays; ++i)
+        FormatFields fields;
+        fields.SetFromRecord(kDefaultFormat);
+        const std::string message = EncodeFormat(fields);
+        const std::string report = "Format received (" + std::to_string(message.size()) +
+                                   " characters), answered \"Done\":\n" + FormatReport(message);
+        for (std::size_t i = 0; i < kCounts.back(); ++i)
             displays.push_back(StartDisplay());
-        std::vector<std::vector<Display>> each;
-        for (const Display& display : displays)
-            each.push_back({display});
-        std::vector<double> aloneWall, aloneCpu, allWall, allCpu, eachWall, eachCpu;
+        const Uploader kinds[] = {Uploader::OneProgram, Uploader::Script, Uploader::Programs};
+        std::vector<std::vector<Figures>> figures(kCounts.size(), std::vector<Figures>(3));
         for (int round = 0; round < kRounds; ++round) {
-            const Run alone = SendAtOnce({each.front()});
-            const Run all = SendAtOnce({displays});
-            const Run apart = SendAtOnce(each);
-            aloneWall.push_back(alone.wallMs);
-            aloneCpu.push_back(alone.cpuMs);
-            allWall.push_back(all.wallMs);
-            allCpu.push_back(all.cpuMs / kDisplays);
-            eachWall.push_back(apart.wallMs);
-            eachCpu.push_back(apart.cpuMs / kDisplays);
+            for (std::size_t n = 0; n < kCounts.size(); ++n) {
+                std::vector<Display*> used;
+                for (std::size_t i = 0; i < kCounts[n]; ++i)
+                    used.push_back(&displays[i]);
+                // Each round in another order, so that no uploader always follows the same one.
+                for (int k = 0; k < 3; ++k) {
+                    const int kind = (k + round) % 3;
+                    const Run run = Upload(kinds[kind], used, message, report);
+                    figures[n][kind].wall.push_back(run.wallMs);
+                    figures[n][kind].cpu.push_back(run.cpuMs);
+                }
+            }
         }
-        const double ratio = Median(allWall) / Median(aloneWall);
-        std::printf(
-            "pelorin-cli send --default, paced virtual displays, median of %d rounds\n"
-            "  one display alone:      %7.1f ms wall, %6.2f ms CPU per upload\n"
-            "  ten displays at once:   %7.1f ms wall, %6.2f ms CPU per upload\n"
-            "  wall-time ratio ten/one: %.3f (target <= %.1f: %s)\n"
-            "  for reference, ten programs at once, one display each:\n"
-            "                          %7.1f ms wall, %6.2f ms CPU per upload, ratio %.3f\n",
-            kRounds, Median(aloneWall), Median(aloneCpu), Median(allWall), Median(allCpu), ratio,
-            kTargetRatio, ratio <= kTargetRatio ? "met" : "missed", Median(eachWall),
-            Median(eachCpu), Median(eachWall) / Median(aloneWall));
+        std::printf("pelorin-cli send --default to N paced virtual displays, medians of %d "
+                    "alternating rounds\n"
+                    "  displays | one pelorin-cli      | N pelorin-cli | pyserial script | CPU "
+                    "per upload: pelorin-cli, script\n",
+                    kRounds);
+        const double one = Median(figures[0][0].wall);
+        bool met = true;
+        for (std::size_t n = 0; n < kCounts.size(); ++n) {
+            const double cli = Median(figures[n][0].wall);
+            const double script = Median(figures[n][1].wall);
+            met = met && cli <= script;
+            std::printf("  %8zu | %7.1f ms (%5.2fx) | %10.1f ms | %12.1f ms | %6.2f ms, %6.2f ms\n",
+                        kCounts[n], cli, cli / one, Median(figures[n][2].wall), script,
+                        Median(figures[n][0].cpu), Median(figures[n][1].cpu));
+        }
+        const Figures& most = figures.back()[0];
+        const double ratio = Median(most.wall) / one;
+        const bool cheaper = Median(most.cpu) <= Median(figures.back()[1].cpu);
+        std::printf("  one pelorin-cli at or below the script at every N: %s\n"
+                    "  %zu displays within %.1f times one: %.2f, %s\n"
+                    "  CPU per upload at %zu at or below the script's: %s\n"
+                    "  every display received the exact message after every run\n",
+                    met ? "met" : "missed", kCounts.back(), kTargetRatio, ratio,
+                    ratio <= kTargetRatio ? "met" : "missed", kCounts.back(),
+                    cheaper ? "met" : "missed");
+        status = met && ratio <= kTargetRatio && cheaper ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cli_bench: %s\n", error.what());
         status = 1;
@@ -160,6 +251,7 @@ int main() {
     for (const Display& display : displays) {
         ::kill(display.pid, SIGTERM);
         ::waitpid(display.pid, nullptr, 0);
+        ::close(display.output);
     }
     return status;
 }

@@ -118,10 +118,18 @@ void PortUpload::ShowMessageBox(const std::string& text, const std::string&) {
     Fail(text);
 }
 
-// The port stays open until the upload is destroyed, as the dialog's port does until it closes.
+// The port closes, and its lock goes, at once: others may be waiting to open it, and with
+// many ports the closes would otherwise all come after the last "Done".
 void PortUpload::EndWithOk() {
     m_answerTimer.stop();
     m_status.phase = UploadPhase::Done;
     m_status.sent = m_status.total;
+    try {
+        m_session.cancel();
+    } catch (const std::exception& error) {
+        m_status.phase = UploadPhase::Failed;
+        m_status.reason =
+            "the format was sent, but the port could not be closed: " + std::string(error.what());
+    }
     m_changed();
 }

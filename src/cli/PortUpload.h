@@ -16,7 +16,8 @@
 
 // The upload of one message to the display on one port, with the Send Format dialog's
 // conversation, on the thread's event loop beside any number of others. It fails when the
-// display does not answer in time or refuses the upload; the port is closed then.
+// display does not answer in time or refuses the upload; the port is closed then, and as soon
+// as the display has said "Done".
 class PortUpload final : private UploadOwner {
 public:
     // changed is called after every change of Status().

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "PortUpload.h"
+#include "PortStatus.h"
 #include "ProgressBoard.h"
+#include "UploadLane.h"
 #include "format/FormatMessage.h"
 
 #include <QEventLoop>
+#include <QObject>
 #include <QTimer>
 
 #include <chrono>
@@ -13,8 +15,9 @@
 #include <string>
 #include <vector>
 
-// Uploads one message to several ports at the same time, each with its own upload, all on this
-// thread's event loop, and shows their progress on a board.
+// Uploads one message to several ports at the same time, each with its own upload, spread over
+// a few lanes (threads with event loops of their own), and shows their progress on a board from
+// this thread's event loop.
 class UploadRunner {
 public:
     using Writer = std::function<void(const std::string&)>;
@@ -25,6 +28,9 @@ public:
 
     UploadRunner(const std::vector<std::string>& ports, const FormatMessage& message,
                  std::chrono::seconds timeout, ProgressBoard& board, Writer write);
+    ~UploadRunner();
+    UploadRunner(const UploadRunner&) = delete;
+    UploadRunner& operator=(const UploadRunner&) = delete;
 
     // Runs every upload to its end; returns the exit status.
     int Run();
@@ -32,14 +38,19 @@ public:
     void Interrupt();
 
 private:
-    void Changed(std::size_t index);
+    void TakeReports(std::size_t lane);
+    void Changed(std::size_t index, const PortStatus& status);
     bool AllFinished() const;
 
-    std::vector<std::unique_ptr<PortUpload>> m_uploads;
+    std::vector<std::string> m_ports;
+    FormatMessage m_message;
+    std::chrono::seconds m_timeout;
+    std::vector<PortStatus> m_statuses;
     ProgressBoard& m_board;
     Writer m_write;
     QEventLoop m_loop;
     QTimer m_redraw;
-    bool m_running = false;
+    QObject m_context; // on this thread: what the lanes' reports run on
+    std::vector<std::unique_ptr<UploadLane>> m_lanes;
     bool m_interrupted = false;
 };

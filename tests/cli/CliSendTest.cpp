@@ -16,10 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <string>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -188,6 +193,78 @@ TEST(CliSend, ADisplayThatRefusesFailsAtOnce) {
         << result.err;
     EXPECT_TRUE(Holds(result.err, willing.Path() + ": done\n")) << result.err;
     EXPECT_TRUE(refusing.Listener().WaitUntil([&] { return refusing.Listener().Closes() == 1; }));
+}
+
+// The serial layer's lock file for a port opened by this name.
+std::string LockFile(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '_');
+    return "/var/lock/LCK.." + path;
+}
+
+// Waits for a state outside the program (a file's existence); false after ten seconds.
+bool EventuallyHolds(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// A port is given back as soon as its upload ends, while the program goes on with the others;
+// a port still in use stays locked against another program.
+TEST(CliSend, APortIsReleasedWhenItsUploadEndsWhileTheOthersGoOn) {
+    PtyMaster silent;
+    const UniquePortPath silentPort(silent.SlavePath());
+    DisplayRun display;
+
+    const CliResult first = RunCli(
+        {"send", "--default", "--timeout", "3600", "--quiet", "--port", Q(silentPort.Path()),
+         "--port", Q(display.Path())},
+        [&](QProcess& process) {
+            ASSERT_TRUE(display.Listener().WaitUntil(
+                [&] { return display.Listener().Formats().size() == 1; }));
+            ASSERT_TRUE(EventuallyHolds([&] {
+                return display.Listener().Closes() == 1 &&
+                       ::access(LockFile(display.Path()).c_str(), F_OK) != 0;
+            }));
+            EXPECT_EQ(::access(LockFile(silentPort.Path()).c_str(), F_OK), 0);
+
+            const CliResult again = RunCli({"send", "--default", "--port", Q(display.Path())});
+            const CliResult held = RunCli({"send", "--default", "--port", Q(silentPort.Path())});
+
+            EXPECT_EQ(again.exitCode, 0) << again.err;
+            EXPECT_TRUE(display.Listener().WaitUntil(
+                [&] { return display.Listener().Formats().size() == 2; }));
+            EXPECT_EQ(held.exitCode, 1) << held.err;
+            EXPECT_TRUE(Holds(held.err, silentPort.Path() + ": failed: Cannot open")) << held.err;
+            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        });
+
+    EXPECT_EQ(first.exitCode, 130) << first.err;
+    EXPECT_TRUE(Holds(first.err, silentPort.Path() + ": failed: interrupted")) << first.err;
+}
+
+// More ports than the program has threads for them: every display gets the whole format.
+TEST(CliSend, TwentyDisplaysAtOnceEachReceiveTheWholeFormat) {
+    std::vector<std::unique_ptr<DisplayRun>> displays;
+    QStringList arguments = {"send", "--default", "--quiet"};
+    for (int i = 0; i < 20; ++i) {
+        displays.push_back(std::make_unique<DisplayRun>());
+        arguments << "--port" << Q(displays.back()->Path());
+    }
+
+    const CliResult result = RunCli(arguments);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (const auto& display : displays) {
+        ASSERT_TRUE(
+            display->Listener().WaitUntil([&] { return !display->Listener().Formats().empty(); }));
+        EXPECT_EQ(display->Listener().Formats(), std::vector<std::string>{DefaultMessage()})
+            << display->Path();
+    }
 }
 
 TEST(CliSend, CtrlCMidUploadClosesEveryPortAndExits130) {

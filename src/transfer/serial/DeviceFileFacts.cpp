@@ -7,6 +7,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <mutex>
 #endif
 
 bool DeviceMissing(const std::string& path) {
@@ -51,6 +53,9 @@ std::optional<DeviceOwnership> ReadDeviceOwnership(const std::string& path) {
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     DeviceOwnership ownership;
+    // The user and group databases answer in storage of their own, shared by every thread.
+    static std::mutex databases;
+    const std::lock_guard<std::mutex> lock(databases);
     const passwd* user = ::getpwuid(status.st_uid);
     ownership.owner = user ? user->pw_name : std::to_string(status.st_uid);
     const group* owningGroup = ::getgrgid(status.st_gid);

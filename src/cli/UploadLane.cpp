@@ -1,0 +1,86 @@
+#include "UploadLane.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
+
+UploadLane::UploadLane(std::vector<Port> ports, const FormatMessage& message,
+                       std::chrono::seconds timeout, std::function<void()> reportsWaiting)
+    : m_reportsWaiting(std::move(reportsWaiting)) {
+    m_context.moveToThread(&m_thread);
+    m_thread.start();
+    // The uploads' timers and ports belong to the thread that creates them.
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, ports = std::move(ports), message, timeout] {
+            for (const Port& port : ports) {
+                const std::size_t at = m_uploads.size();
+                m_uploads.push_back(std::make_unique<PortUpload>(port.name, message, timeout,
+                                                                 [this, at] { Keep(at); }));
+                m_indices.push_back(port.index);
+                m_phases.emplace_back();
+            }
+            StartNext();
+        },
+        Qt::QueuedConnection);
+}
+
+UploadLane::~UploadLane() {
+    QMetaObject::invokeMethod(
+        &m_context, [this] { m_uploads.clear(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void UploadLane::Stop(const std::string& reason) {
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, reason] {
+            for (const auto& upload : m_uploads)
+                upload->Stop(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<UploadLane::Report> UploadLane::TakeReports() {
+    const std::lock_guard<std::mutex> lock(m_reportsMutex);
+    m_announced = false;
+    return std::exchange(m_reports, {});
+}
+
+// One open per turn: what arrived on the ports already open is handled before the next one.
+void UploadLane::StartNext() {
+    while (m_next < m_uploads.size()) {
+        PortUpload& upload = *m_uploads[m_next++];
+        if (upload.Status().Finished())
+            continue;
+        upload.Start();
+        break;
+    }
+    if (m_next < m_uploads.size())
+        QMetaObject::invokeMethod(
+            &m_context, [this] { StartNext(); }, Qt::QueuedConnection);
+}
+
+// Every report handed to another thread at once costs a wake-up there. A change of phase is
+// announced; the characters sent, which change a hundred times an upload, only wait to be taken.
+void UploadLane::Keep(std::size_t at) {
+    const PortStatus& status = m_uploads[at]->Status();
+    const std::size_t index = m_indices[at];
+    const bool newPhase = m_phases[at] != status.phase;
+    m_phases[at] = status.phase;
+    bool announce = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_reportsMutex);
+        const auto last = std::find_if(m_reports.rbegin(), m_reports.rend(),
+                                       [index](const Report& r) { return r.index == index; });
+        if (!newPhase && last != m_reports.rend())
+            last->status = status;
+        else
+            m_reports.push_back({index, status});
+        announce = newPhase && !std::exchange(m_announced, true);
+    }
+    if (announce)
+        m_reportsWaiting();
+}
