@@ -1,6 +1,7 @@
 #include "DialogItems.h"
 
 #include "AccessKeys.h"
+#include "AccessibleChoice.h"
 #include "DialogUnits.h"
 #include "PelorinIcon.h"
 #include "text/Latin1Text.h"
@@ -128,6 +129,7 @@ void PairLabels(const std::vector<std::pair<QLabel*, int>>& labels,
 
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
                                 std::size_t count, const DialogWidgetMaker& makeOwn) {
+    NameChoiceBoxesForAssistiveTools();
     client.setFont(DialogFont());
     const DialogUnits units(client.font());
     client.setFixedSize(units.ToPixelsX(width), units.ToPixelsY(height));

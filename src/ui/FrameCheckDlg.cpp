@@ -16,6 +16,7 @@
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -473,6 +474,13 @@ void CFrameCheckDlg::ShowSelection() {
 void CFrameCheckDlg::Say(const QString& text) {
     StatusLine()->setText(text);
     StatusLine()->setAccessibleDescription(text);
+    // Said as it changes: the ruler, which holds the focus while cells are selected, carries the
+    // line as its description, and where the platform reads alerts out the line is one.
+    m_ruler->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        QAccessibleEvent said(StatusLine(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&said);
+    }
 }
 
 bool CFrameCheckDlg::HasSelection(int wanted) {

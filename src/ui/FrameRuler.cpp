@@ -3,6 +3,8 @@
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +35,89 @@ QFont CellFont(const QFont& font, char byte) {
     return smaller;
 }
 
+// The ruler for assistive tools: a read-only text of one character a cell.
+class FrameRulerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit FrameRulerAccessible(FrameRuler* ruler)
+        : QAccessibleWidget(ruler, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return FromLatin1Text(FrameEscapeForm(Ruler()->Frame()));
+        return QAccessibleWidget::text(kind);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Ruler()->SelectionLength() > 0) {
+            *startOffset = Ruler()->SelectionFirst();
+            *endOffset = Ruler()->SelectionFirst() + Ruler()->SelectionLength();
+        }
+    }
+    int selectionCount() const override { return Ruler()->SelectionLength() > 0 ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int) override {}
+    void setSelection(int, int startOffset, int endOffset) override {
+        Ruler()->Select(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Ruler()->CurrentCell(); }
+    void setCursorPosition(int position) override { Ruler()->Select(position, 1); }
+    QString text(int startOffset, int endOffset) const override {
+        return AccessibleFrameText(Ruler()->Frame()).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Ruler()->Frame().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect cell = Ruler()->CellRect(offset);
+        return QRect(Ruler()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Ruler()->CellAt(Ruler()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Ruler()->Select(startIndex, endIndex - startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    FrameRuler* Ruler() const { return static_cast<FrameRuler*>(widget()); }
+};
+
+QAccessibleInterface* RulerFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("FrameRuler") && object->isWidgetType())
+        return new FrameRulerAccessible(static_cast<FrameRuler*>(object));
+    return nullptr;
+}
+
 } // namespace
+
+QString AccessibleFrameText(const std::string& bytes) {
+    QString text;
+    text.reserve(static_cast<int>(bytes.size()));
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += code < 0x20 ? QChar(0x2400 + code) : code == 0x7F ? QChar(0x2421) : QChar(code);
+    }
+    return text;
+}
 
 QString CellDescription(const std::string& bytes, int position) {
     if (position < 0 || position >= static_cast<int>(bytes.size()))
@@ -47,19 +131,37 @@ QString CellDescription(const std::string& bytes, int position) {
 }
 
 FrameRuler::FrameRuler(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(RulerFactory);
+        return true;
+    }();
+    (void)accessible;
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Frame ruler"));
 }
 
 void FrameRuler::SetFrame(const std::string& bytes) {
+    const QString oldText = AccessibleFrameText(m_bytes);
     m_bytes = bytes;
     const int count = static_cast<int>(m_bytes.size());
     if (std::max(m_anchor, m_cursor) >= count)
         m_anchor = m_cursor = 0;
+    QAccessibleTextUpdateEvent changed(this, 0, oldText, AccessibleFrameText(m_bytes));
+    QAccessible::updateAccessibility(&changed);
+    SelectionMoved();
+}
+
+void FrameRuler::SelectionMoved() {
     KeepCursorVisible();
     update();
     emit SelectionChanged();
+    if (!m_bytes.empty()) {
+        QAccessibleTextSelectionEvent selected(this, SelectionFirst(),
+                                               SelectionFirst() + SelectionLength());
+        selected.setCursorPosition(m_cursor);
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 void FrameRuler::SetSpans(std::vector<RulerSpan> spans) {
@@ -81,9 +183,7 @@ void FrameRuler::Select(int first, int length) {
         return;
     m_anchor = std::clamp(first, 0, count - 1);
     m_cursor = std::clamp(first + std::max(length, 1) - 1, 0, count - 1);
-    KeepCursorVisible();
-    update();
-    emit SelectionChanged();
+    SelectionMoved();
 }
 
 int FrameRuler::CellWidth() const {
@@ -125,9 +225,7 @@ void FrameRuler::MoveTo(int cell, bool extend) {
     m_cursor = std::clamp(cell, 0, count - 1);
     if (!extend)
         m_anchor = m_cursor;
-    KeepCursorVisible();
-    update();
-    emit SelectionChanged();
+    SelectionMoved();
 }
 
 void FrameRuler::KeepCursorVisible() {

@@ -18,7 +18,10 @@ struct RulerSpan {
 // A frame as a row of character cells: each cell shows its position and its character, each
 // span is coloured under its cells with its name, cells outside every span stay plain. One run of
 // cells is selected: by mouse drag, or by the arrow keys (Shift extends, Home and End jump). A
-// cell's codes and the spans it lies in show in its tool tip.
+// cell's codes and the spans it lies in show in its tool tip. Assistive tools read the frame as
+// text, one character a cell (a control character as its picture, such as U+240A for LF), the
+// selected cells as the text's selection and the current cell as its cursor; the description
+// says what the selection is.
 class FrameRuler : public QWidget {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ public:
 
     // Where a cell's character stands, as the ruler is scrolled now.
     QRect CellRect(int cell) const;
+    // The cell under a point of the ruler; -1 outside every cell.
+    int CellAt(QPoint point) const;
 
     QSize sizeHint() const override;
 
@@ -57,9 +62,10 @@ protected:
 private:
     int CellWidth() const;
     int VisibleCells() const;
-    int CellAt(QPoint point) const; // -1 outside every cell
     void MoveTo(int cell, bool extend);
     void KeepCursorVisible();
+    // Shows the moved selection and tells the dialog and assistive tools about it.
+    void SelectionMoved();
 
     std::string m_bytes;
     std::vector<RulerSpan> m_spans;
@@ -70,3 +76,7 @@ private:
 
 // One cell in words, for a tool tip or a status line: "Position 4: 'M', code 77 (hex 4D)".
 QString CellDescription(const std::string& bytes, int position);
+
+// The frame as assistive tools read it: one character a byte, a control character as its
+// picture (U+2400 to U+2421), so that a character's offset is its position.
+QString AccessibleFrameText(const std::string& bytes);

@@ -2,14 +2,23 @@
 // through Qt's accessibility interface.
 #include "support/MainWindowFixture.h"
 
+#include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "reading/ValueMeaning.h"
+#include "ui/FrameCheckDlg.h"
+#include "ui/FrameCheckLayout.h"
+#include "ui/FrameRuler.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/SendFormatDlg.h"
 #include "ui/SendFormatLayout.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +126,89 @@ TEST(SendFormatDlgAccessibility, EntryBarAndButtonsAreFoundByTheirNames) {
               dialog.Control(kStartButton));
     EXPECT_EQ(FindOne(&dialog, QAccessible::Button, QStringLiteral("Cancel")),
               dialog.Control(kCancelButton));
+}
+
+// Frame Check: every control a screen reader reaches goes by a name, none with an access-key
+// mark, the line-setting boxes by what they set rather than by their choice.
+TEST(FrameCheckDlgAccessibility, EveryControlIsNamedWithoutAccessKeyMarks) {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    CFrameCheckDlg dialog(format, nullptr);
+    dialog.show();
+    for (const DialogItem& item : kFrameCheckLayout) {
+        QWidget* control = dialog.Control(item.control);
+        if (!(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        // An editable box is found by its text field, where the user types.
+        auto* combo = qobject_cast<QComboBox*>(control);
+        QWidget* named = combo && combo->isEditable() ? combo->lineEdit() : control;
+        const QString name = QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name);
+        SCOPED_TRACE(item.control);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(name.contains(QLatin1Char('&'))) << name.toStdString();
+    }
+    const struct {
+        QAccessible::Role role;
+        const char* name;
+        QWidget* control;
+    } named[] = {
+        {QAccessible::ComboBox, "Baud rate", dialog.Control(kListenBaud)},
+        {QAccessible::ComboBox, "Data bits", dialog.Control(kListenDataBits)},
+        {QAccessible::ComboBox, "Parity", dialog.Control(kListenParity)},
+        {QAccessible::ComboBox, "Stop bits", dialog.Control(kListenStopBits)},
+        {QAccessible::List, "Problems:", dialog.ProblemList()},
+        {QAccessible::Table, "Groups", dialog.GroupTable()},
+        {QAccessible::EditableText, "Frame ruler", dialog.Ruler()},
+        {QAccessible::EditableText, "Frame", dialog.FrameEntry()},
+    };
+    for (const auto& n : named)
+        EXPECT_EQ(FindOne(&dialog, n.role, QString::fromLatin1(n.name)), n.control) << n.name;
+    // The boxes' choices are their values.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(kListenBaud))
+                  ->text(QAccessible::Value),
+              QStringLiteral("9600"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(kListenParity))
+                  ->text(QAccessible::Value),
+              QStringLiteral("None"));
+}
+
+// The ruler as a screen reader reads it: the frame as text a character a position, the selected
+// cells as its selection, the status line as its description. (The events that tell a screen
+// reader of each change reach no one on a headless platform, which has no accessibility bridge.)
+TEST(FrameCheckDlgAccessibility, TheRulerReadsAsTextWithTheSelectionAndSaysEachMove) {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    CFrameCheckDlg dialog(format, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    FrameRuler* ruler = dialog.Ruler();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(ruler);
+    QAccessibleTextInterface* text = node->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(node->state().readOnly);
+    // The example frame: LF, " 1G       5.025lb ", CR.
+    EXPECT_EQ(text->characterCount(), 20);
+    EXPECT_EQ(text->text(0, 20), QStringLiteral("\u240A 1G       5.025lb \u240D"));
+    EXPECT_EQ(node->text(QAccessible::Value), QStringLiteral("<LF> 1G       5.025lb <CR>"));
+
+    ruler->setFocus(Qt::TabFocusReason);
+    ruler->Select(6, 1);
+    QTest::keyClick(ruler, Qt::Key_Right, Qt::ShiftModifier);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(end, 8);
+    EXPECT_EQ(text->cursorPosition(), 7);
+    // The status line's sentence is the ruler's description.
+    EXPECT_EQ(dialog.StatusLine()->text(),
+              QStringLiteral("Selected: positions 6 to 7 (2 characters)"));
+    EXPECT_EQ(node->text(QAccessible::Description), dialog.StatusLine()->text());
+
+    // A screen reader's own selection selects the cells.
+    text->setSelection(0, 12, 15);
+    EXPECT_EQ(ruler->SelectionFirst(), 12);
+    EXPECT_EQ(ruler->SelectionLength(), 3);
+    EXPECT_EQ(text->offsetAtPoint(ruler->mapToGlobal(ruler->CellRect(4).center())), 4);
 }
 
 } // namespace
