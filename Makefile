@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE ?= cmake
 GENERATOR ?= Ninja
 
-.PHONY: run test bench fuzz deps package core-check windows-check
+.PHONY: run test bench fuzz deps package core-check windows windows-check
 
 deps:
 	scripts/install-deps.sh base
@@ -57,14 +57,28 @@ core-check:
 	$(CMAKE) --build $(BUILD)/core
 	cd $(BUILD)/core && ctest --output-on-failure --timeout 300 -j 4
 
-# The same core cross-built for 64-bit Windows with MinGW-w64 and its tests run under Wine, in a
-# Wine prefix of the build's own. Not part of `make test`: it installs the cross compiler and Wine.
+# The whole program for 64-bit Windows: Qt's base module cross-built with MinGW-w64 from Debian's
+# source package, once (scripts/build-qt-windows.sh keeps it in ~/.cache/pelorin), then
+# pelorin.exe, pelorin-cli.exe and their tests against it, and the installer
+# $(WINDOWS_BUILD)/pelorin-<version>-setup-x64.exe. Not part of `make test`: it builds Qt.
 WINDOWS_BUILD = $(BUILD)/windows
+windows:
+	scripts/install-deps.sh windows
+	qt=$$(scripts/build-qt-windows.sh | tail -n 1) && \
+	$(CMAKE) -S . -B $(WINDOWS_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64.cmake -DPELORIN_QT_WINDOWS=$$qt $(WINDOWS_FLAGS)
+	$(CMAKE) --build $(WINDOWS_BUILD)
+
+# `make windows`, then every test of the Windows build under Wine, in a Wine prefix of the
+# build's own: the core's, the window's and dialogs', the serial layer's on COM ports that are
+# pseudo-terminals, and the programs end to end against the Linux builds of the virtual display
+# and pelorin-cli ($(WINDOWS_HOST_BUILD)).
+WINDOWS_HOST_BUILD = $(BUILD)/windows-host
 windows-check: export WINEPREFIX = $(abspath $(WINDOWS_BUILD))/wine-prefix
 windows-check: export WINEDEBUG = -all
 windows-check:
 	scripts/install-deps.sh windows
-	$(CMAKE) -S . -B $(WINDOWS_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_CORE_ONLY=ON \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64.cmake
-	$(CMAKE) --build $(WINDOWS_BUILD)
+	$(CMAKE) -S . -B $(WINDOWS_HOST_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF
+	$(CMAKE) --build $(WINDOWS_HOST_BUILD) --target mv481-virtual-display pelorin-cli
+	$(MAKE) windows WINDOWS_FLAGS=-DPELORIN_HOST_BIN=$(abspath $(WINDOWS_HOST_BUILD))/bin
 	scripts/run-under-wine.sh $(WINDOWS_BUILD) ctest --output-on-failure --timeout 300 -j 8

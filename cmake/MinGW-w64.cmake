@@ -14,8 +14,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The compiler's own libraries linked in, so that a program needs no DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The whole program builds against the Qt for Windows that scripts/build-qt-windows.sh makes,
+# named by PELORIN_QT_WINDOWS; its DLLs link the compiler's runtime DLLs, so the program and its
+# tests link them too, never a copy of their own. Qt's build tools (moc, rcc, uic) are Debian's.
+# The core alone links the compiler's libraries in, so that a program needs no DLL beside it.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PELORIN_QT_WINDOWS)
+if(PELORIN_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${PELORIN_QT_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${PELORIN_QT_WINDOWS})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+else()
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # Debian's wine64 package keeps its loader out of PATH, and comes without Wine's preloader, which
 # would hold the fixed addresses that Windows programs expect free. With address randomization the

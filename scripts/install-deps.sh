@@ -17,8 +17,11 @@ case "${1:-base}" in
   package) packages+=(dpkg-dev file lintian appstream appstream-compose desktop-file-utils
                       shared-mime-info python3-debian) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
-  # The core cross-built with MinGW-w64 and its tests run under Wine; no Qt for Windows needed.
-  windows) packages=(make cmake ninja-build googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64) ;;
+  # The program cross-built with MinGW-w64 against Qt built here from Debian's source package
+  # (unpacked with dpkg-source), the installer made with NSIS, and the tests run under Wine on
+  # pseudo-terminal pairs (socat), the window's under Xvfb driven by xdotool.
+  windows) packages+=(dpkg-dev xz-utils mingw-w64 g++-mingw-w64-x86-64-posix wine64 nsis socat
+                      xvfb xauth xdotool imagemagick) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
 

@@ -1,5 +1,7 @@
 #include "InterruptSignal.h"
 
+#include <QSocketNotifier>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -23,15 +25,21 @@ extern "C" void OnInterrupt(int) {
 
 } // namespace
 
+struct InterruptSignal::Watch {
+    int pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
 InterruptSignal::InterruptSignal(std::function<void()> interrupted)
-    : m_interrupted(std::move(interrupted)) {
-    if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    : m_watch(std::make_unique<Watch>()), m_interrupted(std::move(interrupted)) {
+    int* pipe = m_watch->pipe;
+    if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error(std::string("cannot watch for Ctrl+C: ") + std::strerror(errno));
-    writeEnd = m_pipe[1];
-    m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+    writeEnd = pipe[1];
+    m_watch->notifier = std::make_unique<QSocketNotifier>(pipe[0], QSocketNotifier::Read);
+    QObject::connect(m_watch->notifier.get(), &QSocketNotifier::activated, [this, pipe] {
         char bytes[16];
-        while (::read(m_pipe[0], bytes, sizeof bytes) > 0) {
+        while (::read(pipe[0], bytes, sizeof bytes) > 0) {
         }
         m_interrupted();
     });
@@ -45,7 +53,7 @@ InterruptSignal::InterruptSignal(std::function<void()> interrupted)
 InterruptSignal::~InterruptSignal() {
     std::signal(SIGINT, SIG_DFL);
     writeEnd = -1;
-    m_notifier.reset();
-    ::close(m_pipe[0]);
-    ::close(m_pipe[1]);
+    m_watch->notifier.reset();
+    ::close(m_watch->pipe[0]);
+    ::close(m_watch->pipe[1]);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QSocketNotifier>
-
 #include <functional>
 #include <memory>
 
-// Ctrl+C (SIGINT) delivered as a call on the event loop's thread, where the ports can be closed
-// safely; the signal handler itself only writes one byte to a pipe. One at a time per program.
+// Ctrl+C delivered as a call on the event loop's thread, where the ports can be closed safely.
+// On POSIX systems the SIGINT handler only writes one byte to a pipe; on Windows the console's
+// control handler, which runs on a thread of its own, posts the call. One at a time per program.
 class InterruptSignal {
 public:
     explicit InterruptSignal(std::function<void()> interrupted);
@@ -15,7 +14,7 @@ public:
     InterruptSignal& operator=(const InterruptSignal&) = delete;
 
 private:
-    int m_pipe[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct Watch; // the system's means of hearing it
+    std::unique_ptr<Watch> m_watch;
     std::function<void()> m_interrupted;
 };

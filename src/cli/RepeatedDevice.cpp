@@ -18,10 +18,20 @@ std::string DeviceOf(const std::string& port) {
     } catch (const std::exception&) {
         return port; // a number no port has: its upload reports it
     }
+#if defined(_WIN32)
+    // COM ports are named without regard to case, and \\.\COM3 is COM3.
+    if (device.rfind("\\\\.\\", 0) == 0)
+        device.erase(0, 4);
+    for (char& c : device)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return device;
+#else
     char resolved[PATH_MAX];
     if (::realpath(device.c_str(), resolved))
         return resolved;
     return device;
+#endif
 }
 
 } // namespace

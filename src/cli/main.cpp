@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ErrorConsole.h"
 #include "FormatShow.h"
 #include "FormatSource.h"
 #include "FrameSource.h"
@@ -27,13 +28,10 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr std::size_t kDefaultColumns = 80;
 
 void WriteError(const std::string& text) {
     std::fputs(text.c_str(), stderr);
@@ -43,21 +41,6 @@ void WriteError(const std::string& text) {
 int Fail(const std::string& problem) {
     WriteError(std::string(kProgramName) + ": " + problem + "\n");
     return kUsageError;
-}
-
-std::size_t TerminalColumns() {
-    winsize size{};
-    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-    return kDefaultColumns;
-}
-
-// 0 when not known.
-std::size_t TerminalRows() {
-    winsize size{};
-    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
-        return size.ws_row;
-    return 0;
 }
 
 // A file that is not shaped like a format is worth a word; only send refuses it.
@@ -92,10 +75,10 @@ int Send(const CliRequest& request) {
     if (const std::string problems = ProblemSummary(FormatProblems(format.fields));
         !problems.empty())
         WriteError(std::string(kProgramName) + ": warning: " + problems + "\n");
-    const ProgressStyle style = request.quiet             ? ProgressStyle::Quiet
-                                : ::isatty(STDERR_FILENO) ? ProgressStyle::Redrawn
-                                                          : ProgressStyle::Appended;
-    ProgressBoard board(request.ports, style, TerminalColumns(), TerminalRows);
+    const ProgressStyle style = request.quiet       ? ProgressStyle::Quiet
+                                : ErrorIsTerminal() ? ProgressStyle::Redrawn
+                                                    : ProgressStyle::Appended;
+    ProgressBoard board(request.ports, style, ErrorTerminalColumns(), ErrorTerminalRows);
     UploadRunner runner(request.ports, EncodeFormat(format.fields),
                         std::chrono::seconds(request.timeoutSeconds), board, WriteError);
     const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
@@ -165,8 +148,10 @@ int Listen(const CliRequest& request) {
         },
         WriteError);
     const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
+#if defined(SIGPIPE)
     // A reader that closes the pipe (`| head -1`) ends the listening through the write's EPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     return runner.Run();
 }
 

@@ -62,6 +62,15 @@ std::string PortDeviceForNumber(int number, PortSystem system) {
     return "/dev/ttyS" + std::to_string(number - 1);
 }
 
+std::string PortEntryDevice(const std::string& portEntry) {
+    const PortChoice choice = ChoosePort(portEntry);
+    if (choice.byNumber)
+        return PortDeviceForNumber(choice.number);
+    if (choice.name.empty())
+        throw SerialError("No port name was given.");
+    return choice.name;
+}
+
 std::string PortDevicePath(const std::string& name, PortSystem system) {
     if (system == PortSystem::Windows || name.empty() || name.front() == '/')
         return name;

@@ -37,6 +37,11 @@ struct PortChoice {
 // opened by name.
 PortChoice ChoosePort(const std::string& portName);
 
+// The device a text of the port entry stands for ("COM3" is port 3's device, "ttyUSB0" is
+// itself), as the Send Format dialog reads it. Throws SerialError for an empty name or a number
+// below 1.
+std::string PortEntryDevice(const std::string& portEntry);
+
 // The device of the nth serial port (n from 1): "COMn" on Windows, "/dev/ttyS<n-1>" on Linux,
 // where COM1 is ttyS0. Throws SerialError for a number below 1.
 std::string PortDeviceForNumber(int number, PortSystem system = kThisPortSystem);

@@ -7,6 +7,7 @@
 #include "FramePointing.h"
 #include "FrameRuler.h"
 #include "PortEntry.h"
+#include "SystemReason.h"
 #include "capture/CaptureMarkers.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
@@ -352,9 +353,10 @@ void CFrameCheckDlg::OpenCapture() {
     m_memory.captureFolder = QFileInfo(path).absolutePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, ApplicationName(),
-                             QStringLiteral("Cannot open the capture \"%1\".\n%2.")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        QMessageBox::warning(
+            this, ApplicationName(),
+            QStringLiteral("Cannot open the capture \"%1\".\n%2.")
+                .arg(QDir::toNativeSeparators(path), SystemReason(file.errorString())));
         return;
     }
     const QByteArray bytes = file.read(kCaptureLimit);

@@ -3,6 +3,7 @@
 
 #include "ApplicationName.h"
 #include "StatusTexts.h"
+#include "SystemReason.h"
 #include "files/FormatFile.h"
 #include "files/NotAFile.h"
 #include "format/FormatLikeness.h"
@@ -42,7 +43,8 @@ void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
         error.category() == NotAFileCategory()
             ? QStringLiteral("%1 is %2, not a file.").arg(shown, FromLatin1Text(error.message()))
             : QStringLiteral("%1 \"%2\".\n%3.")
-                  .arg(FromLatin1Text(what), shown, QString::fromLocal8Bit(error.message()));
+                  .arg(FromLatin1Text(what), shown,
+                       SystemReason(QString::fromLocal8Bit(error.message())));
     QMessageBox::warning(owner, ApplicationName(), text);
 }
 

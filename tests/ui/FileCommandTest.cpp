@@ -239,7 +239,7 @@ TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
         {"over-long", overLong},
         {"8-bit bytes", "\x80,\xFF,\xE9t\xE9,1\r\r\n"},
         {"lone CR and LF alone", "1,2\r3,0,4\n"},
-        {"NUL", std::string("1,2,3\0,4,5", 10)},
+        {"a NUL", std::string("1,2,3\0,4,5", 10)},
         {"over 255 characters", std::string(300, 'x') + ",1,2\r\n"},
         {"short", "5"},
     };
@@ -434,6 +434,7 @@ TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
     EXPECT_FALSE(QFile::exists(Path("missing.mv4")));
 }
 
+#if !defined(_WIN32) // fifos and /dev/null; Windows' devices and pipes: format/WindowsFileTest
 TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     const QString pipe = Path("pipe.mv4");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
@@ -467,6 +468,7 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("pipe.mv4")});
 }
+#endif
 
 // Values that would be lost.
 

@@ -13,6 +13,7 @@
 #include "ui/FrameCheckLayout.h"
 #include "ui/FrameRuler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -425,8 +426,9 @@ TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
     QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
                       Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("Cannot open the capture \"/nonexistent/capture\".")))
+    EXPECT_TRUE(shown.startsWith(
+        QStringLiteral("Cannot open the capture \"%1\".")
+            .arg(QDir::toNativeSeparators(QStringLiteral("/nonexistent/capture")))))
         << shown.toStdString();
     EXPECT_EQ(dialog->FrameEntry()->text(), QStringLiteral("<LF> 1G       5.025lb <CR>"));
 }

@@ -8,20 +8,6 @@
 
 #include <utility>
 
-namespace {
-
-// The device a text of the port entry stands for, as the Send Format dialog reads it.
-std::string EntryDevice(const std::string& portEntry) {
-    const PortChoice choice = ChoosePort(portEntry);
-    if (choice.byNumber)
-        return PortDeviceForNumber(choice.number);
-    if (choice.name.empty())
-        throw SerialError("No port name was given.");
-    return choice.name;
-}
-
-} // namespace
-
 ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent,
                              LineErrorCounter countErrors)
     : QObject(parent), m_handlers(std::move(handlers)), m_countErrors(std::move(countErrors)),
@@ -40,7 +26,7 @@ ListeningPort::~ListeningPort() {
 void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_port.isOpen())
         throw SerialError(m_device + " is already open.");
-    m_device = EntryDevice(portEntry);
+    m_device = PortEntryDevice(portEntry);
     m_port.setPortName(FromLatin1Text(m_device));
     SetPortLine(m_port, settings);
     if (!m_port.open(QIODevice::ReadOnly))

@@ -1,34 +1,19 @@
 #pragma once
 
+#if defined(_WIN32)
+// Windows has a listening port of its own, on the Win32 communications API.
+#include "transfer/serial/WinListeningPort.h"
+#else
+
 #include "transfer/LineSettings.h"
 #include "transfer/serial/LineErrorCounts.h"
+#include "transfer/serial/ListeningHandlers.h"
 
 #include <QObject>
 #include <QSerialPort>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-
-// Errors the driver counted among the characters received since the last report.
-struct ReceiveErrors {
-    bool framing = false;
-    bool parity = false;
-};
-
-// What a listening port tells its owner, on the thread that owns the port. A handler may close
-// the port, but must not destroy it.
-struct ListeningHandlers {
-    using Time = std::chrono::steady_clock::time_point;
-
-    // Bytes as they came, with the time they were read.
-    std::function<void(std::string_view bytes, Time arrived)> received;
-    std::function<void(ReceiveErrors errors, Time noticed)> receiveErrors;
-    // The device went away (hung up, unplugged); the port is closed already.
-    std::function<void(const std::string& message)> lost;
-};
 
 // A serial port opened to hear an instrument: it only reads. It is a port of its own, never the
 // one uploads go through. On the first sign of a lost device it closes, so that a hung-up tty,
@@ -58,3 +43,5 @@ private:
     std::string m_device;
     std::optional<LineErrorCounts> m_errorCounts; // as last read; none where the driver counts none
 };
+
+#endif

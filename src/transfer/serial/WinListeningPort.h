@@ -1,0 +1,38 @@
+#pragma once
+
+#include "transfer/LineSettings.h"
+#include "transfer/serial/CommHandle.h"
+#include "transfer/serial/CommReader.h"
+#include "transfer/serial/ListeningHandlers.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+// A serial port opened to hear an instrument, on the Win32 communications API: it only reads, on
+// a CommReader's thread. It is a port of its own, never the one uploads go through. Framing and
+// parity errors come from the driver's error flags (ClearCommError) after each chunk. On a lost
+// device it closes.
+class ListeningPort final : public QObject {
+public:
+    explicit ListeningPort(ListeningHandlers handlers, QObject* parent = nullptr);
+    ~ListeningPort() override;
+
+    // Opens the port a text of the port entry stands for ("COM3", "COM12") at the settings.
+    // Throws SerialError with a description for the user when it cannot.
+    void Open(const std::string& portEntry, const LineSettings& settings);
+    void Close();
+    bool IsOpen() const { return m_handle != nullptr; }
+    // The device last opened, as the program names it ("COM3").
+    const std::string& Device() const { return m_device; }
+
+private:
+    void OnReceived(const std::string& bytes);
+    void OnReadFailed();
+
+    ListeningHandlers m_handlers;
+    std::string m_device;
+    std::unique_ptr<CommHandle> m_handle;
+    std::unique_ptr<CommReader> m_reader;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "transfer/LineSettings.h"
+#include "transfer/SerialControl.h"
+#include "transfer/serial/CommHandle.h"
+#include "transfer/serial/CommReader.h"
+#include "transfer/serial/SerialEventQueue.h"
+#include "transfer/serial/TransmitQueue.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+// SerialControl on the Win32 communications API, with the events, thresholds and transmit model
+// of the control on Linux. Input comes from a CommReader on its own thread and is kept here until
+// read; events come on the thread that owns the object, one at a time (SerialEventQueue). Writes
+// are overlapped and go to the driver at once. A lost device closes the port.
+class WinSerialControl final : public QObject, public SerialControl {
+public:
+    explicit WinSerialControl(QObject* parent = nullptr);
+    ~WinSerialControl() override;
+
+    void setPortNumber(std::int16_t number) override;
+    void SetPortName(const std::string& name) override;
+    void setLineSettings(const std::string& settings) override;
+    void setSendThreshold(std::int16_t characters) override;
+    void setReceiveThreshold(std::int16_t characters) override;
+    void setOpen(bool open) override;
+    bool isOpen() const override;
+    void writeText(const std::string& text) override;
+    std::string readText() override;
+    std::int16_t eventCode() const override;
+    void SetEventHandler(EventHandler handler) override;
+
+private:
+    using Noticed = SerialEventQueue::Noticed;
+
+    // The steady clock and what the driver reports still queued for output.
+    class PortLine final : public TransmitLine {
+    public:
+        explicit PortLine(const WinSerialControl& control) : m_control(control) {}
+        Clock::time_point Now() const override { return Clock::now(); }
+        std::size_t DriverQueue() const override;
+
+    private:
+        const WinSerialControl& m_control;
+    };
+
+    // One overlapped write, kept until the driver has finished with its text.
+    struct PendingWrite;
+
+    void Open();
+    void Close();
+    void RequireOpen(const char* action) const;
+    void ReapWrites();
+
+    void OnReceived(std::string bytes);
+    void OnReadFailed();
+    void WatchTransmit(Noticed noticed);
+    void WatchReceive(Noticed noticed);
+    bool StillHolds(std::int16_t code) const;
+    void RunHandler(std::int16_t code);
+
+    std::string m_device;
+    LineSettings m_lineSettings;
+    int m_sendThreshold = 0;
+    int m_receiveThreshold = 0;
+    std::string m_lostReason; // set when the device went away while open
+    EventHandler m_handler;
+    std::int16_t m_eventCode = 0;
+
+    std::unique_ptr<CommHandle> m_handle;
+    std::unique_ptr<CommReader> m_reader;
+    std::list<std::unique_ptr<PendingWrite>> m_writes;
+    std::string m_received; // what came and has not been read
+    PortLine m_line;
+    TransmitQueue m_transmitQueue;
+    QTimer m_sendTimer;
+    SerialEventQueue m_events;
+};
