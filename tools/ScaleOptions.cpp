@@ -23,6 +23,10 @@ const char* const kScaleHelp =
     "  --noise              send a few bytes of line noise between frames\n"
     "  --garble             send what a reader at the baud rate receives from an instrument\n"
     "                       sending at twice that rate\n"
+    "  --session            play a technician's minute over and over, to learn a format\n"
+    "                       from: empty, a load on in motion, settled, Tare, the load off\n"
+    "                       (negative net), units switched to lb and back, one overload;\n"
+    "                       --mode, --unit and --status are the session's own then\n"
     "  --version            show the program's version\n"
     "  --help               show this text\n";
 
@@ -56,6 +60,8 @@ ParsedScaleOptions ParseScaleOptions(const std::vector<std::string>& arguments) 
             o.noise = true;
         } else if (a == "--garble") {
             o.garble = true;
+        } else if (a == "--session") {
+            o.session = true;
         } else if (a == "--rate") {
             if (!hasValue || !ParseNumberArgument(value, 1000, o.rate) || o.rate < 1)
                 return refuse("--rate needs a number of frames a second from 1 to 1000");

@@ -11,9 +11,10 @@ struct ScaleOptions {
     long baud = 9600; // the wire time of each character: 10 bits at this rate
     char mode = 'G';  // 'G', 'N' or 'T'
     std::string unit = "kg";
-    char status = ' ';   // 'O', 'Z' or ' '
-    bool noise = false;  // a few bytes of line noise between frames
-    bool garble = false; // what a reader at `baud` gets from an instrument at twice that rate
+    char status = ' ';    // 'O', 'Z' or ' '
+    bool noise = false;   // a few bytes of line noise between frames
+    bool garble = false;  // what a reader at `baud` gets from an instrument at twice that rate
+    bool session = false; // a technician's minute (ScaleSession) instead of the weight walk
 };
 
 // The command line of pelorin-virtual-scale.

@@ -32,9 +32,14 @@ void VirtualScale::Stop() {
 }
 
 std::string VirtualScale::NextFrameBytes() {
-    const WeightWalk::Step step = m_walk.Next();
-    std::string bytes = BuildScaleFrame(
-        {step.weight, m_options.status, m_options.mode, step.motion, m_options.unit});
+    std::string bytes;
+    if (m_options.session) {
+        bytes = BuildScaleFrame(m_session.Next());
+    } else {
+        const WeightWalk::Step step = m_walk.Next();
+        bytes = BuildScaleFrame(
+            {step.weight, m_options.status, m_options.mode, step.motion, m_options.unit});
+    }
     if (m_options.garble)
         bytes = ReadAtWrongBaud(bytes, kGarbleSpeed);
     if (m_options.noise) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScaleOptions.h"
+#include "ScaleSession.h"
 #include "SignalStop.h"
 #include "StopPipe.h"
 #include "WeightWalk.h"
@@ -51,6 +52,7 @@ private:
     ScaleListener& m_listener;
     StopPipe m_stop;
     WeightWalk m_walk;
+    ScaleSession m_session;
     std::mt19937 m_noise{3};
     std::chrono::nanoseconds m_characterTime;
     std::chrono::nanoseconds m_framePeriod;

@@ -8,14 +8,14 @@ _pelorin_cli() {
     local command= i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        send | ports | show | check | listen)
+        send | ports | show | check | listen | learn)
             command=${words[i]}
             break
             ;;
         esac
     done
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'send ports show check listen --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'send ports show check listen learn --help --version' -- "$cur"))
         return
     fi
 
@@ -28,8 +28,12 @@ _pelorin_cli() {
         __ltrim_colon_completions "$cur"
         return
         ;;
-    --frame-file)
+    --frame-file | --capture-file)
         _filedir
+        return
+        ;;
+    --from | -o | --output)
+        _filedir mv4
         return
         ;;
     -t | --timeout | -l | --line | -n | --frames | -s | --seconds | --frame)
@@ -45,6 +49,7 @@ _pelorin_cli() {
     show) options='--default --json --help' ;;
     check) options='--default --frame --frame-file --json --help' ;;
     listen) options='--port --line --default --frames --seconds --json --help' ;;
+    learn) options='--port --line --seconds --capture-file --default --from --output --json --force --help' ;;
     esac
     if [[ $cur == -* || $command == ports ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -31,15 +31,19 @@ const char* const kProgramHelp =
     "  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]\n"
     "         [--seconds S] [--json]\n"
     "                  print the frames a weighing instrument sends, as they come\n"
+    "  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)\n"
+    "        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]\n"
+    "                  learn a format from the frames an instrument sends\n"
     "\n"
     "Options:\n"
     "  -h, --help      show this text; COMMAND --help shows the command's options\n"
     "  -v, --version   show the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 an upload failed, check found problems, listen heard no frame\n"
-    "or the output could not be written (for check: 2), 2 bad usage or an unreadable file,\n"
-    "130 interrupted (not listen: Ctrl+C ends it, with 0 when a frame came, 1 when none\n"
-    "did).\n";
+    "Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard\n"
+    "no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable\n"
+    "file (learn: or an output file it may not write),\n"
+    "130 interrupted (not listen and learn: Ctrl+C ends them, with 0 when a frame came, 1\n"
+    "when none did).\n";
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};
@@ -234,17 +238,50 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
     return ReadFormatChoice(parser, builtIn, request.format);
 }
 
+QCommandLineOption InstrumentPortOption() {
+    return {{"p", "port"},
+            "The instrument's port: COM1 to COM10, a device name such as ttyUSB0, or a path.",
+            "PORT"};
+}
+
+QCommandLineOption LineOption() {
+    return {{"l", "line"},
+            QStringLiteral("The instrument's line settings: %1; default %2.")
+                .arg(FromLatin1Text(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
+            "BAUD,PARITY,DATA,STOP"};
+}
+
+// --line, checked; the default when not given.
+std::string ReadLine(const QCommandLineParser& parser, const QCommandLineOption& line,
+                     CliRequest& request) {
+    request.line = parser.isSet(line) ? ToLatin1Text(parser.value(line)) : kDefaultListenLine;
+    try {
+        ParseListenLineSettings(request.line);
+    } catch (const SerialError& refused) {
+        return refused.Description();
+    }
+    return {};
+}
+
+// --seconds, checked.
+std::string ReadSeconds(const QCommandLineParser& parser, const QCommandLineOption& seconds,
+                        CliRequest& request) {
+    if (!parser.isSet(seconds))
+        return {};
+    bool number = false;
+    const double time = parser.value(seconds).toDouble(&number);
+    if (!number || !(time > 0) || time > kLongestListenSeconds)
+        return "--seconds needs a number of seconds above 0 and up to " +
+               std::to_string(static_cast<long>(kLongestListenSeconds)) + ", not \"" +
+               ToLatin1Text(parser.value(seconds)) + "\"";
+    request.seconds = time;
+    return {};
+}
+
 std::string ParseListen(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
-    const QCommandLineOption port({"p", "port"},
-                                  "The instrument's port: COM1 to COM10, a device name such as "
-                                  "ttyUSB0, or a path.",
-                                  "PORT");
-    const QCommandLineOption line(
-        {"l", "line"},
-        QStringLiteral("The instrument's line settings: %1; default %2.")
-            .arg(FromLatin1Text(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
-        "BAUD,PARITY,DATA,STOP");
+    const QCommandLineOption port = InstrumentPortOption();
+    const QCommandLineOption line = LineOption();
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption frames({"n", "frames"}, "End after N frames.", "N");
     const QCommandLineOption seconds({"s", "seconds"}, "End after S seconds.", "S");
@@ -269,12 +306,8 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
     if (ports.size() != 1)
         return "listen needs exactly one --port, the instrument's";
     request.ports.push_back(ToLatin1Text(ports.front()));
-    request.line = parser.isSet(line) ? ToLatin1Text(parser.value(line)) : kDefaultListenLine;
-    try {
-        ParseListenLineSettings(request.line);
-    } catch (const SerialError& refused) {
-        return refused.Description();
-    }
+    if (std::string error = ReadLine(parser, line, request); !error.empty())
+        return error;
     if (parser.isSet(frames)) {
         bool number = false;
         const long count = parser.value(frames).toLong(&number);
@@ -283,18 +316,76 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
                    ToLatin1Text(parser.value(frames)) + "\"";
         request.frames = count;
     }
-    if (parser.isSet(seconds)) {
-        bool number = false;
-        const double time = parser.value(seconds).toDouble(&number);
-        if (!number || !(time > 0) || time > kLongestListenSeconds)
-            return "--seconds needs a number of seconds above 0 and up to " +
-                   std::to_string(static_cast<long>(kLongestListenSeconds)) + ", not \"" +
-                   ToLatin1Text(parser.value(seconds)) + "\"";
-        request.seconds = time;
-    }
+    if (std::string error = ReadSeconds(parser, seconds, request); !error.empty())
+        return error;
     request.json = parser.isSet(json);
     request.formatGiven = parser.isSet(builtIn) || !parser.positionalArguments().isEmpty();
     return request.formatGiven ? ReadFormatChoice(parser, builtIn, request.format) : std::string();
+}
+
+std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption port = InstrumentPortOption();
+    const QCommandLineOption line = LineOption();
+    const QCommandLineOption seconds(
+        {"s", "seconds"}, "Listen for S seconds (default 60); Ctrl+C ends it early.", "S");
+    const QCommandLineOption capture(
+        "capture-file", "Learn from a file of the bytes an instrument sent (up to 1 MiB).", "FILE");
+    const QCommandLineOption builtIn(
+        "default", "Start from the built-in default format (the start when --from is not given).");
+    const QCommandLineOption from("from", "Start from this format file.", "FILE.mv4");
+    const QCommandLineOption output({"o", "output"}, "Write the learned format to this file.",
+                                    "OUT.mv4");
+    const QCommandLineOption json(
+        "json", "Write the proposal as one JSON object: each value with its evidence and "
+                "confidence, then the values not learned.");
+    const QCommandLineOption force("force", "Overwrite the output file when it exists.");
+    parser.addOptions({port, line, seconds, capture, builtIn, from, output, json, force});
+    std::string error;
+    if (!ParseCommand(parser, arguments,
+                      "learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file "
+                      "FILE)\n                         [--default | --from FILE.mv4] [-o OUT.mv4] "
+                      "[--json] [--force]",
+                      "Learns a format from the frames an instrument sends while you work the "
+                      "scale: empty it, put a\nload on and let it settle, press Tare, take the "
+                      "load off, switch units. Prints each value\nlearned with its evidence, and "
+                      "what to do for each value it could not learn (those keep\nthe base's). "
+                      "Exit status 0 when a format was learned, 1 when no frames were found.",
+                      request, error))
+        return error;
+    request.action = CliAction::Learn;
+    if (!parser.positionalArguments().isEmpty())
+        return "learn takes no file of its own: --capture-file FILE to learn from a capture, "
+               "--from FILE.mv4 to start from a format";
+    const QStringList ports = parser.values(port);
+    const bool fromCapture = parser.isSet(capture);
+    if (fromCapture == !ports.isEmpty())
+        return "learn needs one source: --port PORT or --capture-file FILE";
+    if (ports.size() > 1 || parser.values(capture).size() > 1)
+        return "learn listens to one instrument: give --port or --capture-file once";
+    if (fromCapture) {
+        if (parser.isSet(line) || parser.isSet(seconds))
+            return "--line and --seconds are for a port, not for a capture file";
+        request.frame.source = FrameChoice::Source::File;
+        request.frame.path = QFile::encodeName(parser.value(capture)).toStdString();
+    } else {
+        request.ports.push_back(ToLatin1Text(ports.front()));
+        if (std::string refused = ReadLine(parser, line, request); !refused.empty())
+            return refused;
+        request.seconds = 60;
+        if (std::string refused = ReadSeconds(parser, seconds, request); !refused.empty())
+            return refused;
+    }
+    if (parser.isSet(builtIn) && parser.isSet(from))
+        return "give either --default or --from FILE.mv4, not both";
+    request.format.builtIn = !parser.isSet(from);
+    if (parser.isSet(from))
+        request.format.path = QFile::encodeName(parser.value(from)).toStdString();
+    if (parser.isSet(output))
+        request.output = QFile::encodeName(parser.value(output)).toStdString();
+    request.json = parser.isSet(json);
+    request.force = parser.isSet(force);
+    return {};
 }
 
 } // namespace
@@ -326,7 +417,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return parsed;
     }
     if (rest.isEmpty()) {
-        parsed.error = "a command is needed: send, ports, show, check or listen";
+        parsed.error = "a command is needed: send, ports, show, check, listen or learn";
         return parsed;
     }
     const QString command = rest.front();
@@ -341,8 +432,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.error = ParseCheck(rest, request);
     else if (command == QLatin1String("listen"))
         parsed.error = ParseListen(rest, request);
+    else if (command == QLatin1String("learn"))
+        parsed.error = ParseLearn(rest, request);
     else
         parsed.error = "unknown command \"" + ToLatin1Text(command) +
-                       "\"; the commands are send, ports, show, check and listen";
+                       "\"; the commands are send, ports, show, check, listen and learn";
     return parsed;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class CliAction { Send, Ports, Show, Check, Listen, ShowHelp, ShowVersion };
+enum class CliAction { Send, Ports, Show, Check, Listen, Learn, ShowHelp, ShowVersion };
 
 // Where the format comes from: a format file, or the built-in default.
 struct FormatChoice {
@@ -26,17 +26,19 @@ struct FrameChoice {
 // What the command line asks for. Texts are 8-bit, as the ports and files take them.
 struct CliRequest {
     CliAction action = CliAction::ShowHelp;
-    std::vector<std::string> ports; // send: every --port, in order; listen: the one
-    FormatChoice format;            // send, show, check, listen (when formatGiven)
+    std::vector<std::string> ports; // send: every --port, in order; listen, learn: the one
+    FormatChoice format;            // send, show, check, listen (when formatGiven); learn: base
     bool formatGiven = true;        // listen: without a format the default's markers are used
-    FrameChoice frame;              // check
+    FrameChoice frame;              // check; learn: the capture file, when not a port
     int timeoutSeconds = 30;        // send
     bool quiet = false;             // send
-    bool force = false;             // send: a file not shaped like a format is sent all the same
-    bool json = false;              // ports, show, check, listen
-    std::string line;               // listen: the line settings, "9600,n,8,1"
+    bool force = false;             // send: a file not shaped like a format is sent all the same;
+                                    // learn: the output file is overwritten
+    bool json = false;              // ports, show, check, listen, learn
+    std::string line;               // listen, learn: the line settings, "9600,n,8,1"
     std::optional<long> frames;     // listen: end after this many frames
-    std::optional<double> seconds;  // listen: end after this long
+    std::optional<double> seconds;  // listen, learn: end after this long
+    std::string output;             // learn: where to write the learned format (local 8-bit)
     std::string helpText;           // ShowHelp: the text for the program or the command
 };
 

@@ -30,6 +30,10 @@ std::string Key(const FieldRow& row) {
 
 } // namespace
 
+std::string FieldKey(std::size_t row) {
+    return Key(kFieldTable.at(row));
+}
+
 std::string FormatTable(const FormatFields& fields) {
     std::size_t groupWidth = 0;
     std::size_t labelWidth = 0;

@@ -4,14 +4,18 @@
 #include "FormatSource.h"
 #include "FrameSource.h"
 #include "InterruptSignal.h"
+#include "LearnReport.h"
 #include "ListenRunner.h"
+#include "PortCapture.h"
 #include "PortListing.h"
 #include "ProgressBoard.h"
 #include "ReadingReport.h"
 #include "RepeatedDevice.h"
 #include "UploadRunner.h"
+#include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
+#include "learn/FormatLearner.h"
 #include "reading/FormatProblems.h"
 #include "reading/ProblemSummary.h"
 #include "reading/ReadingJson.h"
@@ -27,6 +31,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -155,6 +161,68 @@ int Listen(const CliRequest& request) {
     return runner.Run();
 }
 
+// The bytes to learn from: the capture file's, or what the port brought in the time given.
+std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
+    if (request.frame.source == FrameChoice::Source::File) {
+        const LoadedFrame capture = LoadFrame(request.frame);
+        if (!capture.error.empty()) {
+            Fail(capture.error);
+            return std::nullopt;
+        }
+        CapturedBytes captured{*capture.bytes, true, std::nullopt};
+        if (captured.bytes.empty())
+            captured.hint = "the capture file is empty";
+        return captured;
+    }
+    const auto time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
+    WriteError(std::string(kProgramName) + ": listening to " + request.ports.front() + " for " +
+               std::to_string(time.count() / 1000) +
+               " s: empty the scale, put a load on, press Tare, take the load off, switch "
+               "units; Ctrl+C ends early\n");
+    PortCapture capture(request.ports.front(), ParseListenLineSettings(request.line), time,
+                        WriteError);
+    const InterruptSignal interrupt([&capture] { capture.Interrupt(); });
+    CapturedBytes captured = capture.Run();
+    if (!captured.opened)
+        return std::nullopt;
+    return captured;
+}
+
+// 0 when a format was learned, 1 when no frames were found, 2 for files that cannot be used.
+int Learn(const CliRequest& request) {
+    const LoadedFormat base = LoadFormat(request.format);
+    if (!base.error.empty())
+        return Fail(base.error);
+    WarnIfUnlike(base);
+    std::error_code exists;
+    if (!request.output.empty() && !request.force &&
+        std::filesystem::exists(std::filesystem::u8path(request.output), exists))
+        return Fail(request.output + " exists; --force overwrites it");
+    const std::optional<CapturedBytes> captured = LearningBytes(request);
+    if (!captured)
+        return request.frame.source == FrameChoice::Source::File ? kUsageError : 1;
+    const FormatProposal proposal = LearnFormat(captured->bytes, base.fields);
+    if (!proposal.framesFound) {
+        WriteError(std::string(kProgramName) + ": no frames found in " +
+                   std::to_string(captured->bytes.size()) + " bytes" +
+                   (captured->hint ? ": " + *captured->hint
+                                   : std::string(": no control character ends frames of one "
+                                                 "length (check the line settings)")) +
+                   "\n");
+        return 1;
+    }
+    const std::string text = request.json ? LearnJson(proposal) : LearnReport(proposal);
+    std::fputs(text.c_str(), stdout);
+    if (!request.output.empty()) {
+        if (const std::error_code failed = WriteFormatFile(std::filesystem::u8path(request.output),
+                                                           EncodeFormat(proposal.format)))
+            return Fail("cannot write " + request.output + ": " + failed.message());
+        if (!request.json)
+            std::printf("\nWritten to %s.\n", request.output.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +254,9 @@ int main(int argc, char** argv) {
             break;
         case CliAction::Listen:
             status = Listen(request);
+            break;
+        case CliAction::Learn:
+            status = Learn(request);
             break;
         }
     } catch (const std::exception& error) {

@@ -114,8 +114,9 @@ void DecideStructure(Proposal& proposal, const StreamFrames& stream) {
     const Confidence confidence = ConfidenceOf(stream.frames.size(), total - stream.frames.size());
     const std::string start =
         stream.fromPreviousLf
-            ? "frames end with CR LF and have no start character of their own: each is read from "
-              "the LF that ends the one before it, as the display sees them"
+            ? "frames begin with <LF>, right after the <CR> of the frame before (frames that "
+              "end with CR LF and have no start character are read from that LF, as the "
+              "display sees them)"
             : "frames begin with " + CharacterName(stream.start);
     proposal.Decide(&FormatFields::startMarker, std::to_string(stream.start), start, confidence);
     proposal.Decide(&FormatFields::stopMarker, std::to_string(stream.stop),
@@ -240,9 +241,10 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
     switch (found.outcome) {
     case ModeFinding::Outcome::Found: {
         const Confidence confidence = ConfidenceOf(found.tares * 5, 0);
-        const std::string change = "the letter at " + at + " changed from " +
-                                   CharacterName(found.gross) + " to " + CharacterName(found.net) +
-                                   " at " + Count(found.tares, "tare", "tares");
+        const std::string change = "the letter at " + at + " changed at " +
+                                   Count(found.tares, "tare", "tares") + " (" +
+                                   CharacterName(found.gross) + " before the first, " +
+                                   CharacterName(found.net) + " after it)";
         DecidePlace(proposal, FieldGroup::Mode, found.position, found.position, change, confidence);
         proposal.Decide(&FormatFields::modeGross, std::to_string(found.gross),
                         CharacterName(found.gross) + " before the tare", confidence);

@@ -100,9 +100,13 @@ StreamFrames FindStreamFrames(std::string_view bytes) {
         else
             ++found.otherLengths[frame.size()];
     }
-    // The LF that opens each frame is the one that ends the frame before it, right after its CR.
-    found.fromPreviousLf = found.start == '\n' && found.stop == '\r' &&
-                           bytes.find("\r\n") != std::string_view::npos &&
-                           bytes.find("\n\n") == std::string_view::npos;
+    // Frames that end with CR LF and have no start character look on the line exactly like
+    // frames from LF to CR sent back to back: either way each LF follows the CR before it.
+    std::size_t crLf = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++crLf;
+    found.fromPreviousLf =
+        found.start == '\n' && found.stop == '\r' && crLf * 2 >= found.frames.size();
     return found;
 }

@@ -17,8 +17,9 @@ struct StreamFrames {
     std::size_t length = 0;                          // 0 when no frames were found
     std::vector<std::string> frames;                 // those of the usual length, in arrival order
     std::map<std::size_t, std::size_t> otherLengths; // length: frames set aside
-    // Frames end with CR LF and have no start character of their own: each is read from the LF
-    // that ends the one before it, as the display sees them.
+    // Each frame's LF follows the CR of the one before: frames from LF to CR back to back, or
+    // frames that end with CR LF and have no start character, read from the LF that ends the
+    // one before, as the display sees them.
     bool fromPreviousLf = false;
 };
 

@@ -144,7 +144,10 @@ std::optional<double> ReadWeight(const std::string& text) {
 }
 
 WeightField FindWeightField(const std::vector<std::string>& frames, const FormatFields& base) {
+    // Without a weight every frame reads as no number.
     WeightField field;
+    field.texts.resize(frames.size());
+    field.values.resize(frames.size());
     if (frames.empty())
         return field;
     const int length = static_cast<int>(frames.front().size());
@@ -154,6 +157,8 @@ WeightField FindWeightField(const std::vector<std::string>& frames, const Format
     const std::vector<bool> numberish = NumberishColumns(frames, length);
     if (!numberish[static_cast<std::size_t>(*busiest)])
         return field;
+    field.texts.clear();
+    field.values.clear();
     Span run{*busiest, *busiest};
     while (numberish[static_cast<std::size_t>(run.first - 1)])
         --run.first;

@@ -151,6 +151,32 @@ TEST(CommandLine, ListenTakesThePortLineFormatAndEnds) {
     }
 }
 
+TEST(CommandLine, LearnFromAPortOrACaptureFromTheDefaultOrAFormat) {
+    const ParsedCommandLine port = ParseCommandLine(Arguments({"learn", "-p", "COM4"}));
+    ASSERT_EQ(port.error, "");
+    EXPECT_EQ(port.request.action, CliAction::Learn);
+    EXPECT_EQ(port.request.ports, std::vector<std::string>{"COM4"});
+    EXPECT_EQ(port.request.line, "9600,n,8,1");
+    EXPECT_EQ(port.request.seconds, 60);
+    EXPECT_TRUE(port.request.format.builtIn);
+    EXPECT_EQ(port.request.output, "");
+
+    const ParsedCommandLine capture =
+        ParseCommandLine(Arguments({"learn", "--capture-file", "c.bin", "--from", "base.mv4", "-o",
+                                    "out.mv4", "--json", "--force"}));
+    ASSERT_EQ(capture.error, "");
+    const CliRequest& r = capture.request;
+    EXPECT_TRUE(r.ports.empty());
+    EXPECT_EQ(r.frame.source, FrameChoice::Source::File);
+    EXPECT_EQ(r.frame.path, "c.bin");
+    EXPECT_FALSE(r.format.builtIn);
+    EXPECT_EQ(r.format.path, "base.mv4");
+    EXPECT_EQ(r.output, "out.mv4");
+    EXPECT_TRUE(r.json);
+    EXPECT_TRUE(r.force);
+    EXPECT_FALSE(r.seconds);
+}
+
 TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
     const struct {
         std::vector<const char*> words;
@@ -179,6 +205,14 @@ TEST(CommandLine, UnusableCommandLinesNameTheProblem) {
         {{"listen", "-p", "COM1", "--seconds", "0"}, "--seconds needs a number of seconds"},
         {{"listen", "-p", "COM1", "--seconds", "999999999"}, "up to 604800"},
         {{"listen", "-p", "COM1", "--default", "f.mv4"}, "not both"},
+        {{"learn"}, "learn needs one source"},
+        {{"learn", "-p", "COM1", "--capture-file", "c.bin"}, "learn needs one source"},
+        {{"learn", "-p", "COM1", "-p", "COM2"}, "give --port or --capture-file once"},
+        {{"learn", "--capture-file", "c.bin", "--seconds", "5"}, "are for a port"},
+        {{"learn", "-p", "COM1", "--seconds", "0"}, "--seconds needs a number of seconds"},
+        {{"learn", "-p", "COM1", "--line", "9600,x,8,1"}, "parity"},
+        {{"learn", "-p", "COM1", "--default", "--from", "f.mv4"}, "not both"},
+        {{"learn", "-p", "COM1", "f.mv4"}, "--from FILE.mv4"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(Arguments(c.words));

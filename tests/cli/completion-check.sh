@@ -36,9 +36,10 @@ expect() {
 }
 lines() { printf '%s\n' "$@" | LC_ALL=C sort; }
 
-expect "commands" "$(offered '')" "$(lines --help --version check listen ports send show)"
+expect "commands" "$(offered '')" "$(lines --help --version check learn listen ports send show)"
 expect "a command's start" "$(offered li)" "$(lines listen)"
-for command in send ports show check listen; do
+expect "learn by its start" "$(offered le)" "$(lines learn)"
+for command in send ports show check listen learn; do
     named=$("$cli" "$command" --help | sed -n '/^Options:/,/^$/p' | grep -o -- '--[a-z-]*' |
         LC_ALL=C sort -u)
     expect "options of $command, as its --help names them" "$(offered "$command" --)" "$named"
@@ -61,6 +62,10 @@ expect "format files after options" "$(offered send --port COM1 sc)" \
     "$(lines 'scale 1.mv4' scale.MV4)"
 expect "any file after --frame-file" "$(offered check --frame-file '')" \
     "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
+expect "any file after --capture-file" "$(offered learn --capture-file '')" \
+    "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
+expect "format files after learn --from" "$(offered learn --from '')" \
+    "$(lines plant 'scale 1.mv4' scale.MV4)"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

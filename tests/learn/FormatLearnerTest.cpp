@@ -1,10 +1,10 @@
 #include "FrameLayouts.h"
 
 #include "format/DefaultFormat.h"
+#include "learn/FormatLearner.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
 #include "reading/FrameText.h"
-#include "learn/FormatLearner.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +226,17 @@ TEST(LearnFormat, NoFramesInBytesWithoutStructure) {
         EXPECT_FALSE(proposal.framesFound) << FrameDisplayForm(bytes);
         EXPECT_EQ(proposal.format, Defaults());
     }
+}
+
+TEST(LearnFormat, FramesThatNeverChangeTeachTheStructureAlone) {
+    const FrameLayout& layout = ManualLayouts()[0];
+    const std::vector<ScaleState> still(100, ScaleState{});
+    const FormatProposal proposal = LearnFormat(PlaySession(layout, still), Defaults());
+    ASSERT_TRUE(proposal.framesFound);
+    EXPECT_TRUE(IsUndecided(proposal, "Weight"));
+    EXPECT_EQ(proposal.format.totalLength, "20");
+    for (const StepProgress& step : proposal.steps)
+        EXPECT_FALSE(step.done) << step.text;
 }
 
 TEST(LearnFormat, TheChecklistCountsWhatTheFramesShowed) {

@@ -1,0 +1,71 @@
+#include "PortCapture.h"
+
+#include "CommandLine.h"
+#include "capture/CaptureMarkers.h"
+#include "format/DefaultFormat.h"
+#include "reading/FrameMarkers.h"
+#include "transfer/SerialControl.h"
+
+#include <utility>
+
+namespace {
+
+// The hints judge the line by the default format's markers: nothing received and errors on the
+// line hold whatever the instrument's frames are.
+CaptureMarkers DefaultMarkers() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    return CaptureMarkersOf(MarkersOf(fields));
+}
+
+} // namespace
+
+PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milliseconds time,
+                         Writer writeError)
+    : m_portName(std::move(port)), m_line(line), m_time(time), m_writeError(std::move(writeError)),
+      m_port(ListeningHandlers{
+          [this](std::string_view bytes, ListeningHandlers::Time at) {
+              m_session->Received(at, bytes);
+              const std::size_t room = kMostCapturedBytes - m_captured.bytes.size();
+              m_captured.bytes.append(bytes.substr(0, room));
+              if (m_captured.bytes.size() == kMostCapturedBytes) {
+                  Say("1 MiB heard: learning from it");
+                  m_loop.quit();
+              }
+          },
+          [this](ReceiveErrors errors, ListeningHandlers::Time at) {
+              m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
+          },
+          [this](const std::string& message) {
+              Say(message);
+              m_loop.quit();
+          }}) {
+    m_end.setTimerType(Qt::PreciseTimer);
+    m_end.setSingleShot(true);
+    QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
+}
+
+CapturedBytes PortCapture::Run() {
+    try {
+        m_port.Open(m_portName, m_line);
+    } catch (const SerialError& failure) {
+        Say(failure.Description());
+        return std::move(m_captured);
+    }
+    m_captured.opened = true;
+    m_session.emplace(std::chrono::steady_clock::now(), DefaultMarkers());
+    m_end.start(m_time);
+    m_loop.exec();
+    m_port.Close();
+    if (const auto hint = m_session->Hint(std::chrono::steady_clock::now()))
+        m_captured.hint = hint->message;
+    return std::move(m_captured);
+}
+
+void PortCapture::Interrupt() {
+    m_loop.quit();
+}
+
+void PortCapture::Say(const std::string& text) const {
+    m_writeError(std::string(kProgramName) + ": " + text + "\n");
+}
