@@ -6,6 +6,7 @@
 #include "FrameListener.h"
 #include "FramePointing.h"
 #include "FrameRuler.h"
+#include "PaletteTints.h"
 #include "PortEntry.h"
 #include "SystemReason.h"
 #include "capture/CaptureMarkers.h"
@@ -45,29 +46,6 @@ const std::string kExampleFrame = "\n 1G       5.025lb \r";
 
 // A capture is one or a few frames; more than this is not a capture of an instrument's output.
 constexpr qint64 kCaptureLimit = 4096;
-
-// Each group's colour on the ruler and in the table of groups.
-QColor GroupColour(FieldGroup group) {
-    switch (group) {
-    case FieldGroup::Motion:
-        return QColor(0xf4, 0xc2, 0xc2);
-    case FieldGroup::Polarity:
-        return QColor(0xc2, 0xd8, 0xf4);
-    case FieldGroup::Overcap:
-        return QColor(0xf4, 0xe2, 0xa8);
-    case FieldGroup::CenterZero:
-        return QColor(0xc8, 0xec, 0xc8);
-    case FieldGroup::Mode:
-        return QColor(0xe0, 0xc8, 0xf0);
-    case FieldGroup::Weight:
-        return QColor(0xbf, 0xe8, 0xea);
-    case FieldGroup::Units:
-        return QColor(0xf0, 0xd0, 0xb0);
-    case FieldGroup::None:
-        break;
-    }
-    return {};
-}
 
 enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
 
@@ -416,7 +394,7 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     std::vector<RulerSpan> spans;
     for (int line = 0; line < static_cast<int>(reading.groups.size()); ++line) {
         const GroupReading& group = reading.groups[static_cast<std::size_t>(line)];
-        const QColor colour = GroupColour(group.group);
+        const QColor colour = GroupTint(group.group, palette());
         QString positions = QStringLiteral("not used");
         if (group.used) {
             const std::int64_t last = *group.index + *group.length - 1;
@@ -437,8 +415,10 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
                                                 : FromLatin1Text(*group.reading)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            if (column == kGroupColumn && group.used)
+            if (column == kGroupColumn && group.used) {
                 item->setBackground(colour);
+                item->setForeground(TextColourOn(colour, palette()));
+            }
             m_groupTable->setItem(line, column, item);
         }
     }

@@ -1,5 +1,6 @@
 #include "FrameRuler.h"
 
+#include "PaletteTints.h"
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 
@@ -202,6 +203,17 @@ QRect FrameRuler::CellRect(int cell) const {
     return {(cell - m_firstShown) * CellWidth(), line, CellWidth() - 1, line + kPadding};
 }
 
+FrameRuler::Colours FrameRuler::CellColours(int cell) const {
+    QColor fill = palette().color(QPalette::Base);
+    for (const RulerSpan& span : m_spans) {
+        if (cell >= span.first && cell <= span.last) {
+            fill = span.colour;
+            break;
+        }
+    }
+    return {fill, TextColourOn(fill, palette())};
+}
+
 int FrameRuler::VisibleCells() const {
     return std::max(1, width() / CellWidth());
 }
@@ -329,16 +341,10 @@ void FrameRuler::paintEvent(QPaintEvent*) {
     for (int cell = m_firstShown; cell < last; ++cell) {
         const QRect box = CellRect(cell);
         const int x = box.x();
-        QColor fill = colours.color(QPalette::Base);
-        for (const RulerSpan& span : m_spans) {
-            if (cell >= span.first && cell <= span.last) {
-                fill = span.colour;
-                break;
-            }
-        }
+        const Colours cellColours = CellColours(cell);
         const bool selected =
             cell >= SelectionFirst() && cell < SelectionFirst() + SelectionLength();
-        painter.fillRect(box, fill);
+        painter.fillRect(box, cellColours.fill);
         painter.setPen(colours.color(QPalette::Mid));
         painter.drawRect(box);
         if (selected) {
@@ -350,7 +356,7 @@ void FrameRuler::paintEvent(QPaintEvent*) {
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(QRect(x, 0, cellWidth, line), Qt::AlignCenter, QString::number(cell));
         const char byte = m_bytes[static_cast<std::size_t>(cell)];
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(cellColours.text);
         painter.setFont(CellFont(font(), byte));
         painter.drawText(box, Qt::AlignCenter, CellText(byte));
         painter.setFont(font());
@@ -371,7 +377,7 @@ void FrameRuler::paintEvent(QPaintEvent*) {
             const QRect bar((first - m_firstShown) * cellWidth, y, (end - first) * cellWidth - 1,
                             line);
             painter.fillRect(bar, span->colour);
-            painter.setPen(colours.color(QPalette::Text));
+            painter.setPen(TextColourOn(span->colour, colours));
             painter.drawText(bar, Qt::AlignCenter,
                              fontMetrics().elidedText(span->name, Qt::ElideRight, bar.width()));
         }

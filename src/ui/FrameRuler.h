@@ -43,6 +43,13 @@ public:
 
     // Where a cell's character stands, as the ruler is scrolled now.
     QRect CellRect(int cell) const;
+    // What a cell is painted with: its span's colour (or the palette's base outside every span)
+    // and text that reads on it.
+    struct Colours {
+        QColor fill;
+        QColor text;
+    };
+    Colours CellColours(int cell) const;
     // The cell under a point of the ruler; -1 outside every cell.
     int CellAt(QPoint point) const;
 

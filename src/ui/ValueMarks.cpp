@@ -1,5 +1,6 @@
 #include "ValueMarks.h"
 
+#include "PaletteTints.h"
 #include "format/FieldTable.h"
 #include "reading/FormatProblems.h"
 #include "reading/FormatView.h"
@@ -10,13 +11,6 @@
 #include <QPalette>
 
 #include <vector>
-
-namespace {
-
-// Light enough that the box's text stays easy to read.
-const QColor kProblemTint(0xff, 0xd8, 0xd0);
-
-} // namespace
 
 void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int)>& control) {
     const FormatView view(values);
@@ -37,8 +31,11 @@ void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int
         widget->setAccessibleDescription(tip.startsWith(named) ? tip.mid(named.size()) : tip);
         if (qobject_cast<QLineEdit*>(widget)) {
             QPalette palette;
-            if (!byRow[row].empty())
-                palette.setColor(QPalette::Base, kProblemTint);
+            if (!byRow[row].empty()) {
+                const QColor tint = ProblemTint(palette);
+                palette.setColor(QPalette::Base, tint);
+                palette.setColor(QPalette::Text, TextColourOn(tint, palette));
+            }
             widget->setPalette(palette);
         }
     }
