@@ -12,19 +12,9 @@ constexpr seconds kStartLimit{2};
 // How long a reported error or an odd frame keeps its hint up.
 constexpr seconds kRecent{3};
 
-// A marker as a technician reads it in a manual: its control name, or the character itself (in
-// UTF-8, as the message is).
-std::string MarkerName(unsigned char code) {
-    if (const char* control = ControlName(code))
-        return control;
-    if (code == ' ')
-        return "SP";
-    // The C1 controls and the no-break space show nothing: by their escape.
-    if (code >= 0x80 && code <= 0xA0)
-        return FrameEscapeForm(std::string(1, static_cast<char>(code)));
-    std::string name;
-    AppendLatin1AsUtf8(name, code);
-    return name;
+// A marker by its name, in UTF-8 as the message is.
+std::string Utf8MarkerName(unsigned char code) {
+    return Latin1ToUtf8(MarkerName(code));
 }
 
 bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
@@ -109,7 +99,7 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
                             "no frame start seen: the Start marker is not a character code; "
                             "enter the code of the character that opens the frame"};
         return LineHint{LineHintKind::NoFrameStart,
-                        "no frame start (" + MarkerName(*m_markers.start) +
+                        "no frame start (" + Utf8MarkerName(*m_markers.start) +
                             ") seen: check the Start marker, or the line settings — wrong baud "
                             "rate or parity gives bytes like these"};
     }
@@ -133,6 +123,6 @@ std::string LineQualityHints::FrameLengthMessage() const {
     if (!m_markers.stop)
         return past + ": the Stop marker is not a character code, so a frame ends only at the "
                       "next start marker";
-    return past + " without a stop marker (" + MarkerName(*m_markers.stop) +
+    return past + " without a stop marker (" + Utf8MarkerName(*m_markers.stop) +
            "): check the Stop marker and Total length";
 }

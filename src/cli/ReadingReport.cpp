@@ -53,10 +53,13 @@ std::string FrameSection(const FoundFrame& frame) {
     std::string out = "Frame: " + std::to_string(frame.text.size()) + " characters";
     if (frame.offset > 0)
         out += ", from offset " + std::to_string(frame.offset) + " of the given text";
-    if (!frame.text.empty())
+    if (frame.readFromEnd)
+        out += ", " + ReadFromEndText(frame) + "; positions counted from 0 at that " +
+               MarkerName(static_cast<unsigned char>(frame.text.front()));
+    else if (!frame.text.empty())
         out += std::string(", positions counted from 0 at ") +
                (frame.startMarker ? "the start marker" : "its first character");
-    out += "\n";
+    out = Line(out);
     if (!frame.text.empty())
         out += Ruler(frame.text);
     if (frame.text.find(' ') != std::string::npos)

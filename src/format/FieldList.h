@@ -82,9 +82,11 @@
     X(Number,     weightLength,         weightLength,         18, Weight,     "Length",       1055, 2, Digits, 10,     \
       Length, nullptr, "how many characters the weight takes, sign and decimal point included; 0 leaves Weight unused") \
     X(Number,     weightDp,             weightDp,             19, Weight,     "Dp",           1056, 6, Any,    69,     \
-      Number, nullptr, "a number given to the display for the decimal point, written like a code")                     \
+      Number, nullptr, "a number given to the display for the decimal point, written like a code; "                    \
+      "this program gives it no meaning and sends it as it stands")                                                    \
     X(Number,     weightSign,           weightSign,           20, Weight,     "Sign",         1057, 6, Any,    69,     \
-      Number, nullptr, "a number given to the display for the sign, written like a code")                              \
+      Number, nullptr, "a number given to the display for the sign, written like a code; "                             \
+      "this program gives it no meaning and sends it as it stands")                                                    \
     X(Number,     unitsIndex,           unitsIndex,           27, Units,      "Index",        1046, 2, Digits, 16,     \
       Position, nullptr, "the position of the first unit character, counted from 0 at the start marker")               \
     X(Number,     unitsLength,          unitsLength,          28, Units,      "Length",       1047, 1, Digits, 3,      \
@@ -94,9 +96,12 @@
     X(Text,       unitsKg,              unitsKg,              30, Units,      "kg",           1049, 9, Any,    "kg ",  \
       UnitText, "kg", "the text that stands for kg in the frame")                                                      \
     X(Text,       unitsTon,             unitsTon,             31, Units,      "ton",          1050, 9, Any,    "t  ",  \
-      UnitText, "ton", "the text that stands for ton in the frame")                                                    \
+      UnitText, "ton", "the text that stands for ton in the frame "                                                    \
+      "(SMA frames write the metric tonne as \"t\" and two blanks)")                                                   \
     X(Text,       unitsT,               unitsT,               32, Units,      "t",            1051, 9, Any,    "ton",  \
-      UnitText, "t", "the text that stands for t in the frame")                                                        \
+      UnitText, "t", "the text that stands for t in the frame "                                                        \
+      "(SMA frames write the metric tonne as \"t\" and two blanks, which the defaults "                                \
+      "give to Units ton)")                                                                                            \
     X(Text,       unitsOz,              unitsOz,              33, Units,      "oz",           1052, 9, Any,    "oz ",  \
       UnitText, "oz", "the text that stands for oz in the frame")                                                      \
     X(Text,       unitsGm,              unitsGm,              34, Units,      "gm",           1053, 9, Any,    "g  ",  \

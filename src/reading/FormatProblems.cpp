@@ -120,6 +120,112 @@ void Overlaps(const FormatView& format, std::vector<Problem>& problems) {
     }
 }
 
+// "77 = 'M'"; in a two-state group 0 is "any other character".
+std::string CodeText(const FormatView& format, std::size_t row) {
+    const int code = *format.Code(row);
+    return std::to_string(code) + " = " +
+           (code == 0 && IsTwoStateGroup(kFieldTable[row].group)
+                ? "any other character"
+                : CharacterName(static_cast<unsigned char>(code)));
+}
+
+// With NoCase on, Mode's codes match a letter in either case.
+int ModeFold(int code, bool noCase) {
+    return noCase && code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
+}
+
+// Two codes of one group that the display cannot tell apart: Flag On and Flag Off, Negative and
+// Positive, two of Gross, Net and Tare.
+void SameCodes(const FormatView& format, std::vector<Problem>& problems) {
+    const bool noCase = format.Fields().noCase != 0;
+    for (const GroupPlace& place : format.Places()) {
+        if (!place.Used() || place.group == FieldGroup::Weight || place.group == FieldGroup::Units)
+            continue;
+        const std::vector<std::size_t>& rows = RowsOf(place.group).values;
+        const bool mode = place.group == FieldGroup::Mode;
+        for (std::size_t a = 0; a < rows.size(); ++a) {
+            for (std::size_t b = a + 1; b < rows.size(); ++b) {
+                const auto first = format.Code(rows[a]);
+                const auto second = format.Code(rows[b]);
+                if (!first || !second ||
+                    (mode ? ModeFold(*first, noCase) != ModeFold(*second, noCase)
+                          : *first != *second))
+                    continue;
+                const std::string caption = GroupCaption(place.group);
+                const std::string alike = *first == *second
+                                              ? " are both " + CodeText(format, rows[a])
+                                              : " (" + CodeText(format, rows[a]) + " and " +
+                                                    CodeText(format, rows[b]) +
+                                                    ") are one letter with NoCase on";
+                problems.push_back({ProblemCode::SameCodes,
+                                    caption,
+                                    FieldName(rows[a]) + " and " + kFieldTable[rows[b]].label +
+                                        alike + ": the display cannot tell " +
+                                        MeaningOf(rows[a]).reads + " from " +
+                                        MeaningOf(rows[b]).reads +
+                                        "; give each the code of the character that means it.",
+                                    {rows[a], rows[b]}});
+            }
+        }
+    }
+}
+
+// Two-state groups may share a character, each with its own codes; one Flag On for two groups
+// on one position would turn both on at once.
+void SameOnCodes(const FormatView& format, std::vector<Problem>& problems) {
+    const auto& places = format.Places();
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const GroupPlace& first = places[a];
+            const GroupPlace& second = places[b];
+            if (!IsTwoStateGroup(first.group) || !IsTwoStateGroup(second.group) || !first.Used() ||
+                !second.Used())
+                continue;
+            const std::int64_t from = std::max(first.first(), second.first());
+            if (from > std::min(first.last(), second.last()))
+                continue;
+            const std::size_t firstOn = RowsOf(first.group).values.at(0);
+            const std::size_t secondOn = RowsOf(second.group).values.at(0);
+            const auto code = format.Code(firstOn);
+            if (!code || *code == 0 || format.Code(secondOn) != code)
+                continue;
+            problems.push_back({ProblemCode::SameOnCode,
+                                GroupCaption(first.group),
+                                FieldName(firstOn) + " and " + FieldName(secondOn) + " are both " +
+                                    CodeText(format, firstOn) + " at " + PositionsText(from, from) +
+                                    ": that one character would read as " +
+                                    MeaningOf(firstOn).reads +
+                                    " for both groups; give each group its own code.",
+                                {std::min(firstOn, secondOn), std::max(firstOn, secondOn)}});
+        }
+    }
+}
+
+// The display finds a unit by the first box, in table order, whose text the frame holds.
+void SameUnitTexts(const FormatView& format, std::vector<Problem>& problems) {
+    if (!format.Place(FieldGroup::Units).Used())
+        return;
+    const std::vector<std::size_t>& rows = RowsOf(FieldGroup::Units).values;
+    for (std::size_t b = 1; b < rows.size(); ++b) {
+        const std::string& text = format.Fields().*kFieldTable[rows[b]].text;
+        if (text.empty())
+            continue;
+        for (std::size_t a = 0; a < b; ++a) {
+            if (format.Fields().*kFieldTable[rows[a]].text != text)
+                continue;
+            problems.push_back({ProblemCode::SameUnitText,
+                                FieldName(rows[b]),
+                                FieldName(rows[b]) + " " + Quoted(text) + " is the text of " +
+                                    FieldName(rows[a]) +
+                                    " too, which the display looks for first: it can only "
+                                    "ever show " +
+                                    MeaningOf(rows[a]).reads + "; give each unit its own text.",
+                                {rows[a], rows[b]}});
+            break;
+        }
+    }
+}
+
 } // namespace
 
 const char* ProblemCodeText(ProblemCode code) {
@@ -134,6 +240,12 @@ const char* ProblemCodeText(ProblemCode code) {
         return "overlap";
     case ProblemCode::UnitLength:
         return "unit-length";
+    case ProblemCode::SameCodes:
+        return "same-codes";
+    case ProblemCode::SameOnCode:
+        return "same-on-code";
+    case ProblemCode::SameUnitText:
+        return "same-unit-text";
     case ProblemCode::NoStartMarker:
         return "no-start-marker";
     case ProblemCode::NoStopMarker:
@@ -148,6 +260,8 @@ const char* ProblemCodeText(ProblemCode code) {
         return "unknown-mode";
     case ProblemCode::UnknownUnit:
         return "unknown-unit";
+    case ProblemCode::WeightNotNumber:
+        return "weight-not-number";
     }
     return "";
 }
@@ -158,6 +272,9 @@ std::vector<Problem> FormatProblems(const FormatView& format) {
     UnitLengthProblems(format, problems);
     BeyondTotalLength(format, problems);
     Overlaps(format, problems);
+    SameCodes(format, problems);
+    SameOnCodes(format, problems);
+    SameUnitTexts(format, problems);
     return problems;
 }
 

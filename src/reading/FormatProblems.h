@@ -15,6 +15,9 @@ enum class ProblemCode {
     BeyondTotalLength,
     Overlap,
     UnitLength,
+    SameCodes,
+    SameOnCode,
+    SameUnitText,
     // of a frame read with it
     NoStartMarker,
     NoStopMarker,
@@ -22,7 +25,8 @@ enum class ProblemCode {
     BeyondFrame,
     UnknownFlag,
     UnknownMode,
-    UnknownUnit
+    UnknownUnit,
+    WeightNotNumber
 };
 
 // The stable text of a code: "not-a-number", "code-out-of-range", ...
@@ -41,7 +45,9 @@ struct Problem {
 };
 
 // The problems of the format alone, without a frame: not-a-number and code-out-of-range per value,
-// then unit-length, then beyond-total-length per group and overlap per pair of groups (groups in
-// reading order). Cheap enough to run on every keystroke.
+// then unit-length, then beyond-total-length per group and overlap per pair of groups, then
+// same-codes per group (two codes of one group alike), same-on-code per pair of two-state groups
+// on one position with one Flag On, and same-unit-text per unit text that an earlier box holds
+// too (groups in reading order). Cheap enough to run on every keystroke.
 std::vector<Problem> FormatProblems(const FormatView& format);
 std::vector<Problem> FormatProblems(const FormatFields& format);

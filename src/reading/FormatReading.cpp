@@ -110,6 +110,51 @@ Problem UnknownReading(const FormatView& format, const GroupPlace& place,
             rows.values};
 }
 
+// The first character of a weight that the display cannot read as part of a number: what is not
+// a digit, a decimal point, a blank or a sign, or a second point or sign. A weight of dashes and
+// blanks alone is how instruments show that they have no weight to give, and reads as it stands.
+std::optional<std::size_t> NotOfANumber(const std::string& weight, std::string& what) {
+    if (weight.find_first_not_of("- ") == std::string::npos)
+        return std::nullopt;
+    bool point = false;
+    bool sign = false;
+    for (std::size_t i = 0; i < weight.size(); ++i) {
+        const auto c = static_cast<unsigned char>(weight[i]);
+        if (std::isdigit(c) || c == ' ')
+            continue;
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if ((c == '+' || c == '-') && !sign) {
+            sign = true;
+            continue;
+        }
+        what = c == '.'               ? "a second decimal point"
+               : c == '+' || c == '-' ? "a second sign, " + CharacterName(c) + ","
+                                      : CharacterName(c) + " (code " + std::to_string(c) + ")";
+        return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> WeightNotNumber(const GroupPlace& place, const std::string& picked) {
+    std::string what;
+    const std::optional<std::size_t> at = NotOfANumber(picked, what);
+    if (!at)
+        return std::nullopt;
+    const std::string caption = GroupCaption(place.group);
+    return Problem{
+        ProblemCode::WeightNotNumber,
+        caption,
+        caption + " reads \"" + FrameDisplayForm(picked) + "\" at " +
+            PositionsText(place.first(), place.last()) + ": " + what + " at position " +
+            std::to_string(place.first() + static_cast<std::int64_t>(*at)) +
+            " is not part of a number, which holds digits, one decimal point, blanks and one "
+            "sign; check Weight Index and Length.",
+        {RowsOf(place.group).index, RowsOf(place.group).length}};
+}
+
 std::string MarkerText(int code) {
     return CharacterName(static_cast<unsigned char>(code)) + ", code " + std::to_string(code);
 }
@@ -165,6 +210,14 @@ FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers) {
     const auto find = [text](const std::optional<int>& marker, std::size_t from) {
         return marker ? text.find(static_cast<char>(*marker), from) : std::string_view::npos;
     };
+    if (markers.start) {
+        if (std::optional<std::string> rotated =
+                FrameEndingInStart(text, static_cast<unsigned char>(*markers.start))) {
+            frame = FindFrame(*rotated, markers);
+            frame.readFromEnd = true;
+            return frame;
+        }
+    }
     const std::size_t start = find(markers.start, 0);
     if (start == std::string_view::npos) {
         // Without a start marker there is nothing to cut the frame at: a stop marker is only
@@ -180,6 +233,24 @@ FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers) {
     const std::size_t end = frame.stopMarker ? stop + 1 : text.size();
     frame.text = std::string(text.substr(start, end - start));
     return frame;
+}
+
+std::optional<std::string> FrameEndingInStart(std::string_view text, unsigned char startMarker) {
+    const char marker = static_cast<char>(startMarker);
+    if (text.size() < 2 || text.back() != marker || text.find(marker) != text.size() - 1)
+        return std::nullopt;
+    return std::string(1, marker) + std::string(text.substr(0, text.size() - 1));
+}
+
+std::string ReadFromEndText(const FoundFrame& frame) {
+    if (frame.text.empty())
+        return {};
+    const std::string start = MarkerName(static_cast<unsigned char>(frame.text.front()));
+    const std::string ending =
+        frame.stopMarker ? MarkerName(static_cast<unsigned char>(frame.text.back())) + " " + start
+                         : start;
+    return "read from the " + start + " that ends it, as the display sees frames that end in " +
+           ending;
 }
 
 FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame) {
@@ -204,10 +275,16 @@ FormatReading ReadFormat(const FormatView& format, std::optional<std::string_vie
                                        : std::string();
         groupReading.text = picked;
         groupReading.reading = Reading(format, group, picked);
-        if (place.last() >= static_cast<std::int64_t>(text.size()))
+        const bool beyond = place.last() >= static_cast<std::int64_t>(text.size());
+        if (beyond)
             reading.problems.push_back(BeyondFrame(place, text.size()));
         if (group != FieldGroup::Weight && *groupReading.reading == "unknown" && !picked.empty())
             unknown.push_back(UnknownReading(format, place, picked));
+        // A weight cut short by the frame's end has beyond-frame to say so.
+        if (group == FieldGroup::Weight && !beyond) {
+            if (std::optional<Problem> problem = WeightNotNumber(place, picked))
+                unknown.push_back(std::move(*problem));
+        }
     }
     reading.problems.insert(reading.problems.end(), unknown.begin(), unknown.end());
     return reading;

@@ -16,15 +16,29 @@ class FormatView;
 // The frame within a given text: from the first start-marker character to the first stop-marker
 // character after it, both included; position 0 is the start marker. Without a start marker the
 // frame is the whole text (stopMarker then says whether the text holds one anywhere); without a
-// stop marker after the start marker the frame runs to the text's end.
+// stop marker after the start marker the frame runs to the text's end. A text whose only start
+// marker is its last character is a frame as manuals print it (FrameEndingInStart): the frame is
+// read from that marker, then the text before it.
 struct FoundFrame {
     std::string text;       // the frame's bytes
-    std::size_t offset = 0; // where the frame starts in the given text
+    std::size_t offset = 0; // where the frame starts in the given text (0 when read from its end)
     bool startMarker = false;
     bool stopMarker = false;
+    bool readFromEnd = false; // read from the start marker that ends the given text
 };
 
 FoundFrame FindFrame(std::string_view text, const FrameMarkers& markers);
+
+// A frame written as manuals print one, "ST,+00123.45  g<CR><LF>": an instrument that ends its
+// frames with CR LF and sends no start character opens each frame with the last character of the
+// one before, so the start marker stands at the text's end. When the text's only start-marker
+// character is its last one (and the text holds more), gives the frame as the display sees it
+// in a stream: that marker, then the text before it. Otherwise nothing.
+std::optional<std::string> FrameEndingInStart(std::string_view text, unsigned char startMarker);
+
+// Says how a frame read from its end was read: "read from the LF that ends it, as the display
+// sees frames that end in CR LF" (its markers by their names; the stop marker only when found).
+std::string ReadFromEndText(const FoundFrame& frame);
 
 // What the display picks for one group.
 struct GroupReading {
@@ -44,8 +58,8 @@ struct FormatReading {
     std::optional<FoundFrame> frame;
     std::vector<GroupReading> groups; // the seven groups in reading order
     // The format's problems (as FormatProblems gives them), then the frame's: no-start-marker,
-    // no-stop-marker, frame-length, then beyond-frame per group, then unknown-flag, unknown-mode
-    // and unknown-unit per group, groups in reading order.
+    // no-stop-marker, frame-length, then beyond-frame per group, then unknown-flag, unknown-mode,
+    // weight-not-number and unknown-unit per group, groups in reading order.
     std::vector<Problem> problems;
 };
 

@@ -161,3 +161,13 @@ std::string CharacterName(unsigned char byte) {
         return "space";
     return std::string("'") + static_cast<char>(byte) + "'";
 }
+
+std::string MarkerName(unsigned char code) {
+    if (const char* control = ControlName(code))
+        return control;
+    if (code == ' ')
+        return "SP";
+    if (code >= 0x80 && code <= 0xA0)
+        return FrameEscapeForm(std::string(1, static_cast<char>(code)));
+    return std::string(1, static_cast<char>(code));
+}

@@ -40,6 +40,11 @@ std::string ByteDisplay(unsigned char byte);
 // One character named in a sentence: "<LF>", "space", or the character in quotes ("'M'").
 std::string CharacterName(unsigned char byte);
 
+// A frame marker as a technician reads it in a manual: its control name ("LF", "STX"), "SP" for
+// a space, the escape of a C1 control or the no-break space (which show nothing), or else the
+// character itself.
+std::string MarkerName(unsigned char code);
+
 // The ASCII name of a control character (0 to 31 and 127): "NUL", ..., "US", "DEL"; nullptr for
 // every other byte.
 const char* ControlName(unsigned char byte);

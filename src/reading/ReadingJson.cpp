@@ -22,7 +22,8 @@ std::string FrameJson(const std::optional<FoundFrame>& frame) {
     return "{\"text\": " + JsonString(frame->text) +
            ", \"length\": " + std::to_string(frame->text.size()) +
            ", \"start_marker\": " + Bool(frame->startMarker) +
-           ", \"stop_marker\": " + Bool(frame->stopMarker) + "}";
+           ", \"stop_marker\": " + Bool(frame->stopMarker) +
+           ", \"read_from_end\": " + Bool(frame->readFromEnd) + "}";
 }
 
 std::string GroupJson(const GroupReading& group) {

@@ -5,7 +5,7 @@
 #include <string>
 
 // A reading as one JSON object on one line, without a line end:
-// {"frame": null | {"text", "length", "start_marker", "stop_marker"},
+// {"frame": null | {"text", "length", "start_marker", "stop_marker", "read_from_end"},
 //  "groups": [{"group", "used", "index", "length", "text", "reading"}, ...],
 //  "problems": [{"code", "group", "message"}, ...]}
 // Index and length are null when not numbers, text and reading null without a frame or for an

@@ -49,6 +49,9 @@ std::string DescribeValue(const FormatView& format, std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
     const ValueMeaning& meaning = MeaningOf(row);
     std::string line = FieldName(row) + ": " + meaning.meaning;
+    // A two-state group reads any character its other code does not match as the state of a 0.
+    if (meaning.kind == ValueKind::Code && IsTwoStateGroup(field.group))
+        line += "; 0 means any other character";
     if (meaning.kind == ValueKind::Code || meaning.kind == ValueKind::Number) {
         if (const auto code = format.Code(row))
             return line + CodeSuffix(field, *code);

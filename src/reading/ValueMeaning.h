@@ -33,6 +33,7 @@ const ValueMeaning& MeaningOf(std::size_t row);
 std::string FieldName(std::size_t row);
 
 // One line for a tool tip: name, meaning and what the current value stands for, e.g.
-// "Motion Flag On: the code of the character that means in motion. 77 = 'M'".
+// "Motion Flag On: the code of the character that means in motion; 0 means any other character.
+// 77 = 'M'".
 std::string DescribeValue(const FormatView& format, std::size_t row);
 std::string DescribeValue(const FormatFields& format, std::size_t row);

@@ -380,6 +380,8 @@ void CFrameCheckDlg::Refresh() {
     const FoundFrame& frame = *reading.frame;
     const std::size_t after = parsed.bytes.size() - frame.offset - frame.text.size();
     QString text = QStringLiteral("A frame of %1 characters").arg(frame.text.size());
+    if (frame.readFromEnd)
+        text += QStringLiteral(", ") + FromLatin1Text(ReadFromEndText(frame));
     if (frame.offset > 0 || after > 0)
         text +=
             QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);

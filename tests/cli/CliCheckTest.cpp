@@ -140,4 +140,25 @@ TEST_F(CliCheck, ExitStatusAndMessagePerCommandLine) {
     }
 }
 
+// The report says what it found in words: a frame written as manuals print it is read from the LF
+// that ends it, and a weight with the unit's letters in it is not a number.
+TEST_F(CliCheck, TheReportSaysHowTheFrameWasReadAndWhatTheWeightHolds) {
+    const CliResult fromEnd =
+        RunCli({"check", "--default", "--frame", " 1G       5.025lb <CR><LF>"});
+    EXPECT_EQ(fromEnd.exitCode, 0) << fromEnd.err;
+    EXPECT_EQ(fromEnd.out.substr(0, fromEnd.out.find('\n')),
+              "Frame: 20 characters, read from the LF that ends it, as the display sees frames "
+              "that end in CR LF; positions counted from 0 at that LF");
+    EXPECT_NE(fromEnd.out.find("No problems."), std::string::npos) << fromEnd.out;
+
+    const CliResult letters =
+        RunCli({"check", "--default", "--frame", "<LF> 1G    5.025lb lb <CR>"});
+    EXPECT_EQ(letters.exitCode, 1) << letters.err;
+    EXPECT_NE(letters.out.find("  weight-not-number  Weight reads \"\xC2\xB7\xC2\xB7"
+                               "5.025lb\xC2\xB7\" at positions 6 to 15: 'l' (code 108) at "
+                               "position 13 is not part of a number"),
+              std::string::npos)
+        << letters.out;
+}
+
 } // namespace

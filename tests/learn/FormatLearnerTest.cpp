@@ -93,8 +93,11 @@ TEST_P(LearnLayout, ReadsFreshFramesRightOrNamesWhatItCannotLearn) {
         const std::string frame = layout.DisplayFrame(state);
         SCOPED_TRACE(FrameDisplayForm(frame));
         const FormatReading reading = ReadFormat(proposal.format, frame);
-        for (const Problem& problem : reading.problems)
-            ADD_FAILURE() << problem.message;
+        // Flags inside the weight make a weight the display cannot read as a number.
+        for (const Problem& problem : reading.problems) {
+            if (problem.code != ProblemCode::WeightNotNumber || layout.weightReadable(state))
+                ADD_FAILURE() << problem.message;
+        }
         for (const FieldGroup group : kReadingOrder) {
             const GroupReading& read = ReadingOf(reading, group);
             if (!read.used || IsUndecided(proposal, GroupCaption(group)))

@@ -92,7 +92,7 @@ const Case kCases[] = {
      [](F& f) { f.unitsOz = "lb "; },
      kStable,
      {"off", "-", "off", "off", "gross", "     5.025", "lb"},
-     {}},
+     {"same-unit-text Units oz"}},
 
     // NoCase: the high-resolution lower-case letters.
     {"NoCaseOnReadsLowerCase",
@@ -143,7 +143,7 @@ const Case kCases[] = {
      },
      kStable,
      {"off", "positive", "off", "off", "gross", "     5.025", "lb"},
-     {}},
+     {"same-codes Polarity"}},
     {"PolarityNegative",
      [](F& f) {
          f.polarityIndex = "5";
@@ -191,6 +191,7 @@ const Case kCases[] = {
      [](F& f) {
          f.polarityIndex = "1";
          f.polarityLength = "1";
+         f.polarityNegative = "45";
          f.motionIndex = "1";
      },
      kStable,
@@ -213,19 +214,71 @@ const Case kCases[] = {
      {"off", "-", "off", "off", "gross", "     5.025", "-"},
      {}},
 
+    // Two codes the display cannot tell apart.
+    {"SameCodesFlagOnAsFlagOff",
+     [](F& f) { f.motionFlagOn = "32"; },
+     kStable,
+     {"on", "-", "off", "off", "gross", "     5.025", "lb"},
+     {"same-codes Motion"}},
+    {"SameCodesModeOneLetterWithNoCase",
+     [](F& f) { f.modeNet = "103"; }, // 'g'
+     kStable,
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {"same-codes Mode"}},
+    {"ModeCodesApartInCaseWithoutNoCase",
+     [](F& f) {
+         f.modeNet = "103";
+         f.noCase = 0;
+     },
+     kStable,
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
+    {"SameCodesOfAnUnusedGroupDoNotMatter",
+     [](F& f) {
+         f.motionLength = "0";
+         f.motionFlagOn = "32";
+     },
+     kStable,
+     {"-", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
+    // Two-state groups on one character, one Flag On for both.
+    {"SameOnCodeOnASharedPosition",
+     [](F& f) { f.centerZeroFlagOn = "79"; },
+     Standard('O', 'G', ' ', "     5.025", "lb "),
+     {"off", "-", "on", "on", "gross", "     5.025", "lb"},
+     {"same-on-code Overcap"}},
+    {"SameOnCodeApartDoesNotMatter",
+     [](F& f) {
+         f.centerZeroFlagOn = "79";
+         f.centerZeroIndex = "5";
+     },
+     kStable,
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
+    {"SameUnitTextsUnusedDoNotMatter",
+     [](F& f) {
+         f.unitsLength = "0";
+         f.unitsOz = "lb ";
+     },
+     kStable,
+     {"off", "-", "off", "off", "gross", "     5.025", "-"},
+     {}},
+
     // Problems of a frame.
     // Positions then count from the text's first character.
     {"NoStartMarker",
      nullptr,
      kStable.substr(4),
      {"off", "-", "off", "off", "unknown", "    5.025l", "unknown"},
-     {"no-start-marker -", "frame-length -", "unknown-mode Mode", "unknown-unit Units"}},
+     {"no-start-marker -", "frame-length -", "unknown-mode Mode", "weight-not-number Weight",
+      "unknown-unit Units"}},
     // Without a start marker the frame is the whole text, a stop marker within it included.
     {"NoStartMarkerFrameIsTheWholeText",
      nullptr,
      kStable.substr(4) + "x",
      {"off", "-", "off", "off", "unknown", "    5.025l", "unknown"},
-     {"no-start-marker -", "unknown-mode Mode", "unknown-unit Units"}},
+     {"no-start-marker -", "unknown-mode Mode", "weight-not-number Weight",
+      "unknown-unit Units"}},
     {"NoStopMarker",
      nullptr,
      kStable.substr(0, kStable.size() - 4),
@@ -258,6 +311,40 @@ const Case kCases[] = {
      kStable,
      {"off", "unknown", "off", "off", "gross", "     5.025", "lb"},
      {"unknown-flag Polarity"}},
+
+    // The weight's positions hold what is no part of a number.
+    {"WeightNotNumberUnitLetters",
+     nullptr,
+     "<LF> 1G    5.025lb lb <CR>",
+     {"off", "-", "off", "off", "gross", "  5.025lb ", "lb"},
+     {"weight-not-number Weight"}},
+    {"WeightNotNumberTwoSigns",
+     nullptr,
+     Standard(' ', 'G', ' ', "  -5.0-250", "lb "),
+     {"off", "-", "off", "off", "gross", "  -5.0-250", "lb"},
+     {"weight-not-number Weight"}},
+    {"WeightNotNumberTwoPoints",
+     nullptr,
+     Standard(' ', 'G', ' ', "   5.0.250", "lb "),
+     {"off", "-", "off", "off", "gross", "   5.0.250", "lb"},
+     {"weight-not-number Weight"}},
+    {"WeightSignFirstIsANumber",
+     nullptr,
+     Standard(' ', 'G', ' ', "+   12.345", "lb "),
+     {"off", "-", "off", "off", "gross", "+   12.345", "lb"},
+     {}},
+
+    // A frame as manuals print it, ending in CR LF: read from the LF at its end.
+    {"WrittenAsManualsPrintIt",
+     nullptr,
+     kStable.substr(4) + "<LF>",
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
+    {"AnotherStartMarkerKeepsTheReadingFromTheFirst",
+     nullptr,
+     kStable + "<LF>",
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
 
     // Without a frame: no readings and only problems of the format.
     {"NoFrame", nullptr, std::nullopt, kNoReadings, {}},
@@ -325,6 +412,39 @@ TEST(FormatReading, FindsTheFrameAndPicksTheGroupsCharacters) {
     EXPECT_EQ(reading.groups[3].text, "Z");
 }
 
+// The start marker that ends a text opens the frame when it is the text's only one; the ruler then
+// counts from 0 at it.
+TEST(FormatReading, AFrameWhoseOnlyStartMarkerEndsTheTextIsReadFromThere) {
+    const FrameMarkers markers{10, 13, 17};
+    const struct {
+        const char* text;
+        const char* frame;
+        bool fromEnd;
+        bool stop;
+        std::size_t offset;
+    } cases[] = {
+        {"ST,+00123.45  g\r\n", "\nST,+00123.45  g\r", true, true, 0},
+        {"ab\rcd\n", "\nab\r", true, true, 0},
+        {"abc\n", "\nabc", true, false, 0},
+        {"\n", "\n", false, false, 0},
+        {"x\nab\r\n", "\nab\r", false, true, 1},
+        {"abc\r", "abc\r", false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FrameDisplayForm(c.text));
+        const FoundFrame frame = FindFrame(c.text, markers);
+        EXPECT_EQ(frame.text, c.frame);
+        EXPECT_EQ(frame.readFromEnd, c.fromEnd);
+        EXPECT_EQ(frame.stopMarker, c.stop);
+        EXPECT_EQ(frame.offset, c.offset);
+        EXPECT_EQ(FrameEndingInStart(c.text, 10).has_value(), c.fromEnd);
+    }
+    EXPECT_EQ(ReadFromEndText(FindFrame("ST,+00123.45  g\r\n", markers)),
+              "read from the LF that ends it, as the display sees frames that end in CR LF");
+    EXPECT_EQ(ReadFromEndText(FindFrame("abc\n", markers)),
+              "read from the LF that ends it, as the display sees frames that end in LF");
+}
+
 TEST(FormatReading, StartAndStopMarkerMayBeTheSameCharacter) {
     FormatFields format;
     format.SetFromRecord(kDefaultFormat);
@@ -356,6 +476,23 @@ TEST(FormatProblems, NameTheBoxesTheyConcern) {
         {RowOf(&F::weightIndex), RowOf(&F::weightLength), RowOf(&F::unitsIndex),
          RowOf(&F::unitsLength)}};
     EXPECT_EQ(rows, expected);
+
+    // Values alike: both boxes of the pair.
+    FormatFields alike;
+    alike.SetFromRecord(kDefaultFormat);
+    alike.polarityLength = "1";
+    alike.polarityIndex = "5";
+    alike.modeNet = "84";
+    alike.overcapFlagOn = "90";
+    alike.unitsOz = "kg ";
+    rows.clear();
+    for (const Problem& problem : FormatProblems(alike))
+        rows.push_back(problem.rows);
+    EXPECT_EQ(rows, (std::vector<std::vector<std::size_t>>{
+                        {RowOf(&F::polarityNegative), RowOf(&F::polarityPositive)},
+                        {RowOf(&F::modeNet), RowOf(&F::modeTare)},
+                        {RowOf(&F::overcapFlagOn), RowOf(&F::centerZeroFlagOn)},
+                        {RowOf(&F::unitsKg), RowOf(&F::unitsOz)}}));
 }
 
 TEST(FormatProblems, SentencesSayWhatIsWrongInWords) {
@@ -377,9 +514,39 @@ TEST(FormatProblems, SentencesSayWhatIsWrongInWords) {
               "Weight takes positions 6 to 19, but Total length 19 ends the frame at position 18.");
 
     const FormatReading reading = ReadFormat(format, std::string("\n 1GX      5.025lb \r"));
-    EXPECT_EQ(reading.problems.back().message,
+    ASSERT_GE(reading.problems.size(), 2u);
+    EXPECT_EQ(reading.problems.end()[-2].message,
               "Motion reads 'X' (code 88) at position 4, which is neither Flag On \"\xB7"
               "77\" nor Flag Off 32.");
+    EXPECT_EQ(
+        reading.problems.back().message,
+        "Weight reads \"\xB7\xB7\xB7\xB7\xB7"
+        "5.025lb\xB7<CR>\" at positions 6 to 19: 'l' (code 108) at position 16 is not part of a "
+        "number, which holds digits, one decimal point, blanks and one sign; check Weight "
+        "Index and Length.");
+
+    // Values alike that the display cannot tell apart, each with what to do.
+    FormatFields alike;
+    alike.SetFromRecord(kDefaultFormat);
+    alike.motionFlagOn = "32";
+    alike.modeTare = "103";
+    alike.centerZeroFlagOn = "79";
+    alike.unitsGm = "kg ";
+    std::vector<std::string> sentences;
+    for (const Problem& problem : FormatProblems(alike))
+        sentences.push_back(problem.message);
+    EXPECT_EQ(
+        sentences,
+        (std::vector<std::string>{
+            "Motion Flag On and Flag Off are both 32 = space: the display cannot tell on "
+            "from off; give each the code of the character that means it.",
+            "Mode Gross and Tare (71 = 'G' and 103 = 'g') are one letter with NoCase on: the "
+            "display cannot tell gross from tare; give each the code of the character that "
+            "means it.",
+            "Overcap Flag On and CenterZero Flag On are both 79 = 'O' at position 1: that one "
+            "character would read as on for both groups; give each group its own code.",
+            "Units gm \"kg\xB7\" is the text of Units kg too, which the display looks for "
+            "first: it can only ever show kg; give each unit its own text."}));
 }
 
 } // namespace

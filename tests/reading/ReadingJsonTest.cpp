@@ -48,7 +48,7 @@ TEST(ReadingJson, WithAFrameGivesItsBytesReadingsAndProblems) {
     const std::string expectedFrame =
         R"({"frame": {"text": "\u000aZ1G    \"  0.000k)"
         "\xc3\xa9"
-        R"( ", "length": 19, "start_marker": true, "stop_marker": false}, )";
+        R"( ", "length": 19, "start_marker": true, "stop_marker": false, "read_from_end": false}, )";
     EXPECT_EQ(json.substr(0, expectedFrame.size()), expectedFrame);
     for (
         const char* part : {
@@ -59,7 +59,12 @@ TEST(ReadingJson, WithAFrameGivesItsBytesReadingsAndProblems) {
             "\xc3\xa9"
             R"( ", "reading": "kg"})",
             R"({"code": "no-stop-marker", "group": null, "message": "No stop marker (<CR>, code 13) follows the start marker: the frame runs to the end of the text."})",
-            R"({"code": "frame-length", "group": null, "message": "The frame has 19 characters, but Total length is 20."}]})",
+            R"({"code": "frame-length", "group": null, "message": "The frame has 19 characters, but Total length is 20."}, )",
+            R"({"code": "weight-not-number", "group": "Weight", "message": "Weight reads \")"
+            "\xc2\xb7\xc2\xb7"
+            R"(\")"
+            "\xc2\xb7\xc2\xb7"
+            R"(0.000\" at positions 6 to 15: '\"' (code 34) at position 8 is not part of a number, which holds digits, one decimal point, blanks and one sign; check Weight Index and Length."}]})",
         })
         EXPECT_NE(json.find(part), std::string::npos) << part << "\nin " << json;
 }

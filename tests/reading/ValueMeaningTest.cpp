@@ -44,15 +44,23 @@ TEST(ValueMeaning, DescribesTheCurrentValue) {
         const char* description;
     } cases[] = {
         {&F::motionFlagOn, "77",
-         "Motion Flag On: the code of the character that means in motion. 77 = 'M'"},
+         "Motion Flag On: the code of the character that means in motion; 0 means any other "
+         "character. 77 = 'M'"},
         {&F::motionFlagOff, "32",
-         "Motion Flag Off: the code of the character that means stable. 32 = space"},
+         "Motion Flag Off: the code of the character that means stable; 0 means any other "
+         "character. 32 = space"},
         {&F::overcapFlagOff, "0",
-         "Overcap Flag Off: the code of the character that means within capacity. 0 = any other "
-         "character"},
+         "Overcap Flag Off: the code of the character that means within capacity; 0 means any "
+         "other character. 0 = any other character"},
+        {&F::polarityNegative, "45",
+         "Polarity Negative: the code of the character that means a negative weight; 0 means any "
+         "other character. 45 = '-'"},
         {&F::weightDp, "0",
-         "Weight Dp: a number given to the display for the decimal point, written like a code. 0 = "
-         "<NUL>"},
+         "Weight Dp: a number given to the display for the decimal point, written like a code; "
+         "this program gives it no meaning and sends it as it stands. 0 = <NUL>"},
+        {&F::weightSign, "69",
+         "Weight Sign: a number given to the display for the sign, written like a code; this "
+         "program gives it no meaning and sends it as it stands. 69 = 'E'"},
         {&F::startMarker, "10",
          "Start marker: the code of the character that opens the frame, at position 0. 10 = <LF>"},
         // A value that is not a code gets no character; its problem says why.
@@ -63,7 +71,12 @@ TEST(ValueMeaning, DescribesTheCurrentValue) {
         {&F::unitsNone, "   ",
          "Units None: the text that stands for no unit in the frame. \"\xB7\xB7\xB7\", 3 "
          "characters"},
-        {&F::unitsT, "t", "Units t: the text that stands for t in the frame. \"t\", 1 character"},
+        {&F::unitsT, "t",
+         "Units t: the text that stands for t in the frame (SMA frames write the metric tonne as "
+         "\"t\" and two blanks, which the defaults give to Units ton). \"t\", 1 character"},
+        {&F::unitsTon, "t  ",
+         "Units ton: the text that stands for ton in the frame (SMA frames write the metric tonne "
+         "as \"t\" and two blanks). \"t\xB7\xB7\", 3 characters"},
         {&F::unitsOz, "",
          "Units oz: the text that stands for oz in the frame. Empty: never matched"},
     };

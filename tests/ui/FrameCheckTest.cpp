@@ -351,6 +351,23 @@ TEST_F(FrameCheckDlgTest, EveryPointingCommandIsInAMenuOfItsButton) {
     EXPECT_EQ(dialog->Fields().modeTare, "71");
 }
 
+// A frame as manuals print it, ending in CR LF, is read from its LF as the display reads the
+// stream; the ruler counts from 0 at that LF and every character can be selected.
+TEST_F(FrameCheckDlgTest, AFrameThatEndsInCrLfIsReadFromItsLf) {
+    Enter("ST,+00123.45  g<CR><LF>");
+    EXPECT_EQ(static_cast<QLabel*>(dialog->Control(kFrameInfo))->text(),
+              QStringLiteral("A frame of 17 characters, read from the LF that ends it, as the "
+                             "display sees frames that end in CR LF."));
+    EXPECT_EQ(dialog->Ruler()->Frame(), "\nST,+00123.45  g\r");
+    dialog->Ruler()->Select(4, 9);
+    dialog->UseAs(FieldGroup::Weight);
+    EXPECT_EQ(Cell(FieldGroup::Weight, 2), QStringLiteral("+00123.45"));
+
+    Enter("ST,+00123.45  g<CR>");
+    EXPECT_EQ(static_cast<QLabel*>(dialog->Control(kFrameInfo))->text(),
+              QStringLiteral("A frame of 16 characters."));
+}
+
 TEST_F(FrameCheckDlgTest, OpenCaptureLoadsTheFilesBytes) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -524,7 +541,8 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
     const QColor plain = Box(1028)->palette().color(QPalette::Base);
     EXPECT_EQ(
         flagOn->toolTip(),
-        QStringLiteral("Motion Flag On: the code of the character that means in motion. 77 = 'M'"));
+        QStringLiteral("Motion Flag On: the code of the character that means in motion; 0 means "
+                       "any other character. 77 = 'M'"));
     EXPECT_EQ(flagOn->palette().color(QPalette::Base), plain);
 
     TypeOver(flagOn, QStringLiteral("7x"));
