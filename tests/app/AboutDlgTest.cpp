@@ -1,3 +1,4 @@
+#include "support/FieldControl.h"
 #include "support/ModalDriver.h"
 
 #include "app/AboutDlg.h"
@@ -103,7 +104,8 @@ TEST(AboutFromTheMainWindow, EveryCommandMakesAFreshBoxOverTheDisabledWindow) {
     int boxes = 0;
     WhenModal<CPelorinDlg>([&](CPelorinDlg* window) {
         // A value typed but not yet read back must survive two About boxes.
-        auto* motionIndex = qobject_cast<QLineEdit*>(window->Control(1003));
+        auto* motionIndex =
+            qobject_cast<QLineEdit*>(window->Control(FieldControl(&FormatFields::motionIndex)));
         motionIndex->selectAll();
         QTest::keyClicks(motionIndex, "7");
 

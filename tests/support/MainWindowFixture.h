@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FieldControl.h"
 #include "support/TypeOver.h"
 #include "ui/PelorinDlg.h"
 
@@ -68,9 +69,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // A value's box or check box, named by its member: Box(&FormatFields::motionIndex).
     QLineEdit* Box(int control) const { return qobject_cast<QLineEdit*>(window->Control(control)); }
-    QCheckBox* Check(int control) const {
-        return qobject_cast<QCheckBox*>(window->Control(control));
+    QLineEdit* Box(std::string FormatFields::*member) const { return Box(FieldControl(member)); }
+    QCheckBox* Check(std::int32_t FormatFields::*member) const {
+        return qobject_cast<QCheckBox*>(window->Control(FieldControl(member)));
     }
 
     // Types one character, also one that has no key of its own on a keyboard.

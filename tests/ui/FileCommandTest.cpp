@@ -179,7 +179,7 @@ protected:
         EXPECT_TRUE(window->Fields() == expected);
         for (const FieldRow& row : kFieldTable) {
             if (row.IsFlag()) {
-                EXPECT_EQ(Check(row.control)->isChecked(), expected.*row.flag != 0) << row.control;
+                EXPECT_EQ(Check(row.flag)->isChecked(), expected.*row.flag != 0) << row.control;
             } else {
                 EXPECT_EQ(Box(row.control)->text(), FromLatin1Text(expected.*row.text))
                     << row.control;
@@ -208,7 +208,7 @@ TEST_F(FileCommandTest, CancelReadsBackAfterTheDialogAndTouchesNothing) {
         chooserOwners.clear();
         chooserKinds.clear();
         const std::string& typed = command.typed;
-        TypeOver(Box(1003), QString::fromLatin1(typed.c_str()));
+        TypeOver(Box(&FormatFields::motionIndex), QString::fromLatin1(typed.c_str()));
         std::string heldWhileChoosing;
         whileChoosing = [&] { heldWhileChoosing = window->Fields().motionIndex; };
 
@@ -266,11 +266,11 @@ TEST_F(FileCommandTest, OpenShowsExactlyTheDecodedValues) {
 TEST_F(FileCommandTest, TheQuestionsAreCaptionedWithTheWindowsCaption) {
     answer = Path("odd.mv4");
     Store(answer, "1,2,3\r\n");
-    TypeOver(Box(1003), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
     boxes.press = QStringLiteral("Cancel");
 
     Run("&Open"); // asks before opening, then finds a file not shaped like a format
-    QTest::keyClick(Box(1003), Qt::Key_Escape); // asks before closing
+    QTest::keyClick(Box(&FormatFields::motionIndex), Qt::Key_Escape); // asks before closing
 
     EXPECT_EQ(boxes.openingQuestions, 1);
     ASSERT_EQ(boxes.shown.size(), 2u);
@@ -286,7 +286,7 @@ TEST_F(FileCommandTest, OpenShowsAnOverLongValueWholeAndTheNextReadBackReportsIt
     answer = Path("long.mv4");
     Store(answer, bytes);
     Run("&Open");
-    EXPECT_EQ(Box(1048)->text(), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(Box(&FormatFields::unitsLb)->text(), QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_TRUE(boxes.shown.empty());
 
     // Saving reads back first: the length message comes, and the save goes on regardless.
@@ -307,8 +307,8 @@ TEST_F(FileCommandTest, OpeningAnEmptyFileShowsEmptyTextsAndTheShortTextFlags) {
             EXPECT_TRUE(Box(row.control)->text().isEmpty()) << row.control;
         }
     }
-    EXPECT_TRUE(Check(1005)->isChecked());  // Suppress Leading Zeros
-    EXPECT_FALSE(Check(1009)->isChecked()); // NoCase
+    EXPECT_TRUE(Check(&FormatFields::suppressLeadingZeros)->isChecked());
+    EXPECT_FALSE(Check(&FormatFields::noCase)->isChecked());
     ExpectWindowShows(DecodedFile(answer));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text,
@@ -331,7 +331,7 @@ TEST_F(FileCommandTest, SaveWritesWhatTheBoxesHoldOverALongerFile) {
     Store(answer, std::string(400, 'o'));
     TypeOver(Box(ControlOf(&FormatFields::motionFlagOn)), QStringLiteral("Q"));
     TypeOver(Box(ControlOf(&FormatFields::unitsKg)), QStringLiteral("kilo"));
-    Check(1005)->click();
+    Check(&FormatFields::suppressLeadingZeros)->click();
 
     Run("&Save");
 
@@ -352,7 +352,7 @@ TEST_F(FileCommandTest, SavedFileOpensAsTheSameValues) {
     TypeOver(none, QString());
     for (QChar c : QStringLiteral("\xE9t\xFF"))
         TypeChar(none, c);
-    Check(1009)->click(); // NoCase off
+    Check(&FormatFields::noCase)->click(); // NoCase off
     answer = Path("trip.mv4");
     Run("&Save");
     const FormatFields saved = window->Fields();
@@ -389,7 +389,7 @@ TEST_F(FileCommandTest, FailedSaveNamesTheFileAndReasonAndKeepsTheOldContent) {
         {"plain/new.mv4", std::errc::not_a_directory}, // its folder is a regular file
         {"folder", std::errc::is_a_directory},
     };
-    TypeOver(Box(1003), QStringLiteral("9"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("9"));
     FormatFields expected = Defaults();
     expected.motionIndex = "9";
     for (const auto& failure : failures) {
@@ -418,7 +418,7 @@ TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
         {"missing.mv4", std::errc::no_such_file_or_directory},
         {"folder", std::errc::is_a_directory},
     };
-    TypeOver(Box(1003), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
     FormatFields expected = Defaults();
     expected.motionIndex = "7";
     for (const auto& failure : failures) {
@@ -448,7 +448,7 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
         {"&Open", QStringLiteral("/dev/null"), "a device"},
         {"&Save", QStringLiteral("/dev/null"), "a device"},
     };
-    TypeOver(Box(1003), QStringLiteral("6"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("6"));
     FormatFields expected = Defaults();
     expected.motionIndex = "6";
     for (const auto& refusal : refusals) {
@@ -561,15 +561,15 @@ TEST_P(EndingTest, ValuesAsTheirSourceHoldsThemEndWithoutAQuestion) {
         {"untouched", [] {}},
         {"typed and typed back",
          [this] {
-             const QString before = Box(1003)->text();
-             TypeOver(Box(1003), QStringLiteral("7"));
-             TypeOver(Box(1003), before);
-             Check(1009)->click();
-             Check(1009)->click();
+             const QString before = Box(&FormatFields::motionIndex)->text();
+             TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
+             TypeOver(Box(&FormatFields::motionIndex), before);
+             Check(&FormatFields::noCase)->click();
+             Check(&FormatFields::noCase)->click();
          }},
         {"saved after typing",
          [this] {
-             TypeOver(Box(1003), QStringLiteral("7"));
+             TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
              answer = Path("saved.mv4");
              Run("&Save");
          }},
@@ -587,7 +587,7 @@ TEST_P(EndingTest, ValuesAsTheirSourceHoldsThemEndWithoutAQuestion) {
         InstallChooser();
         boxes.shown.clear();
         c.edit();
-        End(Box(1003));
+        End(Box(&FormatFields::motionIndex));
         EXPECT_EQ(Questions(), 0);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->result(), EndedResult());
@@ -603,11 +603,11 @@ TEST_F(FileCommandTest, NewShowsTheBuiltInFormatAfterAskingAboutChangedValues) {
     answer = Path("scale.mv4");
     Store(answer, kDefaultStored);
     Run("&Open");
-    TypeOver(Box(1003), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
 
     boxes.press = QStringLiteral("Cancel");
     Run("&New");
-    EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+    EXPECT_EQ(Box(&FormatFields::motionIndex)->text(), QStringLiteral("7"));
 
     boxes.press = QStringLiteral("&Discard");
     Run("&New");
@@ -649,7 +649,7 @@ TEST_F(FileCommandTest, OpenAsksFirstAboutChangedValuesAndCancelKeepsThem) {
         QFile::remove(saved);
         answer = source;
         Run("&Open");
-        TypeOver(Box(1003), QStringLiteral("7"));
+        TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
         FormatFields typed = Defaults();
         typed.motionIndex = "7";
         chooserKinds.clear();
@@ -667,10 +667,10 @@ TEST_F(FileCommandTest, OpenAsksFirstAboutChangedValuesAndCancelKeepsThem) {
         if (reply.opens) {
             ExpectWindowShows(otherFields);
         } else {
-            EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+            EXPECT_EQ(Box(&FormatFields::motionIndex)->text(), QStringLiteral("7"));
             EXPECT_TRUE(window->ValuesDiffer());
             EXPECT_TRUE(chooserKinds.empty()) << "no file dialog after Cancel";
-            EXPECT_EQ(window->focusWidget(), Box(1003));
+            EXPECT_EQ(window->focusWidget(), Box(&FormatFields::motionIndex));
         }
         EXPECT_EQ(QFile::exists(saved), reply.stored);
         if (reply.stored) {
@@ -694,7 +694,7 @@ TEST_F(MainWindowTest, EnterOnTheClosingQuestionSavesAndEscapeReturnsWithTheFocu
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("keys.mv4"));
     window->SetPathChooser([&](QWidget*, FormatFileDialog) { return path; });
-    QLineEdit* box = Box(1003);
+    QLineEdit* box = Box(&FormatFields::motionIndex);
     TypeOver(box, QStringLiteral("7"));
     const auto pressOnQuestion = [](Qt::Key key, QString* asked) {
         WhenModal<QMessageBox>([key, asked](QMessageBox* question) {
@@ -723,13 +723,13 @@ TEST_F(MainWindowTest, EnterOnTheClosingQuestionSavesAndEscapeReturnsWithTheFocu
 }
 
 TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
-    TypeOver(Box(1003), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
     answer = Path("keys.mv4");
-    QTest::keyClick(Box(1003), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Box(&FormatFields::motionIndex), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(DecodedFile(answer).motionIndex, "7");
-    TypeOver(Box(1003), QStringLiteral("8"));
-    QTest::keyClick(Box(1003), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("8"));
+    QTest::keyClick(Box(&FormatFields::motionIndex), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Box(&FormatFields::motionIndex)->text(), QStringLiteral("7"));
     EXPECT_EQ(boxes.openingQuestions, 1);
     // The question before opening was the active window for a while; a window manager gives
     // the activation back, the offscreen platform does not.
@@ -737,7 +737,7 @@ TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(chooserKinds,
               (std::vector<FormatFileDialog>{FormatFileDialog::Save, FormatFileDialog::Open}));
-    QTest::keyClick(Box(1003), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(Box(&FormatFields::motionIndex), Qt::Key_N, Qt::ControlModifier);
     ExpectWindowShows(Defaults());
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -745,7 +745,7 @@ TEST_F(FileCommandTest, CtrlNOAndSRunNewOpenAndSave) {
 TEST_F(FileCommandTest, AFileNotShapedLikeAFormatIsOpenedOnlyWhenTheUserSaysSo) {
     answer = Path("three.txt");
     Store(answer, "1,2,3\r\n");
-    TypeOver(Box(1003), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
     FormatFields typed = Defaults();
     typed.motionIndex = "7";
     const QString question = QDir::toNativeSeparators(answer) +

@@ -476,14 +476,14 @@ protected:
     QStringList BoxTexts() const {
         QStringList texts;
         for (const FieldRow& row : kFieldTable)
-            texts << (row.IsFlag() ? QString::number(Check(row.control)->isChecked())
+            texts << (row.IsFlag() ? QString::number(Check(row.flag)->isChecked())
                                    : Box(row.control)->text());
         return texts;
     }
 };
 
 TEST_F(FrameCheckCommandTest, StartsFromTheBoxesReadBackAndOkShowsThePointedValues) {
-    TypeOver(Box(1003), QStringLiteral("9")); // Motion Index, not yet read back
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("9")); // not yet read back
     FormatFields seen;
     RunFrameCheck([&seen](CFrameCheckDlg* dialog) {
         seen = dialog->Fields();
@@ -499,10 +499,10 @@ TEST_F(FrameCheckCommandTest, StartsFromTheBoxesReadBackAndOkShowsThePointedValu
     EXPECT_EQ(seen.motionIndex, "9");
     EXPECT_EQ(window->Fields().motionIndex, "9"); // read back before the dialog opened
 
-    EXPECT_EQ(Box(1003)->text(), QStringLiteral("7"));
-    EXPECT_EQ(Box(1026)->text(), QStringLiteral("1"));
-    EXPECT_EQ(Box(1027)->text(), QStringLiteral("71"));
-    EXPECT_EQ(Box(1054)->text(), QStringLiteral("   "));
+    EXPECT_EQ(Box(&FormatFields::motionIndex)->text(), QStringLiteral("7"));
+    EXPECT_EQ(Box(&FormatFields::motionLength)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Box(&FormatFields::motionFlagOn)->text(), QStringLiteral("71"));
+    EXPECT_EQ(Box(&FormatFields::unitsNone)->text(), QStringLiteral("   "));
     // The format takes them at the next read-back, as typed values.
     EXPECT_EQ(window->Fields().motionFlagOn, "77");
     ASSERT_TRUE(window->UpdateData(true));
@@ -520,7 +520,7 @@ TEST_F(FrameCheckCommandTest, CancelEscapeAndTheCloseBoxLeaveEveryBoxAsItWas) {
         {"Escape", [](CFrameCheckDlg* d) { QTest::keyClick(d->Ruler(), Qt::Key_Escape); }},
         {"close box", [](CFrameCheckDlg* d) { d->close(); }},
     };
-    TypeOver(Box(1048), QStringLiteral("lbs")); // Units lb
+    TypeOver(Box(&FormatFields::unitsLb), QStringLiteral("lbs"));
     const QStringList before = BoxTexts();
     for (const auto& [name, end] : ways) {
         SCOPED_TRACE(name);
@@ -537,8 +537,8 @@ TEST_F(FrameCheckCommandTest, CancelEscapeAndTheCloseBoxLeaveEveryBoxAsItWas) {
 }
 
 TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
-    QLineEdit* flagOn = Box(1027); // Motion Flag On
-    const QColor plain = Box(1028)->palette().color(QPalette::Base);
+    QLineEdit* flagOn = Box(&FormatFields::motionFlagOn);
+    const QColor plain = Box(&FormatFields::motionFlagOff)->palette().color(QPalette::Base);
     EXPECT_EQ(
         flagOn->toolTip(),
         QStringLiteral("Motion Flag On: the code of the character that means in motion; 0 means "
@@ -550,7 +550,7 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
     EXPECT_TRUE(flagOn->toolTip().contains(QStringLiteral(
         "Motion Flag On \"7x\" is not a number: write digits 0 to 9 only, with no sign or blank.")))
         << flagOn->toolTip().toStdString();
-    EXPECT_EQ(Box(1028)->palette().color(QPalette::Base), plain);
+    EXPECT_EQ(Box(&FormatFields::motionFlagOff)->palette().color(QPalette::Base), plain);
     EXPECT_TRUE(flagOn->accessibleDescription().endsWith(QStringLiteral("with no sign or blank.")))
         << flagOn->accessibleDescription().toStdString();
 
@@ -564,8 +564,8 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
         << flagOn->toolTip().toStdString();
 
     // An empty Total length: a problem of the value itself.
-    TypeOver(Box(1006), QString());
-    EXPECT_NE(Box(1006)->palette().color(QPalette::Base), plain);
+    TypeOver(Box(&FormatFields::totalLength), QString());
+    EXPECT_NE(Box(&FormatFields::totalLength)->palette().color(QPalette::Base), plain);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ui/MainWindowLayout.h"
+#include "support/FieldControl.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,13 @@ TEST(MainWindowLayout, GroupsStandSideBySideInFieldOrder) {
 
 TEST(MainWindowLayout, ThreePositionsLeaveTheGrid) {
     // Weight Index box one unit lower, Weight Sign label one unit lower, Mode Tare one unit left.
-    EXPECT_EQ(Find(K::Edit, 1004)->y, 29);
-    EXPECT_EQ(Find(K::Edit, 1003)->y, 28);
-    EXPECT_EQ(Find(K::Label, 1057)->y, 109);
-    EXPECT_EQ(Find(K::Label, 1028)->y, 108);
-    EXPECT_EQ(Find(K::Label, 1033)->x, 245);
-    EXPECT_EQ(Find(K::Edit, 1033)->x, 245);
-    EXPECT_EQ(Find(K::Edit, 1032)->x, 246);
+    EXPECT_EQ(Find(K::Edit, FieldControl(&FormatFields::weightIndex))->y, 29);
+    EXPECT_EQ(Find(K::Edit, FieldControl(&FormatFields::motionIndex))->y, 28);
+    EXPECT_EQ(Find(K::Label, FieldControl(&FormatFields::weightSign))->y, 109);
+    EXPECT_EQ(Find(K::Label, FieldControl(&FormatFields::motionFlagOff))->y, 108);
+    EXPECT_EQ(Find(K::Label, FieldControl(&FormatFields::modeTare))->x, 245);
+    EXPECT_EQ(Find(K::Edit, FieldControl(&FormatFields::modeTare))->x, 245);
+    EXPECT_EQ(Find(K::Edit, FieldControl(&FormatFields::modeNet))->x, 246);
 }
 
 TEST(MainWindowLayout, ControlsBelowTheGroups) {
@@ -81,10 +82,11 @@ TEST(MainWindowLayout, ControlsBelowTheGroups) {
     ASSERT_NE(send, nullptr);
     EXPECT_STREQ(send->caption, "&Send");
     EXPECT_FALSE(send->isDefault);
-    const LayoutItem* suppress = Find(K::CheckBox, 1005);
+    const LayoutItem* suppress =
+        Find(K::CheckBox, FieldControl(&FormatFields::suppressLeadingZeros));
     EXPECT_EQ((std::vector<int>{suppress->x, suppress->y, suppress->width, suppress->height}),
               (std::vector<int>{159, 148, 67, 17}));
-    const LayoutItem* noCase = Find(K::CheckBox, 1009);
+    const LayoutItem* noCase = Find(K::CheckBox, FieldControl(&FormatFields::noCase));
     EXPECT_EQ((std::vector<int>{noCase->x, noCase->y, noCase->width, noCase->height}),
               (std::vector<int>{242, 168, 38, 10}));
 }

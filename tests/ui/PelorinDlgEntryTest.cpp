@@ -69,7 +69,7 @@ TEST_P(EachTextRow, ShowsItsDefaultOnOpening) {
 }
 
 TEST_P(EachFlagRow, ShowsItsDefaultOnOpening) {
-    EXPECT_EQ(Check(row().control)->isChecked(), m_defaults.*row().flag == 1);
+    EXPECT_EQ(Check(row().flag)->isChecked(), m_defaults.*row().flag == 1);
     EXPECT_EQ(window->Fields().*row().flag, m_defaults.*row().flag);
 }
 
@@ -142,7 +142,7 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     const std::string tooLong(static_cast<std::size_t>(row().maxChars) + 1, '5');
     for (const FieldRow& other : kFieldTable) {
         if (other.IsFlag())
-            Check(other.control)->setChecked(m_defaults.*other.flag == 0);
+            Check(other.flag)->setChecked(m_defaults.*other.flag == 0);
         else
             ShowEntryText(Box(other.control), QStringLiteral("9"));
     }
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, EachTextRow, ::testing::ValuesIn(Rows(true)), P
 INSTANTIATE_TEST_SUITE_P(Fields, EachFlagRow, ::testing::ValuesIn(Rows(false)), ParamName);
 
 TEST_F(MainWindowTest, RefusedKeyInTheFreshWindowKeepsTheSelectionForTheNextKeys) {
-    QLineEdit* motionIndex = Box(1003);
+    QLineEdit* motionIndex = Box(&FormatFields::motionIndex);
     ASSERT_EQ(QApplication::focusWidget(), motionIndex);
     ASSERT_EQ(motionIndex->selectedText(), QStringLiteral("4"));
     QTest::keyClicks(motionIndex, QStringLiteral("x12"));
@@ -222,21 +222,21 @@ TEST_F(MainWindowTest, QuitWithAnOverLongTextKeepsTheWindowOpen) {
             asking);
         Press(asking, QStringLiteral("&Discard"));
     });
-    QTest::keyClick(Box(1003), Qt::Key_Return);
+    QTest::keyClick(Box(&FormatFields::motionIndex), Qt::Key_Return);
     EXPECT_EQ(question, kChangesQuestion);
     EXPECT_EQ(message, QStringLiteral("Enter no more than 9 characters."));
     EXPECT_TRUE(window->isVisible());
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Box(1048));
-    EXPECT_EQ(Box(1048)->selectedText(), QStringLiteral("lb-too-long!"));
+    EXPECT_EQ(QApplication::focusWidget(), Box(&FormatFields::unitsLb));
+    EXPECT_EQ(Box(&FormatFields::unitsLb)->selectedText(), QStringLiteral("lb-too-long!"));
 
     // Shortened to its maximum, the same Quit ends the window.
     ChangesAnswer discard(QStringLiteral("&Discard"));
-    Box(1048)->end(false);
+    Box(&FormatFields::unitsLb)->end(false);
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(Box(1048), Qt::Key_Backspace);
-    QTest::keyClick(Box(1048), Qt::Key_Return);
+        QTest::keyClick(Box(&FormatFields::unitsLb), Qt::Key_Backspace);
+    QTest::keyClick(Box(&FormatFields::unitsLb), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->Fields().unitsLb, "lb-too-lo");
 }

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileToolsAndHelp) {
 }
 
 TEST_F(MainWindowTest, OpensWithFocusInMotionIndex) {
-    EXPECT_EQ(QApplication::focusWidget(), Box(1003));
+    EXPECT_EQ(QApplication::focusWidget(), Box(&FormatFields::motionIndex));
 }
 
 TEST_F(MainWindowTest, EachControlStandsWhereTheLayoutPutsIt) {
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, EveryLabelShowsItsWholeText) {
 }
 
 TEST_F(MainWindowTest, SuppressLeadingZerosShowsOnTwoLines) {
-    QCheckBox* suppress = Check(1005);
+    QCheckBox* suppress = Check(&FormatFields::suppressLeadingZeros);
     EXPECT_EQ(suppress->text(), QStringLiteral("Suppress\nLeading Zeros"));
     const QCheckBox oneLine(QStringLiteral("Suppress"), window.get());
     EXPECT_GE(suppress->sizeHint().height(),
@@ -116,9 +116,11 @@ TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
         if (!row.IsFlag())
             expected.push_back(row.control);
     }
-    expected.insert(expected.end(), {1005, kQuitButton, 1009, kSendButton, 1003});
+    const int first = FieldControl(&FormatFields::motionIndex);
+    expected.insert(expected.end(), {FieldControl(&FormatFields::suppressLeadingZeros), kQuitButton,
+                                     FieldControl(&FormatFields::noCase), kSendButton, first});
 
-    std::vector<int> visited{1003};
+    std::vector<int> visited{first};
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         int id = -1;
@@ -133,9 +135,9 @@ TEST_F(MainWindowTest, TabOrderFollowsTheFieldTableThenSuppressQuitNoCaseSend) {
 }
 
 TEST_F(MainWindowTest, EscapeClosesWithoutReadingBack) {
-    TypeOver(Box(1027), QStringLiteral("5"));
+    TypeOver(Box(&FormatFields::motionFlagOn), QStringLiteral("5"));
     ChangesAnswer discard(QStringLiteral("&Discard"));
-    QTest::keyClick(Box(1027), Qt::Key_Escape);
+    QTest::keyClick(Box(&FormatFields::motionFlagOn), Qt::Key_Escape);
     EXPECT_EQ(discard.asked, 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
@@ -143,7 +145,7 @@ TEST_F(MainWindowTest, EscapeClosesWithoutReadingBack) {
 }
 
 TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBack) {
-    TypeOver(Box(1048), QStringLiteral("abcdefghi"));
+    TypeOver(Box(&FormatFields::unitsLb), QStringLiteral("abcdefghi"));
     window->Fields().unitsLb = "0123456789AB"; // would fail a read-back if one happened
     ChangesAnswer discard(QStringLiteral("&Discard"));
     EXPECT_TRUE(window->close());
@@ -154,7 +156,7 @@ TEST_F(MainWindowTest, CloseBoxClosesWithoutReadingBack) {
 }
 
 TEST_F(MainWindowTest, AltQQuitsAfterReadingBack) {
-    TypeOver(Box(1031), QStringLiteral("65"));
+    TypeOver(Box(&FormatFields::modeGross), QStringLiteral("65"));
     ChangesAnswer discard(QStringLiteral("&Discard"));
     QSignalSpy finished(window.get(), &QDialog::finished);
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::AltModifier);
@@ -177,8 +179,9 @@ TEST_F(MainWindowTest, EnterInAModalRunEndsItWithOk) {
     window.reset();
     CPelorinDlg modal;
     RescueTimer rescue;
-    QTimer::singleShot(0, &modal,
-                       [&modal] { QTest::keyClick(modal.Control(1054), Qt::Key_Return); });
+    QTimer::singleShot(0, &modal, [&modal] {
+        QTest::keyClick(modal.Control(FieldControl(&FormatFields::unitsNone)), Qt::Key_Return);
+    });
     EXPECT_EQ(modal.exec(), QDialog::Accepted);
     EXPECT_EQ(modal.Fields().unitsNone, "   ");
 }

@@ -4,6 +4,7 @@
 #include "format/FieldTable.h"
 #include "format/FormatMessage.h"
 #include "support/DisplayRun.h"
+#include "support/FieldControl.h"
 #include "support/SendDialogDriver.h"
 #include "support/UniquePortPath.h"
 #include "ui/MainWindowLayout.h"
@@ -43,7 +44,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QLineEdit* Box(int control) const { return qobject_cast<QLineEdit*>(window->Control(control)); }
+    QLineEdit* Box(std::string FormatFields::*member) const {
+        return qobject_cast<QLineEdit*>(window->Control(FieldControl(member)));
+    }
 
     // What every box and check box of the main window shows.
     std::map<int, QString> Shown() const {
@@ -117,9 +120,10 @@ protected:
 
 TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     DisplayRun display;
-    TypeOver(Box(1003), QStringLiteral("7"));
-    TypeOver(Box(1048), QStringLiteral("LBS"));
-    QTest::mouseClick(window->Control(1009), Qt::LeftButton); // NoCase off
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
+    TypeOver(Box(&FormatFields::unitsLb), QStringLiteral("LBS"));
+    QTest::mouseClick(window->Control(FieldControl(&FormatFields::noCase)),
+                      Qt::LeftButton); // NoCase off
     const std::map<int, QString> edited = Shown();
 
     FormatFields expected;
@@ -167,7 +171,7 @@ TEST_P(SendCancelTest, CancelDuringTheTransferHangsUpAndLeavesTheWindowAsItWas) 
     DisplayOptions slow;
     slow.replyDelay = 20ms; // a transfer of about two seconds
     DisplayRun display(slow);
-    TypeOver(Box(1049), QStringLiteral("KG"));
+    TypeOver(Box(&FormatFields::unitsKg), QStringLiteral("KG"));
     const std::map<int, QString> before = Shown();
 
     Send([&](CSendFormatDlg* dialog) {
@@ -387,7 +391,7 @@ private:
 // Send offers that port.
 TEST_F(SendTest, AProblemIsNamedAndACancelBeforeTheFirstCharacterLeavesTheDisplayUnchanged) {
     SilentPort silent;
-    TypeOver(Box(1027), QStringLiteral("M"));
+    TypeOver(Box(&FormatFields::motionFlagOn), QStringLiteral("M"));
     Send([&](CSendFormatDlg* dialog) {
         ASSERT_NE(dialog->FormatProblemsLine(), nullptr);
         EXPECT_EQ(dialog->FormatProblemsLine()->text(),
