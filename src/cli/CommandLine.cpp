@@ -42,8 +42,8 @@ const char* const kProgramHelp =
     "Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard\n"
     "no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable\n"
     "file (learn: or an output file it may not write),\n"
-    "130 interrupted (not listen and learn: Ctrl+C ends them, with 0 when a frame came, 1\n"
-    "when none did).\n";
+    "130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen\n"
+    "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n";
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, "Show this text."};

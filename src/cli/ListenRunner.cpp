@@ -1,12 +1,14 @@
 #include "ListenRunner.h"
 
 #include "CommandLine.h"
+#include "InterruptSignal.h"
 #include "ListenLine.h"
 #include "capture/CaptureMarkers.h"
 #include "reading/FrameMarkers.h"
 #include "transfer/SerialControl.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -49,6 +51,10 @@ int ListenRunner::Run() {
     m_loop.exec();
     m_port.Close();
     m_hintCheck.stop();
+    if (m_signal != 0) {
+        Say(InterruptSignal::Cause(m_signal) + "; the port is closed");
+        return InterruptSignal::ExitStatus(m_signal);
+    }
     if (m_outputFailure == EPIPE)
         return m_frames > 0 ? kFramesCame : kNoFrame;
     if (m_outputFailure != 0) {
@@ -65,7 +71,9 @@ int ListenRunner::Run() {
     return kNoFrame;
 }
 
-void ListenRunner::Interrupt() {
+void ListenRunner::Interrupt(int signal) {
+    if (signal != SIGINT)
+        m_signal = signal;
     m_loop.quit();
 }
 

@@ -41,7 +41,9 @@ public:
     // written or Interrupt(); returns the exit status. A closed pipe ends it quietly, as if the
     // reader had wanted no more frames; any other output failure is said, and gives kNoFrame.
     int Run();
-    void Interrupt();
+    // Ctrl+C (SIGINT) is the user's way to end the listening, which then ends as at the end of
+    // its time; any other signal closes the port and ends it with the signal's status.
+    void Interrupt(int signal);
 
 private:
     void Received(std::string_view bytes, CaptureSession::Time arrived);
@@ -56,6 +58,7 @@ private:
     CaptureSession::Time m_start{};
     long m_frames = 0;
     int m_outputFailure = 0; // errno
+    int m_signal = 0;        // the signal that ended the listening, but SIGINT
     std::string m_shownHint;
     std::optional<LineHint> m_lastHint; // the latest that held, for the end
     QEventLoop m_loop;

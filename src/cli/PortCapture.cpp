@@ -6,6 +6,7 @@
 #include "reading/FrameMarkers.h"
 #include "transfer/SerialControl.h"
 
+#include <csignal>
 #include <utility>
 
 namespace {
@@ -62,7 +63,9 @@ CapturedBytes PortCapture::Run() {
     return std::move(m_captured);
 }
 
-void PortCapture::Interrupt() {
+void PortCapture::Interrupt(int signal) {
+    if (signal != SIGINT)
+        m_captured.signal = signal;
     m_loop.quit();
 }
 

@@ -18,6 +18,8 @@ struct CapturedBytes {
     bool opened = false;
     // Why the line may have brought no frames, as the listener's hints tell it.
     std::optional<std::string> hint;
+    // The signal that ended the capture, but SIGINT (which only ends it early); 0 when none did.
+    int signal = 0;
 };
 
 // Listens to one instrument's port on this thread's event loop and keeps every byte, up to
@@ -32,7 +34,8 @@ public:
                 Writer writeError);
 
     CapturedBytes Run();
-    void Interrupt();
+    // Ctrl+C (SIGINT) ends the capture early with what came; any other signal ends it for good.
+    void Interrupt(int signal);
 
 private:
     void Say(const std::string& text) const;

@@ -1,5 +1,7 @@
 #include "UploadRunner.h"
 
+#include "InterruptSignal.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -60,16 +62,18 @@ int UploadRunner::Run() {
     m_lanes.clear();
     m_redraw.stop();
     m_write(m_board.Finish());
-    if (m_interrupted)
-        return kInterrupted;
+    if (m_signal != 0)
+        return InterruptSignal::ExitStatus(m_signal);
     const bool failed = std::any_of(m_statuses.begin(), m_statuses.end(), [](const auto& status) {
         return status.phase == UploadPhase::Failed;
     });
     return failed ? kSomeFailed : kAllDone;
 }
 
-void UploadRunner::Interrupt() {
-    m_interrupted = true;
+void UploadRunner::Interrupt(int signal) {
+    if (m_signal != 0)
+        return;
+    m_signal = signal;
     for (const auto& lane : m_lanes)
         lane->Stop("interrupted; the port is closed");
 }

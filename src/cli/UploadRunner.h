@@ -24,7 +24,6 @@ public:
 
     static constexpr int kAllDone = 0;
     static constexpr int kSomeFailed = 1;
-    static constexpr int kInterrupted = 130;
 
     UploadRunner(const std::vector<std::string>& ports, const FormatMessage& message,
                  std::chrono::seconds timeout, ProgressBoard& board, Writer write);
@@ -32,10 +31,13 @@ public:
     UploadRunner(const UploadRunner&) = delete;
     UploadRunner& operator=(const UploadRunner&) = delete;
 
-    // Runs every upload to its end; returns the exit status.
+    // Runs every upload to its end; returns the exit status (after an interruption, the
+    // signal's).
     int Run();
     // Closes every port and ends the run; the displays are left waiting for a wake code.
-    void Interrupt();
+    void Interrupt(int signal);
+    // The signal that interrupted the run; 0 when none did.
+    int Signal() const { return m_signal; }
 
 private:
     void TakeReports(std::size_t lane);
@@ -52,5 +54,5 @@ private:
     QTimer m_redraw;
     QObject m_context; // on this thread: what the lanes' reports run on
     std::vector<std::unique_ptr<UploadLane>> m_lanes;
-    bool m_interrupted = false;
+    int m_signal = 0;
 };

@@ -6,11 +6,12 @@
 #include <windows.h>
 
 #include <atomic>
+#include <csignal>
 
 namespace {
 
 std::atomic<InterruptSignal*> watching{nullptr};
-std::function<void()>* interruptedCall = nullptr;
+std::function<void(int)>* interruptedCall = nullptr;
 
 // Runs on a thread the console starts for it; the call goes to the event loop's thread.
 BOOL WINAPI OnControl(DWORD event) {
@@ -22,7 +23,7 @@ BOOL WINAPI OnControl(DWORD event) {
         QCoreApplication::instance(),
         [] {
             if (watching.load() && interruptedCall)
-                (*interruptedCall)();
+                (*interruptedCall)(SIGINT);
         },
         Qt::QueuedConnection);
     return TRUE;
@@ -32,7 +33,7 @@ BOOL WINAPI OnControl(DWORD event) {
 
 struct InterruptSignal::Watch {};
 
-InterruptSignal::InterruptSignal(std::function<void()> interrupted)
+InterruptSignal::InterruptSignal(std::function<void(int)> interrupted)
     : m_interrupted(std::move(interrupted)) {
     interruptedCall = &m_interrupted;
     watching = this;
@@ -43,4 +44,8 @@ InterruptSignal::~InterruptSignal() {
     SetConsoleCtrlHandler(OnControl, FALSE);
     watching = nullptr;
     interruptedCall = nullptr;
+}
+
+std::string InterruptSignal::Cause(int) {
+    return "interrupted";
 }

@@ -39,9 +39,21 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The first failure to write standard error (an errno), told at the end of an upload: a closed
+// or full error output must not stop one.
+int errorOutputFailure = 0;
+
 void WriteError(const std::string& text) {
-    std::fputs(text.c_str(), stderr);
-    std::fflush(stderr);
+    errno = 0;
+    const bool written = std::fputs(text.c_str(), stderr) >= 0 && std::fflush(stderr) == 0;
+    if (!written && errorOutputFailure == 0)
+        errorOutputFailure = errno != 0 ? errno : EIO;
+}
+
+// The line after a signal ended a command that had a port open.
+void SayStopped(int signal, const char* ports) {
+    WriteError(std::string(kProgramName) + ": " + InterruptSignal::Cause(signal) + "; " + ports +
+               " closed\n");
 }
 
 int Fail(const std::string& problem) {
@@ -87,10 +99,22 @@ int Send(const CliRequest& request) {
     ProgressBoard board(request.ports, style, ErrorTerminalColumns(), ErrorTerminalRows);
     UploadRunner runner(request.ports, EncodeFormat(format.fields),
                         std::chrono::seconds(request.timeoutSeconds), board, WriteError);
-    const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
-    const int status = runner.Run();
-    if (status == UploadRunner::kInterrupted)
-        WriteError(std::string(kProgramName) + ": interrupted; every port is closed\n");
+    const InterruptSignal interrupt([&runner](int signal) { runner.Interrupt(signal); });
+#if defined(SIGPIPE)
+    // A reader that closes the pipe (`2>&1 | head`) must not end an upload half way: the write
+    // fails instead, and the upload goes on.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    int status = runner.Run();
+    if (runner.Signal() != 0)
+        SayStopped(runner.Signal(), "every port is");
+    if (errorOutputFailure != 0) {
+        const int reason = errorOutputFailure;
+        WriteError(std::string(kProgramName) +
+                   ": cannot write the progress: " + std::strerror(reason) + "\n");
+        if (status == UploadRunner::kAllDone)
+            status = UploadRunner::kSomeFailed;
+    }
     return status;
 }
 
@@ -153,7 +177,7 @@ int Listen(const CliRequest& request) {
             return errno != 0 ? errno : EIO;
         },
         WriteError);
-    const InterruptSignal interrupt([&runner] { runner.Interrupt(); });
+    const InterruptSignal interrupt([&runner](int signal) { runner.Interrupt(signal); });
 #if defined(SIGPIPE)
     // A reader that closes the pipe (`| head -1`) ends the listening through the write's EPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -181,7 +205,7 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
                "units; Ctrl+C ends early\n");
     PortCapture capture(request.ports.front(), ParseListenLineSettings(request.line), time,
                         WriteError);
-    const InterruptSignal interrupt([&capture] { capture.Interrupt(); });
+    const InterruptSignal interrupt([&capture](int signal) { capture.Interrupt(signal); });
     CapturedBytes captured = capture.Run();
     if (!captured.opened)
         return std::nullopt;
@@ -201,6 +225,10 @@ int Learn(const CliRequest& request) {
     const std::optional<CapturedBytes> captured = LearningBytes(request);
     if (!captured)
         return request.frame.source == FrameChoice::Source::File ? kUsageError : 1;
+    if (captured->signal != 0) {
+        SayStopped(captured->signal, "the port is");
+        return InterruptSignal::ExitStatus(captured->signal);
+    }
     const FormatProposal proposal = LearnFormat(captured->bytes, base.fields);
     if (!proposal.framesFound) {
         WriteError(std::string(kProgramName) + ": no frames found in " +

@@ -168,4 +168,33 @@ TEST(CliListen, CtrlCEndsTheListening) {
     EXPECT_EQ(result.err, "");
 }
 
+// A SIGTERM from the system or a SIGHUP from a closed terminal is no end the user chose: listen
+// and learn close the port and its lock, say so and exit with the signal's status.
+TEST(CliListen, SigtermOrSighupClosesThePortAndSaysSo) {
+    struct Stop {
+        int signal;
+        int status;
+        const char* line;
+    };
+    for (const char* command : {"listen", "learn"}) {
+        for (const Stop& stop :
+             {Stop{SIGTERM, 143, "pelorin-cli: terminated (SIGTERM); the port is closed\n"},
+              Stop{SIGHUP, 129, "pelorin-cli: hung up (SIGHUP); the port is closed\n"}}) {
+            SCOPED_TRACE(std::string(command) + ": " + stop.line);
+            ScaleProgram scale({"--rate", "50", "--baud", "19200"});
+            QStringList arguments{command, "--port", QString::fromStdString(scale.Path())};
+            if (std::string(command) == "learn")
+                arguments << "--seconds"
+                          << "3600";
+            const CliResult result = RunCli(arguments, [&](QProcess& process) {
+                ASSERT_TRUE(EventuallyHolds([&] { return !PortLockFile(scale.Path()).empty(); }));
+                ::kill(static_cast<pid_t>(process.processId()), stop.signal);
+            });
+            EXPECT_EQ(result.exitCode, stop.status) << result.err;
+            EXPECT_TRUE(Holds(result.err, stop.line)) << result.err;
+            EXPECT_EQ(PortLockFile(scale.Path()), "");
+        }
+    }
+}
+
 } // namespace

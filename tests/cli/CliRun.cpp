@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -43,6 +46,29 @@ CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess
     result.out = Bytes(process.readAllStandardOutput());
     result.err = Bytes(process.readAllStandardError());
     return result;
+}
+
+std::string PortLockFile(const std::string& portPath) {
+    std::string name = portPath;
+    std::replace(name.begin(), name.end(), '/', '_');
+    for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                               "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        const std::string path = std::string(folder) + "/LCK.." + name;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0)
+            return path;
+    }
+    return {};
+}
+
+bool EventuallyHolds(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 DeviceProgram::DeviceProgram(const QString& program, const QStringList& options,

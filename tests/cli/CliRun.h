@@ -24,6 +24,14 @@ CliResult RunCli(const QStringList& arguments,
                  const std::function<void(QProcess&)>& whileRunning = {},
                  const QString& errorFile = {});
 
+// The lock file the serial layer holds for a port opened by its path, where one exists; empty
+// when there is none. Qt names it after the path, with '_' for '/', in the first lock folder it
+// can use.
+std::string PortLockFile(const std::string& portPath);
+
+// Waits for a state outside the program (a file's existence); false after ten seconds.
+bool EventuallyHolds(const std::function<bool()>& condition);
+
 // A virtual device on a pseudo-terminal running as its own program for the lifetime of the
 // object, reached through a name of its own (see UniquePortPath). It prints "<banner><device>" on
 // a line of its own, then a line beginning with `then`.

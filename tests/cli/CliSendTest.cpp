@@ -20,6 +20,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <sys/ioctl.h>
 #include <thread>
@@ -195,23 +196,6 @@ TEST(CliSend, ADisplayThatRefusesFailsAtOnce) {
     EXPECT_TRUE(refusing.Listener().WaitUntil([&] { return refusing.Listener().Closes() == 1; }));
 }
 
-// The serial layer's lock file for a port opened by this name.
-std::string LockFile(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '_');
-    return "/var/lock/LCK.." + path;
-}
-
-// Waits for a state outside the program (a file's existence); false after ten seconds.
-bool EventuallyHolds(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 // A port is given back as soon as its upload ends, while the program goes on with the others;
 // a port still in use stays locked against another program.
 TEST(CliSend, APortIsReleasedWhenItsUploadEndsWhileTheOthersGoOn) {
@@ -226,10 +210,9 @@ TEST(CliSend, APortIsReleasedWhenItsUploadEndsWhileTheOthersGoOn) {
             ASSERT_TRUE(display.Listener().WaitUntil(
                 [&] { return display.Listener().Formats().size() == 1; }));
             ASSERT_TRUE(EventuallyHolds([&] {
-                return display.Listener().Closes() == 1 &&
-                       ::access(LockFile(display.Path()).c_str(), F_OK) != 0;
+                return display.Listener().Closes() == 1 && PortLockFile(display.Path()).empty();
             }));
-            EXPECT_EQ(::access(LockFile(silentPort.Path()).c_str(), F_OK), 0);
+            EXPECT_NE(PortLockFile(silentPort.Path()), "");
 
             const CliResult again = RunCli({"send", "--default", "--port", Q(display.Path())});
             const CliResult held = RunCli({"send", "--default", "--port", Q(silentPort.Path())});
@@ -267,7 +250,21 @@ TEST(CliSend, TwentyDisplaysAtOnceEachReceiveTheWholeFormat) {
     }
 }
 
-TEST(CliSend, CtrlCMidUploadClosesEveryPortAndExits130) {
+struct StopSignal {
+    int signal;
+    int status;
+    const char* line;
+};
+
+void PrintTo(const StopSignal& stop, std::ostream* out) {
+    *out << sigabbrev_np(stop.signal);
+}
+
+class CliSendStopped : public testing::TestWithParam<StopSignal> {};
+
+// Ctrl+C, a SIGTERM from the system or a SIGHUP from a closed terminal: every port and its lock
+// are closed, and the program says so.
+TEST_P(CliSendStopped, MidUploadEveryPortAndItsLockIsClosed) {
     DisplayOptions slow;
     slow.replyDelay = 20ms; // over two seconds for the whole format
     DisplayRun first(slow);
@@ -276,18 +273,72 @@ TEST(CliSend, CtrlCMidUploadClosesEveryPortAndExits130) {
     const CliResult result =
         RunCli({"send", "--default", "--port", Q(first.Path()), "--port", Q(second.Path())},
                [&](QProcess& process) {
-                   for (DisplayRun* display : {&first, &second})
+                   for (DisplayRun* display : {&first, &second}) {
                        ASSERT_TRUE(display->Listener().WaitUntil(
                            [&] { return !display->Listener().Answers().empty(); }));
-                   ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+                       EXPECT_NE(PortLockFile(display->Path()), "");
+                   }
+                   ::kill(static_cast<pid_t>(process.processId()), GetParam().signal);
                });
 
-    EXPECT_EQ(result.exitCode, 130) << result.err;
-    EXPECT_TRUE(Holds(result.err, "interrupted; every port is closed")) << result.err;
+    EXPECT_EQ(result.exitCode, GetParam().status) << result.err;
+    EXPECT_TRUE(Holds(result.err,
+                      std::string("pelorin-cli: ") + GetParam().line + "; every port is closed\n"))
+        << result.err;
     for (DisplayRun* display : {&first, &second}) {
         EXPECT_TRUE(
             display->Listener().WaitUntil([&] { return display->Listener().Closes() == 1; }));
         EXPECT_TRUE(display->Listener().Formats().empty());
+        EXPECT_EQ(PortLockFile(display->Path()), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliSendStopped,
+                         testing::Values(StopSignal{SIGINT, 130, "interrupted"},
+                                         StopSignal{SIGTERM, 143, "terminated (SIGTERM)"},
+                                         StopSignal{SIGHUP, 129, "hung up (SIGHUP)"}),
+                         [](const testing::TestParamInfo<StopSignal>& info) {
+                             return std::string(sigabbrev_np(info.param.signal));
+                         });
+
+// pelorin-cli ARGUMENTS 2>&1 | head -c 10: the exit status of pelorin-cli. whileRunning is called
+// once head has ended.
+int RunIntoAShortReader(const QStringList& arguments, const std::function<void()>& whileRunning) {
+    QProcess program;
+    QProcess head;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputProcess(&head);
+    head.setStandardOutputFile(QProcess::nullDevice());
+    head.start(QStringLiteral("head"), {"-c", "10"});
+    program.start(QStringLiteral(PELORIN_CLI), arguments);
+    EXPECT_TRUE(head.waitForFinished(60'000));
+    whileRunning();
+    EXPECT_TRUE(program.waitForFinished(60'000));
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+// `send ... 2>&1 | head -c 10`, or a full disk under the error output: the upload goes on to its
+// end, and the failed write makes the status 1.
+TEST(CliSend, AClosedOrFullErrorOutputDoesNotStopTheUpload) {
+    for (const bool closedPipe : {true, false}) {
+        SCOPED_TRACE(closedPipe ? "closed pipe" : "/dev/full");
+        DisplayOptions options;
+        if (closedPipe)
+            options.replyDelay = 20ms; // over two seconds for the whole format
+        DisplayRun display(options);
+        const QStringList arguments{"send", "--default", "--port", Q(display.Path())};
+        const int status =
+            closedPipe ? RunIntoAShortReader(arguments,
+                                             [&] {
+                                                 // The writes still to come meet a closed pipe.
+                                                 EXPECT_TRUE(display.Listener().Formats().empty());
+                                             })
+                       : RunCli(arguments, {}, QStringLiteral("/dev/full")).exitCode;
+        EXPECT_EQ(status, 1);
+        ASSERT_TRUE(
+            display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+        EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{DefaultMessage()});
+        EXPECT_EQ(PortLockFile(display.Path()), "");
     }
 }
 
