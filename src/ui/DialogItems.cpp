@@ -4,6 +4,7 @@
 #include "AccessibleChoice.h"
 #include "DialogUnits.h"
 #include "PelorinIcon.h"
+#include "PixelGrid.h"
 #include "text/Latin1Text.h"
 
 #include <QCheckBox>
@@ -132,7 +133,9 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
     NameChoiceBoxesForAssistiveTools();
     client.setFont(DialogFont());
     const DialogUnits units(client.font());
-    client.setFixedSize(units.ToPixelsX(width), units.ToPixelsY(height));
+    const int grid = PixelGridStep(client.devicePixelRatioF());
+    client.setFixedSize(UpToPixelGrid(units.ToPixelsX(width), grid),
+                        UpToPixelGrid(units.ToPixelsY(height), grid));
 
     DialogControls controls;
     std::vector<std::pair<QLabel*, int>> labels; // labels that name a box, with its number
@@ -142,7 +145,7 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
         QWidget* widget = makeOwn ? makeOwn(item, &client) : nullptr;
         if (!widget)
             widget = MakeWidget(item, &client);
-        widget->setGeometry(Geometry(item, units, *widget));
+        widget->setGeometry(OnPixelGrid(Geometry(item, units, *widget), grid));
         NameForAssistiveTools(item, *widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && item.buddy != kNoControl)
             labels.emplace_back(label, item.buddy);

@@ -7,6 +7,7 @@
 #include "FramePointing.h"
 #include "FrameRuler.h"
 #include "PaletteTints.h"
+#include "PixelGrid.h"
 #include "PortEntry.h"
 #include "SystemReason.h"
 #include "capture/CaptureMarkers.h"
@@ -89,19 +90,27 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
                                              QStringLiteral("Picked"), QStringLiteral("Reading")});
     m_groupTable->setRowCount(static_cast<int>(kReadingOrder.size()));
     m_groupTable->verticalHeader()->hide();
-    // One line a group, so that all seven show without scrolling.
-    m_groupTable->verticalHeader()->setDefaultSectionSize(m_groupTable->fontMetrics().height() + 4);
+    // One line a group, so that all seven show without scrolling; lines and columns on the
+    // device pixels' grid, so that the grid's lines are as thick at every scale.
+    const int grid = PixelGridStep(devicePixelRatioF());
+    const int line = m_groupTable->fontMetrics().height();
+    int lineHeight = line + 4 - (line + 4) % grid;
+    if (lineHeight < line + 2)
+        lineHeight += grid;
+    m_groupTable->verticalHeader()->setMinimumSectionSize(lineHeight);
+    m_groupTable->verticalHeader()->setDefaultSectionSize(lineHeight);
     for (int column = kGroupColumn; column < kReadingColumn; ++column)
-        m_groupTable->horizontalHeader()->setSectionResizeMode(column,
-                                                               QHeaderView::ResizeToContents);
+        m_groupTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     m_groupTable->horizontalHeader()->setStretchLastSection(true);
     m_groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One stop in the tab chain: Tab leaves the table, the arrow keys move inside it.
     m_groupTable->setTabKeyNavigation(false);
     // The area's height in dialog units rounds to about a row's height; the table takes exactly
     // its header, its lines and its frame, so no line is cut off and no scroll bar shows.
+    m_groupTable->horizontalHeader()->setFixedHeight(
+        UpToPixelGrid(m_groupTable->horizontalHeader()->sizeHint().height(), grid));
     m_groupTable->resize(m_groupTable->width(),
-                         m_groupTable->horizontalHeader()->sizeHint().height() +
+                         m_groupTable->horizontalHeader()->height() +
                              m_groupTable->rowCount() *
                                  m_groupTable->verticalHeader()->defaultSectionSize() +
                              2 * m_groupTable->frameWidth());
@@ -423,6 +432,13 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
             }
             m_groupTable->setItem(line, column, item);
         }
+    }
+    // Each column as wide as its widest text, on the pixel grid; the last takes the rest.
+    const int grid = PixelGridStep(devicePixelRatioF());
+    for (int column = kGroupColumn; column < kReadingColumn; ++column) {
+        m_groupTable->resizeColumnToContents(column);
+        m_groupTable->setColumnWidth(column,
+                                     UpToPixelGrid(m_groupTable->columnWidth(column), grid));
     }
     m_ruler->SetSpans(std::move(spans));
     m_ruler->SetFrame(m_frame);
