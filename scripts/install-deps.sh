@@ -13,7 +13,8 @@ case "${1:-base}" in
                    python3-debian bash-completion) ;;
   # The command-line benchmark measures itself against a Python script with pyserial.
   bench) packages+=(libbenchmark-dev python3 python3-serial) ;;
-  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  # nlohmann-json checks that the reading's JSON parses, as JSON and as UTF-8.
+  fuzz) packages+=(clang libclang-rt-14-dev nlohmann-json3-dev) ;;
   package) packages+=(dpkg-dev file lintian appstream appstream-compose desktop-file-utils
                       shared-mime-info python3-debian) ;;
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
