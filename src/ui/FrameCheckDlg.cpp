@@ -2,10 +2,12 @@
 
 #include "AccessKeys.h"
 #include "ApplicationName.h"
+#include "DialogUnits.h"
 #include "FrameCheckLayout.h"
 #include "FrameListener.h"
 #include "FramePointing.h"
 #include "FrameRuler.h"
+#include "LearnPanel.h"
 #include "PaletteTints.h"
 #include "PixelGrid.h"
 #include "PortEntry.h"
@@ -209,9 +211,14 @@ void CFrameCheckDlg::BuildListenRow() {
     m_listener = new FrameListener(
         FrameListenerView{[this](const std::string& frame) { ShowListenedFrame(frame); },
                           [this](const QString& status) { ShowListenStatus(status); },
-                          [this](const QString& message) { ListeningEnded(message); }},
+                          [this](const QString& message) { ListeningEnded(message); },
+                          [this](std::string_view bytes, CaptureSession::Time arrived) {
+                              if (m_learnPanel && m_learnPanel->IsLearning())
+                                  m_learnPanel->Received(arrived, bytes);
+                          }},
         this);
     connect(ListenButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleListening);
+    connect(LearnButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleLearning);
     connect(HoldButton(), &QPushButton::toggled, this,
             [this](bool held) { m_listener->SetHeld(held); });
     ShowListening(false);
@@ -227,6 +234,10 @@ QPushButton* CFrameCheckDlg::ListenButton() const {
 
 QPushButton* CFrameCheckDlg::HoldButton() const {
     return static_cast<QPushButton*>(Control(kHoldButton));
+}
+
+QPushButton* CFrameCheckDlg::LearnButton() const {
+    return static_cast<QPushButton*>(Control(kLearnButton));
 }
 
 QLabel* CFrameCheckDlg::ListenStatus() const {
@@ -270,6 +281,8 @@ void CFrameCheckDlg::ToggleListening() {
     }
     m_memory.listenPort = port;
     m_memory.line = line;
+    // From here on Learn learns from the port, not from the capture opened before.
+    m_capture.reset();
     ShowListening(true);
     // Until the instrument's first frame, the dialog shows no frame rather than the last one.
     m_waitingFor = port;
@@ -286,6 +299,8 @@ void CFrameCheckDlg::ShowListening(bool listening) {
     FrameEntry()->setReadOnly(listening);
     HoldButton()->setEnabled(listening);
     if (!listening) {
+        if (m_learnPanel && m_learnPanel->IsLearning() && !m_capture)
+            StopLearning();
         HoldButton()->setChecked(false);
         if (!m_waitingFor.isEmpty()) {
             m_waitingFor.clear();
@@ -307,6 +322,8 @@ void CFrameCheckDlg::ListeningEnded(const QString& message) {
 }
 
 void CFrameCheckDlg::done(int result) {
+    if (m_learnPanel)
+        m_learnPanel->Finish();
     m_listener->Stop();
     ShowListening(false);
     TemplateDialog::done(result);
@@ -348,6 +365,12 @@ void CFrameCheckDlg::OpenCapture() {
     }
     const QByteArray bytes = file.read(kCaptureLimit);
     const bool cut = !file.atEnd();
+    // Learn reads on, as far as it learns from.
+    const QByteArray more =
+        file.read(static_cast<qint64>(LearningStream::kMostBytes) - bytes.size());
+    m_capture = std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) +
+                std::string(more.constData(), static_cast<std::size_t>(more.size()));
+    m_captureName = QFileInfo(path).fileName();
     FrameEntry()->setText(FromLatin1Text(
         FrameEscapeForm(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
     if (bytes.isEmpty())
@@ -394,12 +417,15 @@ void CFrameCheckDlg::Refresh() {
     if (frame.offset > 0 || after > 0)
         text +=
             QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);
+    if (m_preview)
+        text += QStringLiteral(", read with the learned values (Apply keeps them)");
     info->setText(text + QLatin1Char('.'));
 }
 
 FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& given) {
+    const FormatFields& format = ShownFormat();
     const FormatReading reading =
-        given ? ReadFormat(m_fields, std::string_view(*given)) : ReadFormat(m_fields, std::nullopt);
+        given ? ReadFormat(format, std::string_view(*given)) : ReadFormat(format, std::nullopt);
     m_frame = reading.frame ? reading.frame->text : std::string();
 
     std::vector<RulerSpan> spans;
@@ -496,6 +522,8 @@ bool CFrameCheckDlg::HasSelection(int wanted) {
 }
 
 void CFrameCheckDlg::Apply(const PointedValues& values) {
+    // Pointing sets the dialog's own values, which the ruler then shows again.
+    m_preview.reset();
     const PointingResult result = SetPointedValues(m_fields, values);
     if (result.set) {
         m_listener->SetMarkers(CaptureMarkersOf(MarkersOf(m_fields)));
@@ -542,4 +570,78 @@ void CFrameCheckDlg::TotalLengthFromFrame() {
     if (!HasSelection(0))
         return;
     Apply({{RowOf(&FormatFields::totalLength), std::to_string(m_frame.size())}});
+}
+
+void CFrameCheckDlg::ShowLearnPanel() {
+    if (m_learnPanel)
+        return;
+    m_learnPanel = new LearnPanel(
+        LearnPanelHooks{[this](const std::optional<FormatFields>& proposal) {
+                            m_preview = proposal;
+                            Refresh();
+                        },
+                        [this](const std::string& frame) {
+                            // A frame chosen from those heard stays while it is pointed at.
+                            if (IsListening())
+                                HoldButton()->setChecked(true);
+                            FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(frame)));
+                        },
+                        [this](const auto& values) { ApplyLearned(values); }},
+        this);
+    const DialogUnits units(font());
+    m_learnPanel->setGeometry(units.ToPixelsX(kFrameCheckWidth), units.ToPixelsY(7),
+                              units.ToPixelsX(kLearnPanelWidth - 7),
+                              units.ToPixelsY(kFrameCheckHeight - 14));
+    setFixedSize(units.ToPixelsX(kFrameCheckWidth + kLearnPanelWidth),
+                 units.ToPixelsY(kFrameCheckHeight));
+    m_learnPanel->show();
+}
+
+void CFrameCheckDlg::ToggleLearning() {
+    if (m_learnPanel && m_learnPanel->IsLearning()) {
+        StopLearning();
+        return;
+    }
+    if (!IsListening() && m_capture) {
+        ShowLearnPanel();
+        m_learnPanel->Begin(m_fields, m_captureName);
+        m_learnPanel->Received(std::chrono::steady_clock::now(), *m_capture);
+        m_learnPanel->Finish();
+        return;
+    }
+    if (!IsListening()) {
+        ToggleListening();
+        if (!IsListening())
+            return;
+        m_listeningToLearn = true;
+    }
+    ShowLearnPanel();
+    m_learnPanel->Begin(m_fields, ListenPort()->currentText());
+    LearnButton()->setText(QStringLiteral("Stop lear&ning"));
+}
+
+void CFrameCheckDlg::StopLearning() {
+    LearnButton()->setText(QStringLiteral("Lear&n"));
+    m_learnPanel->Finish();
+    if (std::exchange(m_listeningToLearn, false) && IsListening()) {
+        m_listener->Stop();
+        ShowListening(false);
+        ShowListenStatus(QStringLiteral("Stopped."));
+    }
+}
+
+void CFrameCheckDlg::ApplyLearned(const std::vector<std::pair<std::size_t, std::string>>& values) {
+    for (const auto& [row, text] : values) {
+        const FieldRow& field = kFieldTable[row];
+        if (field.IsFlag())
+            m_fields.*field.flag = text == "1" ? 1 : 0;
+        else
+            m_fields.*field.text = text;
+    }
+    m_preview.reset();
+    m_listener->SetMarkers(CaptureMarkersOf(MarkersOf(m_fields)));
+    Refresh();
+    m_learnPanel->ShowReadings(m_fields);
+    Say(QStringLiteral("%1 learned values applied: OK puts them into the main window's boxes.")
+            .arg(values.size()));
 }

@@ -13,8 +13,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class FrameListener;
+class LearnPanel;
 class FrameRuler;
 class PortEntry;
 class QComboBox;
@@ -60,6 +63,9 @@ public:
     QPushButton* HoldButton() const;
     QLabel* ListenStatus() const;
     bool IsListening() const;
+    QPushButton* LearnButton() const;
+    // Shown once Learn is pressed; nullptr before.
+    LearnPanel* Learning() const { return m_learnPanel; }
 
     // The pointing commands, as their menus and buttons run them.
     void UseAs(FieldGroup group);
@@ -96,6 +102,13 @@ private:
     void ListeningEnded(const QString& message);
     // The listen line, whose whole text is also its tool tip: a hint may run past its width.
     void ShowListenStatus(const QString& text);
+    // Learn: from the capture last opened when not listening, else from the port as it listens.
+    void ToggleLearning();
+    void ShowLearnPanel();
+    void StopLearning();
+    void ApplyLearned(const std::vector<std::pair<std::size_t, std::string>>& values);
+    // The format the ruler and table read with: the learned proposal while one is shown.
+    const FormatFields& ShownFormat() const { return m_preview ? *m_preview : m_fields; }
 
     FormatFields m_fields;
     FrameCheckMemory m_memory;
@@ -106,4 +119,9 @@ private:
     QTableWidget* m_groupTable = nullptr;
     QListWidget* m_problems = nullptr;
     FrameListener* m_listener = nullptr;
+    LearnPanel* m_learnPanel = nullptr;
+    std::optional<FormatFields> m_preview;
+    std::optional<std::string> m_capture; // the capture last opened, up to 1 MiB
+    QString m_captureName;
+    bool m_listeningToLearn = false; // Learn opened the port, and closes it when it stops
 };

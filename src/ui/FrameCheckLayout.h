@@ -32,6 +32,10 @@ inline constexpr int kListenButton = 1119;
 inline constexpr int kHoldButton = 1120;
 inline constexpr int kListenStatus = 1121;
 inline constexpr int kListenPortLabel = 1122;
+inline constexpr int kLearnButton = 1123;
+
+// Learn's panel, shown to the right of the dialog's items once Learn is pressed.
+inline constexpr int kLearnPanelWidth = 300;
 
 // Every item in template order, which is also the tab order of those that take the focus. The
 // first row takes frames from the instrument's serial port, at its line settings, with what the
@@ -52,6 +56,7 @@ inline constexpr std::array kFrameCheckLayout{
                kNoControl, "Stop bits"},
     DialogItem{DialogItemKind::PushButton, kListenButton, "Li&sten", 239, 7, 50, 14},
     DialogItem{DialogItemKind::PushButton, kHoldButton, "&Hold", 293, 7, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kLearnButton, "Lear&n", 347, 7, 46, 14},
     DialogItem{DialogItemKind::StatusLine, kListenStatus, nullptr, 7, 24, 386, 9},
     DialogItem{DialogItemKind::Label, kFrameEntryLabel,
                "&Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):", 7, 36,

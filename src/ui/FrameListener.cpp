@@ -72,6 +72,8 @@ void FrameListener::SetMarkers(const CaptureMarkers& markers) {
 
 void FrameListener::Received(std::string_view bytes, CaptureSession::Time arrived) {
     m_session->Received(arrived, bytes);
+    if (m_view.received)
+        m_view.received(bytes, arrived);
     ScheduleDraw();
 }
 

@@ -21,6 +21,8 @@ struct FrameListenerView {
     std::function<void(const QString& status)> showStatus;
     // Listening ended by itself (the device went away); the message says why.
     std::function<void(const QString& message)> ended;
+    // Every byte as it came, for whoever learns from them; may be empty.
+    std::function<void(std::string_view bytes, CaptureSession::Time arrived)> received = {};
 };
 
 // The Frame Check dialog's Listen: an instrument's port, the capture session over it and the

@@ -1,0 +1,264 @@
+#include "LearnPanel.h"
+
+#include "format/FieldTable.h"
+#include "reading/FormatReading.h"
+#include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
+#include "text/Latin1Text.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRelearnInterval{500};
+
+enum ProposalColumn { kValueColumn, kChangeColumn, kConfidenceColumn, kEvidenceColumn };
+constexpr int kRowRole = Qt::UserRole;
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// "12.340 kg, gross, motion on" and so on, or the first problem.
+QString ReadingSummary(const FormatFields& format, const std::string& frame) {
+    const FormatReading reading = ReadFormat(format, frame);
+    if (!reading.problems.empty())
+        return QStringLiteral("problem: ") + FromLatin1Text(reading.problems.front().message);
+    QStringList parts;
+    for (const GroupReading& group : reading.groups) {
+        if (!group.used || !group.reading)
+            continue;
+        const QString caption = FromLatin1Text(GroupCaption(group.group));
+        if (group.group == FieldGroup::Weight)
+            parts << QStringLiteral("weight ") + FromLatin1Text(FrameDisplayForm(*group.reading));
+        else
+            parts << caption + QLatin1Char(' ') + FromLatin1Text(*group.reading);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString ValueText(std::size_t row, const std::string& text) {
+    if (kFieldTable[row].IsFlag())
+        return text == "1" ? QStringLiteral("on") : QStringLiteral("off");
+    return QLatin1Char('"') + FromLatin1Text(FrameDisplayForm(text)) + QLatin1Char('"');
+}
+
+} // namespace
+
+LearnPanel::LearnPanel(LearnPanelHooks hooks, QWidget* parent)
+    : QWidget(parent), m_hooks(std::move(hooks)), m_status(new QLabel(this)),
+      m_checklist(new QListWidget(this)), m_heard(new QListWidget(this)),
+      m_proposalTree(new QTreeWidget(this)),
+      m_apply(new QPushButton(QStringLiteral("Appl&y"), this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    layout->addWidget(Caption(QStringLiteral("&What the frames still need:"), m_checklist, this));
+    m_checklist->setAccessibleName(QStringLiteral("What the frames still need"));
+    m_checklist->setMaximumHeight(m_checklist->fontMetrics().height() * 6);
+    layout->addWidget(m_checklist);
+    layout->addWidget(Caption(QStringLiteral("Frames hear&d:"), m_heard, this));
+    m_heard->setAccessibleName(QStringLiteral("Frames heard"));
+    layout->addWidget(m_heard, 1);
+    layout->addWidget(Caption(QStringLiteral("Learned &values:"), m_proposalTree, this));
+    m_proposalTree->setAccessibleName(QStringLiteral("Learned values"));
+    m_proposalTree->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Old \u2192 new"),
+                                     QStringLiteral("Confidence"), QStringLiteral("Evidence")});
+    m_proposalTree->setRootIsDecorated(false);
+    m_proposalTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_proposalTree, 2);
+    layout->addWidget(m_apply, 0, Qt::AlignRight);
+    m_apply->setEnabled(false);
+
+    m_relearn.setInterval(kRelearnInterval);
+    connect(&m_relearn, &QTimer::timeout, this, [this] {
+        if (m_changed)
+            Relearn();
+    });
+    connect(m_apply, &QPushButton::clicked, this, [this] { ApplyChosen(); });
+    connect(m_heard, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_stream && row >= 0 && row < static_cast<int>(m_stream->Distinct().size()))
+            m_hooks.pointAt(m_stream->Distinct()[static_cast<std::size_t>(row)].frame);
+    });
+}
+
+void LearnPanel::Begin(const FormatFields& base, const QString& source) {
+    m_base = base;
+    m_source = source;
+    m_stream.emplace();
+    m_since = std::chrono::steady_clock::now();
+    m_proposal.reset();
+    m_learning = true;
+    m_changed = false;
+    m_status->setText(
+        QStringLiteral("Learning from %1: work the scale as the list below says.").arg(source));
+    m_hooks.preview(std::nullopt);
+    ShowChecklist();
+    ShowHeard(std::nullopt);
+    ShowProposal();
+    m_relearn.start();
+}
+
+void LearnPanel::Received(LearningStream::Time at, std::string_view bytes) {
+    if (!m_learning)
+        return;
+    m_changed = true;
+    if (!m_stream->Feed(at, bytes)) {
+        Finish();
+        m_status->setText(m_status->text() + QStringLiteral(" 1 MiB heard: learning stopped."));
+    }
+}
+
+void LearnPanel::Finish() {
+    if (!m_learning)
+        return;
+    m_learning = false;
+    m_relearn.stop();
+    Relearn();
+    const QString outcome =
+        m_proposal && m_proposal->framesFound
+            ? QStringLiteral("Learned from %1 frames from %2. Choose the values to keep and "
+                             "press Apply.")
+                  .arg(m_proposal->stream.frames)
+                  .arg(m_source)
+            : QStringLiteral("No frames found in %1 bytes from %2: check the line settings.")
+                  .arg(m_stream->Size())
+                  .arg(m_source);
+    m_status->setText(outcome);
+}
+
+void LearnPanel::Relearn() {
+    m_changed = false;
+    m_proposal = m_stream->Learn(m_base);
+    if (m_learning)
+        m_status->setText(QStringLiteral("Learning from %1: %2 frames so far.")
+                              .arg(m_source)
+                              .arg(m_proposal->stream.frames));
+    ShowChecklist();
+    ShowHeard(std::nullopt);
+    ShowProposal();
+    m_hooks.preview(m_proposal->framesFound ? std::optional<FormatFields>(m_proposal->format)
+                                            : std::nullopt);
+}
+
+void LearnPanel::ShowChecklist() {
+    m_checklist->clear();
+    if (!m_proposal)
+        return;
+    for (const StepProgress& step : m_proposal->steps) {
+        QString text = QString::fromLatin1(step.text);
+        if (step.optional)
+            text += QStringLiteral(" (optional)");
+        auto* item = new QListWidgetItem(QStringLiteral("%1: %2 frames").arg(text).arg(step.frames),
+                                         m_checklist);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setCheckState(step.done ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void LearnPanel::ShowHeard(const std::optional<FormatFields>& readWith) {
+    const int current = m_heard->currentRow();
+    const QSignalBlocker quiet(m_heard);
+    m_heard->clear();
+    if (!m_stream)
+        return;
+    for (const DistinctFrames::Heard& heard : m_stream->Distinct()) {
+        const double last = std::chrono::duration<double>(heard.last - m_since).count();
+        QString text = QStringLiteral("%1  \u00d7%2, last at %3 s")
+                           .arg(FromLatin1Text(FrameDisplayForm(heard.frame)))
+                           .arg(heard.times)
+                           .arg(std::max(last, 0.0), 0, 'f', 1);
+        if (readWith)
+            text += QStringLiteral(": ") + ReadingSummary(*readWith, heard.frame);
+        m_heard->addItem(text);
+    }
+    if (current >= 0 && current < m_heard->count())
+        m_heard->setCurrentRow(current);
+}
+
+namespace {
+
+std::string TextOf(const FormatFields& format, std::size_t row) {
+    const FieldRow& field = kFieldTable[row];
+    return field.IsFlag() ? (format.*field.flag ? "1" : "0") : format.*field.text;
+}
+
+} // namespace
+
+// Every value the proposal changes, checked: those decided with their evidence and confidence,
+// and those it changed without learning them (a group left unused, a unit box fitted to a new
+// Units Length) with the reason; then what it could not learn, for reading only.
+void LearnPanel::ShowProposal() {
+    m_proposalTree->clear();
+    m_apply->setEnabled(false);
+    if (!m_proposal || !m_proposal->framesFound)
+        return;
+    for (std::size_t row = 0; row < kFieldCount; ++row) {
+        const std::string before = TextOf(m_base, row);
+        const std::string after = TextOf(m_proposal->format, row);
+        if (before == after)
+            continue;
+        QString confidence = QStringLiteral("not learned");
+        QString evidence;
+        for (const LearnedValue& value : m_proposal->decided)
+            if (value.row == row) {
+                confidence = QString::fromLatin1(ConfidenceText(value.confidence));
+                evidence = FromLatin1Text(value.evidence);
+            }
+        for (const UndecidedValue& value : m_proposal->undecided)
+            if (evidence.isEmpty() &&
+                std::find(value.rows.begin(), value.rows.end(), row) != value.rows.end())
+                evidence = FromLatin1Text(value.reason);
+        auto* item = new QTreeWidgetItem(m_proposalTree);
+        item->setText(kValueColumn, FromLatin1Text(FieldName(row)));
+        item->setText(kChangeColumn,
+                      ValueText(row, before) + QStringLiteral(" \u2192 ") + ValueText(row, after));
+        item->setText(kConfidenceColumn, confidence);
+        item->setText(kEvidenceColumn, evidence);
+        item->setToolTip(kEvidenceColumn, evidence);
+        item->setData(kValueColumn, kRowRole, static_cast<qulonglong>(row));
+        item->setCheckState(kValueColumn, Qt::Checked);
+        m_apply->setEnabled(true);
+    }
+    for (const UndecidedValue& value : m_proposal->undecided) {
+        auto* item = new QTreeWidgetItem(m_proposalTree);
+        item->setText(kValueColumn, FromLatin1Text(value.subject));
+        item->setText(kChangeColumn, QStringLiteral("not learned"));
+        item->setText(kEvidenceColumn, FromLatin1Text(value.reason));
+        item->setToolTip(kEvidenceColumn, FromLatin1Text(value.reason));
+        item->setDisabled(true);
+    }
+}
+
+void LearnPanel::ApplyChosen() {
+    if (!m_proposal)
+        return;
+    std::vector<std::pair<std::size_t, std::string>> chosen;
+    for (int i = 0; i < m_proposalTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_proposalTree->topLevelItem(i);
+        if (item->isDisabled() || item->checkState(kValueColumn) != Qt::Checked)
+            continue;
+        const auto row = static_cast<std::size_t>(item->data(kValueColumn, kRowRole).toULongLong());
+        chosen.emplace_back(row, TextOf(m_proposal->format, row));
+    }
+    m_hooks.apply(chosen);
+    m_hooks.preview(std::nullopt);
+    m_status->setText(QStringLiteral("Applied %1 values: every frame heard is shown below as the "
+                                     "new format reads it.")
+                          .arg(chosen.size()));
+}
+
+void LearnPanel::ShowReadings(const FormatFields& format) {
+    ShowHeard(format);
+}

@@ -1,0 +1,191 @@
+// Frame Check, Learn: the dialog learning from the virtual scale's session on a real
+// pseudo-terminal, and from a capture file; the checklist, the frames heard, the proposal and
+// Apply.
+#include "support/EventLoopWait.h"
+#include "support/ModalDriver.h"
+#include "support/ScaleRun.h"
+
+#include "ScaleFrame.h"
+#include "ScaleSession.h"
+
+#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
+#include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
+#include "text/Latin1Text.h"
+#include "ui/FrameCheckDlg.h"
+#include "ui/FrameCheckLayout.h"
+#include "ui/LearnPanel.h"
+#include "ui/PortEntry.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+FormatFields Defaults() {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    return format;
+}
+
+// The default with the motion, the units and Gross elsewhere: the learner has work to do.
+FormatFields Misplaced() {
+    FormatFields format = Defaults();
+    format.motionIndex = "2";
+    format.unitsIndex = "15";
+    format.modeGross = "103";
+    return format;
+}
+
+// The values in which two formats differ, by name, with their texts.
+std::string Differences(const FormatFields& a, const FormatFields& b) {
+    std::string names;
+    for (std::size_t row = 0; row < kFieldCount; ++row) {
+        const FieldRow& field = kFieldTable[row];
+        if (field.IsFlag() ? a.*field.flag != b.*field.flag : a.*field.text != b.*field.text)
+            names +=
+                FieldName(row) +
+                (field.IsFlag() ? "" : " \"" + a.*field.text + "\" \"" + b.*field.text + "\"") +
+                "; ";
+    }
+    return names;
+}
+
+std::string SessionBytes() {
+    std::string bytes;
+    for (const ScaleReading& reading : TechnicianMinute())
+        bytes += BuildScaleFrame(reading);
+    return bytes;
+}
+
+class FrameLearnTest : public ::testing::Test {
+protected:
+    void Open(const FormatFields& format) {
+        dialog = std::make_unique<CFrameCheckDlg>(format, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+    bool AllStepsDone() const {
+        const QListWidget* list = dialog->Learning()->Checklist();
+        if (list->count() == 0)
+            return false;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() != Qt::Checked)
+                return false;
+        return true;
+    }
+    QStringList Changed() const {
+        QStringList names;
+        const QTreeWidget* tree = dialog->Learning()->ProposalTree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (!tree->topLevelItem(i)->isDisabled())
+                names << tree->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    RescueTimer rescue;
+    std::unique_ptr<CFrameCheckDlg> dialog;
+};
+
+TEST_F(FrameLearnTest, LearnsFromTheScaleWhileTheChecklistFillsAndAppliesTheProposal) {
+    ScaleOptions options;
+    options.session = true;
+    options.rate = 1000;
+    options.baud = 4'000'000;
+    ScaleRun scale(options);
+    Open(Misplaced());
+    dialog->ListenPort()->setEditText(QString::fromStdString(scale.Path()));
+    static_cast<QComboBox*>(dialog->Control(kListenBaud))->setCurrentText("115200");
+    const int narrow = dialog->width();
+    QTest::mouseClick(dialog->LearnButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog->IsListening());
+    ASSERT_NE(dialog->Learning(), nullptr);
+    EXPECT_GT(dialog->width(), narrow);
+    EXPECT_EQ(dialog->LearnButton()->text(), QStringLiteral("Stop lear&ning"));
+    ASSERT_TRUE(RunUntil([&] { return AllStepsDone(); }, kPatienceMs));
+    // Each distinct frame once, the empty scale's among them.
+    const QListWidget* heard = dialog->Learning()->HeardFrames();
+    EXPECT_GT(heard->count(), 10);
+    bool empty = false;
+    for (int i = 0; i < heard->count(); ++i)
+        empty = empty || heard->item(i)->text().startsWith(
+                             FromLatin1Text(FrameDisplayForm("\nZ1G       0.000kg \r")));
+    EXPECT_TRUE(empty);
+
+    QTest::mouseClick(dialog->LearnButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_EQ(dialog->LearnButton()->text(), QStringLiteral("Lear&n"));
+    const QStringList changed = Changed();
+    for (const char* name : {"Motion Index", "Units Index", "Mode Gross"})
+        EXPECT_TRUE(changed.contains(QString::fromLatin1(name))) << name;
+    // Shown on the ruler and the table before it is applied.
+    EXPECT_TRUE(static_cast<QLabel*>(dialog->Control(kFrameInfo))->text().contains("learned"));
+    EXPECT_EQ(Differences(dialog->Fields(), Misplaced()), "");
+
+    QTest::mouseClick(dialog->Learning()->ApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(Differences(dialog->Fields(), Defaults()), "");
+    // Every frame heard, read with the new format.
+    for (int i = 0; i < heard->count(); ++i)
+        EXPECT_FALSE(heard->item(i)->text().contains(QStringLiteral("problem:")))
+            << heard->item(i)->text().toStdString();
+    EXPECT_TRUE(heard->item(0)->text().contains(QStringLiteral("Mode gross")))
+        << heard->item(0)->text().toStdString();
+}
+
+TEST_F(FrameLearnTest, LearnsFromTheCaptureOpenedAndAHeardFrameCanBePointedAt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("minute.bin");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string bytes = SessionBytes();
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    Open(Misplaced());
+    dialog->SetCapturePathChooser([&](QWidget*) { return path; });
+    QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
+                      Qt::LeftButton);
+    QTest::mouseClick(dialog->LearnButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsListening());
+    ASSERT_NE(dialog->Learning(), nullptr);
+    EXPECT_FALSE(dialog->Learning()->IsLearning());
+    EXPECT_TRUE(AllStepsDone());
+    EXPECT_TRUE(dialog->Learning()->Status()->text().startsWith("Learned from 600 frames"))
+        << dialog->Learning()->Status()->text().toStdString();
+
+    // Unchecked, a value stays as it was.
+    QTreeWidget* tree = dialog->Learning()->ProposalTree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == QStringLiteral("Mode Gross"))
+            tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(dialog->Learning()->ApplyButton(), Qt::LeftButton);
+    FormatFields expected = Defaults();
+    expected.modeGross = "103";
+    EXPECT_EQ(Differences(dialog->Fields(), expected), "");
+
+    QListWidget* heard = dialog->Learning()->HeardFrames();
+    ASSERT_GT(heard->count(), 3);
+    heard->setCurrentRow(3);
+    const std::string entry = dialog->FrameEntry()->text().toStdString();
+    EXPECT_TRUE(heard->item(3)->text().startsWith(
+        FromLatin1Text(FrameDisplayForm(ParseFrameText(entry).bytes))))
+        << entry << " / " << heard->item(3)->text().toStdString();
+}
+
+} // namespace
