@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ArgumentText.h"
+
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 #include "transfer/ListenLineSettings.h"
@@ -7,7 +9,6 @@
 #include "transfer/SerialControl.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 namespace {
 
@@ -89,14 +90,14 @@ std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLin
                              FormatChoice& choice) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return "more than one format file was given: " + ToLatin1Text(files.join(", "));
+        return "more than one format file was given: " + ShownPath(ArgumentBytes(files.join(", ")));
     choice.builtIn = parser.isSet(builtIn);
     if (choice.builtIn && !files.isEmpty())
         return "give either a format file or --default, not both";
     if (!choice.builtIn && files.isEmpty())
         return "a format file or --default is needed";
     if (!choice.builtIn)
-        choice.path = QFile::encodeName(files.front()).toStdString();
+        choice.path = ArgumentBytes(files.front());
     return {};
 }
 
@@ -233,7 +234,7 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
             return malformed;
     } else if (!files.isEmpty()) {
         request.frame.source = FrameChoice::Source::File;
-        request.frame.path = QFile::encodeName(files.front()).toStdString();
+        request.frame.path = ArgumentBytes(files.front());
     }
     return ReadFormatChoice(parser, builtIn, request.format);
 }
@@ -367,7 +368,7 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
         if (parser.isSet(line) || parser.isSet(seconds))
             return "--line and --seconds are for a port, not for a capture file";
         request.frame.source = FrameChoice::Source::File;
-        request.frame.path = QFile::encodeName(parser.value(capture)).toStdString();
+        request.frame.path = ArgumentBytes(parser.value(capture));
     } else {
         request.ports.push_back(ToLatin1Text(ports.front()));
         if (std::string refused = ReadLine(parser, line, request); !refused.empty())
@@ -380,9 +381,9 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
         return "give either --default or --from FILE.mv4, not both";
     request.format.builtIn = !parser.isSet(from);
     if (parser.isSet(from))
-        request.format.path = QFile::encodeName(parser.value(from)).toStdString();
+        request.format.path = ArgumentBytes(parser.value(from));
     if (parser.isSet(output))
-        request.output = QFile::encodeName(parser.value(output)).toStdString();
+        request.output = ArgumentBytes(parser.value(output));
     request.json = parser.isSet(json);
     request.force = parser.isSet(force);
     return {};

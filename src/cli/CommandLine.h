@@ -47,7 +47,8 @@ struct ParsedCommandLine {
     std::string error; // not empty when the command line cannot be used
 };
 
-// Reads the arguments that follow the program's name. Has no side effects.
+// Reads the arguments that follow the program's name (as ProgramArguments gives them, so that
+// paths keep their bytes). Has no side effects.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 inline constexpr const char* kProgramName = "pelorin-cli";

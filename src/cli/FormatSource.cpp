@@ -1,5 +1,7 @@
 #include "FormatSource.h"
 
+#include "ArgumentText.h"
+
 #include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatLikeness.h"
@@ -13,11 +15,12 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
     }
     const FormatFileText file = ReadFormatFile(choice.path);
     if (!file.HasText()) {
-        loaded.error = "cannot read the format file " + choice.path + ": " + file.error.message();
+        loaded.error =
+            "cannot read the format file " + ShownPath(choice.path) + ": " + file.error.message();
         return loaded;
     }
     if (!LooksLikeFormat(file.text))
-        loaded.unlike = choice.path + " does not look like a format file: it holds " +
+        loaded.unlike = ShownPath(choice.path) + " does not look like a format file: it holds " +
                         std::to_string(ValueCount(file.text)) + " values where a format has " +
                         std::to_string(FormatValueCount());
     DecodeFormat(file.text, loaded.fields);

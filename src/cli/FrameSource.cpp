@@ -1,5 +1,7 @@
 #include "FrameSource.h"
 
+#include "ArgumentText.h"
+
 #include "files/FileStore.h"
 
 #include <system_error>
@@ -18,9 +20,10 @@ LoadedFrame LoadFrame(const FrameChoice& choice) {
         std::string bytes;
         const std::error_code error = ReadFileHead(choice.path, kFrameFileMaxBytes + 1, bytes);
         if (error)
-            loaded.error = "cannot read the frame file " + choice.path + ": " + error.message();
+            loaded.error =
+                "cannot read the frame file " + ShownPath(choice.path) + ": " + error.message();
         else if (bytes.size() > kFrameFileMaxBytes)
-            loaded.error = "the frame file " + choice.path + " holds more than " +
+            loaded.error = "the frame file " + ShownPath(choice.path) + " holds more than " +
                            std::to_string(kFrameFileMaxBytes) +
                            " bytes, far more than a capture of a few frames";
         else

@@ -1,3 +1,4 @@
+#include "ArgumentText.h"
 #include "CommandLine.h"
 #include "ErrorConsole.h"
 #include "FormatShow.h"
@@ -221,7 +222,7 @@ int Learn(const CliRequest& request) {
     std::error_code exists;
     if (!request.output.empty() && !request.force &&
         std::filesystem::exists(std::filesystem::u8path(request.output), exists))
-        return Fail(request.output + " exists; --force overwrites it");
+        return Fail(ShownPath(request.output) + " exists; --force overwrites it");
     const std::optional<CapturedBytes> captured = LearningBytes(request);
     if (!captured)
         return request.frame.source == FrameChoice::Source::File ? kUsageError : 1;
@@ -244,9 +245,9 @@ int Learn(const CliRequest& request) {
     if (!request.output.empty()) {
         if (const std::error_code failed = WriteFormatFile(std::filesystem::u8path(request.output),
                                                            EncodeFormat(proposal.format)))
-            return Fail("cannot write " + request.output + ": " + failed.message());
+            return Fail("cannot write " + ShownPath(request.output) + ": " + failed.message());
         if (!request.json)
-            std::printf("\nWritten to %s.\n", request.output.c_str());
+            std::printf("\nWritten to %s.\n", ShownPath(request.output).c_str());
     }
     return 0;
 }
@@ -255,7 +256,7 @@ int Learn(const CliRequest& request) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const ParsedCommandLine parsed = ParseCommandLine(app.arguments().mid(1));
+    const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv).mid(1));
     if (!parsed.error.empty())
         return Fail(parsed.error + "\nTry \"" + kProgramName + " --help\".");
     const CliRequest& request = parsed.request;

@@ -98,6 +98,39 @@ TEST(CliPorts, JsonListsTheDialogsEntriesFirst) {
 namespace {
 
 // show and check read what File, Open would show, after the word it would have asked with.
+// A name given in another encoding than UTF-8 (Latin-1 here) is the file's name all the same.
+TEST(CliShowAndCheck, AFileNameThatIsNotUtf8IsOpenedAndShownEscaped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string name = "caf\xE9.mv4";
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    ASSERT_FALSE(WriteFormatFile(folder.path().toStdString() + "/" + name, EncodeFormat(fields)));
+    const struct {
+        QString command; // $name: the name's bytes
+        int status;
+        std::string err;
+    } cases[] = {
+        {QStringLiteral("show \"$name\" --json"), 0, ""},
+        {QStringLiteral("check --default --frame-file \"$name\""), 1, ""},
+        {QStringLiteral("show \"x$name\""), 2,
+         "pelorin-cli: cannot read the format file xcaf\\xE9.mv4: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        // Through a shell: a QProcess would turn the arguments into UTF-8.
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {"-c",
+                       QStringLiteral("name=$(printf 'caf\\351.mv4'); exec \"$0\" ") + c.command,
+                       QStringLiteral(PELORIN_CLI)});
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitCode(), c.status) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.err);
+    }
+}
+
 TEST(CliShowAndCheck, AFileNotShapedLikeAFormatIsReadAfterAWarning) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("empty.mv4").toStdString();
