@@ -15,7 +15,8 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 mkdir -p "$WINEPREFIX"
 "$wineserver" --kill 2>/dev/null || true # one left by a run that was interrupted
-"$wineserver" --persistent
+# Its own output (at the end, a list of the objects it still held) goes to a file of the build.
+"$wineserver" --persistent >"$build/wineserver.log" 2>&1
 trap '"$wineserver" --kill' EXIT
 # Without address randomization, as the tests run (see cmake/MinGW-w64.cmake).
 setarch -R "$wine" wineboot --init >/dev/null 2>&1 || { echo "run-under-wine.sh: Wine cannot make $WINEPREFIX" >&2; exit 1; }

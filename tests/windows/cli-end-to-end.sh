@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# pelorin-cli.exe under Wine against Linux programs: `send --default --port COM5` reaches the
+# virtual display behind COM5 byte for byte as the Linux pelorin-cli's upload reaches a display of
+# its own; `show --json` of a file prints what the Linux pelorin-cli prints (Windows ends its lines
+# with CR LF). Prints both uploads' times.
+# Usage: cli-end-to-end.sh WINDOWS-BIN HOST-BIN LINES-FOLDER WORK-FOLDER
+set -euo pipefail
+windows_bin=$1 host_bin=$2 lines=$3 work=$4
+source "$(dirname "$0")/wine-common.sh"
+rm -rf "$work" && mkdir -p "$work"
+
+# The upload as Linux makes it, to a display of its own.
+start_display "$host_bin/mv481-virtual-display" "$work/linux-display.log"
+trap 'kill $display_pid 2>/dev/null || true' EXIT
+started=$(now)
+"$host_bin/pelorin-cli" send --default --port "$display_path" >"$work/linux-send.out" 2>&1
+linux_time=$(seconds_since "$started")
+wait_for "grep -q '^Format received' '$work/linux-display.log'" "the Linux upload did not arrive"
+received_format "$work/linux-display.log" 1 >"$work/linux-format.txt"
+
+# The same under Wine to the display behind COM5, which the test run keeps (wine-lines.sh).
+before=$(grep -c '^Format received' "$lines/display.log" || true)
+started=$(now)
+wine_run "$windows_bin/pelorin-cli.exe" send --default --port COM5 \
+  </dev/null >"$work/wine-send.out" 2>&1 || { cat "$work/wine-send.out"; echo "FAILED: send"; exit 1; }
+wine_time=$(seconds_since "$started")
+wait_for "[ \$(grep -c '^Format received' '$lines/display.log') -gt $before ]" \
+  "the upload from Windows did not arrive"
+received_format "$lines/display.log" $((before + 1)) >"$work/wine-format.txt"
+diff -u "$work/linux-format.txt" "$work/wine-format.txt" ||
+  { echo "FAILED: the display received another format from Windows"; exit 1; }
+grep -q . "$work/wine-format.txt" || { echo "FAILED: no format report"; exit 1; }
+echo "upload of the default format: Linux ${linux_time} s, Windows under Wine ${wine_time} s"
+
+# show --json of one file, on both.
+printf '1,2,30,1,5,1,-,+,7,6,G,N,T,11,1,M,S,12,1,O,o,13,1,Z,z,14,7,.,s,20,2,LB,KG,TN,T,OZ,GM,--\r\r\n' \
+  >"$work/values.mv4"
+"$host_bin/pelorin-cli" show --json "$work/values.mv4" >"$work/linux-show.json" 2>&1
+wine_run "$windows_bin/pelorin-cli.exe" show --json "$work/values.mv4" \
+  </dev/null >"$work/wine-show.json" 2>&1
+tr -d '\r' <"$work/wine-show.json" >"$work/wine-show-lf.json"
+diff -u "$work/linux-show.json" "$work/wine-show-lf.json" ||
+  { echo "FAILED: show --json differs"; exit 1; }
+grep -q '"' "$work/linux-show.json" || { echo "FAILED: show printed no JSON"; exit 1; }
+echo "show --json: the same $(wc -c <"$work/linux-show.json") bytes on both"

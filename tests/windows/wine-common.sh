@@ -1,0 +1,39 @@
+# Shared by the Windows end-to-end tests (sourced): Wine as the test run starts it, and waiting.
+# Output of Wine programs always goes to files: the first program of a prefix starts Wine's
+# services, which would inherit a pipe and keep it open for ever.
+: "${WINEPREFIX:?WINEPREFIX must name the prefix the tests run in}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+wine_loader=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+
+# Runs a Windows program without address randomization (see cmake/MinGW-w64.cmake).
+wine_run() {
+  setarch -R "$wine_loader" "$@"
+}
+
+# Waits until the shell condition holds; fails the test with the message after about 20 s.
+wait_for() {
+  for _ in $(seq 400); do
+    if eval "$1"; then return 0; fi
+    sleep 0.05
+  done
+  echo "FAILED: $2" >&2
+  exit 1
+}
+
+now() { date +%s.%N; }
+seconds_since() { awk -v now="$(now)" -v then="$1" 'BEGIN { printf "%.2f", now - then }'; }
+
+# Starts a Linux virtual display with its output in LOG; sets display_pid and display_path.
+start_display() {
+  setsid "$1" </dev/null >"$2" 2>&1 &
+  display_pid=$!
+  wait_for "grep -q '^Virtual MV481 display on ' '$2'" "the virtual display did not start"
+  display_path=$(sed -n 's/^Virtual MV481 display on //p' "$2")
+}
+
+# The report of the nth format the display with this log received.
+received_format() {
+  awk -v n="$2" '/^(Format received|Wake code|Port closed)/ { if (on) exit }
+                 /^Format received/ { if (++k == n) on = 1 }
+                 on { print }' "$1"
+}
