@@ -44,6 +44,8 @@ public:
     // Frames a second over the last 2 s (or since listening began, when that is less).
     double FramesPerSecond(Time now) const;
     std::optional<LineHint> Hint(Time now) const { return m_hints.Current(now); }
+    // frame-lengths-vary while frames of two or more lengths come.
+    std::optional<Problem> LengthsProblem(Time now) const { return m_hints.LengthsProblem(now); }
 
     // When the view should next be drawn: at once, or later.
     Time NextDraw() const;

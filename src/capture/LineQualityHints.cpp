@@ -17,6 +17,16 @@ std::string Utf8MarkerName(unsigned char code) {
     return Latin1ToUtf8(MarkerName(code));
 }
 
+// A problem's sentence as a hint reads: in UTF-8, from a small letter, without its full stop.
+std::string HintForm(const std::string& sentence) {
+    std::string hint = Latin1ToUtf8(sentence);
+    if (!hint.empty() && hint.back() == '.')
+        hint.pop_back();
+    if (!hint.empty() && hint.front() >= 'A' && hint.front() <= 'Z')
+        hint.front() = static_cast<char>(hint.front() - 'A' + 'a');
+    return hint;
+}
+
 bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
     return since && now - *since < kRecent;
 }
@@ -51,6 +61,7 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
         m_oddLength.reset();
     }
     for (const std::string& frame : split.frames) {
+        m_lengths.Seen(now, frame.size());
         if (m_markers.totalLength && frame.size() != *m_markers.totalLength) {
             m_lastLengthProblem = now;
             m_oddLength = frame.size();
@@ -104,9 +115,15 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
                             "rate or parity gives bytes like these"};
     }
 
+    if (const std::optional<Problem> lengths = LengthsProblem(now))
+        return LineHint{LineHintKind::FrameLengthsVary, HintForm(lengths->message)};
     if (Within(now, m_lastLengthProblem))
         return LineHint{LineHintKind::FrameLength, FrameLengthMessage()};
     return std::nullopt;
+}
+
+std::optional<Problem> LineQualityHints::LengthsProblem(Time now) const {
+    return FrameLengthsProblem(m_lengths.Recent(now), m_markers.totalLength);
 }
 
 bool LineQualityHints::NoStartFor(Time now) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptureMarkers.h"
+#include "FrameLengths.h"
 #include "FrameSplitter.h"
 
 #include <chrono>
@@ -16,10 +17,11 @@ struct PortErrorFlags {
 };
 
 enum class LineHintKind {
-    NothingReceived, // no byte for a while
-    PortErrors,      // framing or parity errors
-    NoFrameStart,    // bytes, but no start marker among them
-    FrameLength,     // frames of another length than Total length, or never ending
+    NothingReceived,  // no byte for a while
+    PortErrors,       // framing or parity errors
+    NoFrameStart,     // bytes, but no start marker among them
+    FrameLengthsVary, // frames of two or more lengths
+    FrameLength,      // frames of another length than Total length, or never ending
 };
 
 struct LineHint {
@@ -42,6 +44,7 @@ struct LineHint {
 //   A lone start marker after a long run of other bytes is what a wrong baud rate makes of
 //   noise, so it leaves the hint up; and once up the hint stays 3 s after a start marker was
 //   seen, so that a burst of such bytes does not make it come and go.
+// - frame lengths vary: frames of two or more lengths came in the last 3 s (frame-lengths-vary);
 // - frame length: in the last 3 s a frame's length differed from Total length, or a frame was
 //   dropped for growing past the splitter's bound.
 // A marker or Total length that is not a number is none: without a Total length no frame length
@@ -60,6 +63,8 @@ public:
     void ChangeLength(const CaptureMarkers& markers) { m_markers = markers; }
 
     std::optional<LineHint> Current(Time now) const;
+    // frame-lengths-vary while frames of two or more lengths come.
+    std::optional<Problem> LengthsProblem(Time now) const;
 
 private:
     std::string FrameLengthMessage() const;
@@ -79,4 +84,5 @@ private:
     std::optional<Time> m_lastParityError;
     std::optional<Time> m_lastLengthProblem;
     std::optional<std::size_t> m_oddLength; // none: the frame was dropped at the bound
+    FrameLengths m_lengths;
 };

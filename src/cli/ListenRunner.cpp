@@ -78,12 +78,16 @@ void ListenRunner::Interrupt(int signal) {
 }
 
 void ListenRunner::Received(std::string_view bytes, CaptureSession::Time arrived) {
-    for (const std::string& frame : m_session->Received(arrived, bytes)) {
+    const std::vector<std::string> frames = m_session->Received(arrived, bytes);
+    std::vector<Problem> listening;
+    if (const std::optional<Problem> lengths = m_session->LengthsProblem(arrived))
+        listening.push_back(*lengths);
+    for (const std::string& frame : frames) {
         if (m_plan.frames && m_frames >= *m_plan.frames)
             break;
         const double seconds = std::chrono::duration<double>(arrived - m_start).count();
-        m_outputFailure = m_writeOut(
-            ListenLine(frame, seconds, m_plan.readFormat ? &m_plan.format : nullptr, m_plan.json));
+        m_outputFailure = m_writeOut(ListenLine(
+            frame, seconds, m_plan.readFormat ? &m_plan.format : nullptr, m_plan.json, listening));
         if (m_outputFailure != 0)
             break;
         ++m_frames;

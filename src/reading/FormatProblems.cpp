@@ -262,6 +262,8 @@ const char* ProblemCodeText(ProblemCode code) {
         return "unknown-unit";
     case ProblemCode::WeightNotNumber:
         return "weight-not-number";
+    case ProblemCode::FrameLengthsVary:
+        return "frame-lengths-vary";
     }
     return "";
 }

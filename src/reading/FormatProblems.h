@@ -26,7 +26,9 @@ enum class ProblemCode {
     UnknownFlag,
     UnknownMode,
     UnknownUnit,
-    WeightNotNumber
+    WeightNotNumber,
+    // of the frames a listener heard
+    FrameLengthsVary
 };
 
 // The stable text of a code: "not-a-number", "code-out-of-range", ...

@@ -1,7 +1,7 @@
 #include "AccessibleChoice.h"
 
-#include <QAccessibleWidget>
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 
 namespace {

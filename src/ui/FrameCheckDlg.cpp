@@ -473,11 +473,14 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     if (!given && !m_waitingFor.isEmpty())
         m_problems->addItem(
             QStringLiteral("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor));
-    for (const Problem& problem : reading.problems) {
+    std::vector<Problem> problems = reading.problems;
+    if (std::optional<Problem> lengths = m_listener->LengthsProblem(); lengths && given)
+        problems.push_back(std::move(*lengths));
+    for (const Problem& problem : problems) {
         const std::string subject = problem.subject.empty() ? "" : problem.subject + ": ";
         m_problems->addItem(FromLatin1Text(subject + problem.message));
     }
-    if (reading.problems.empty())
+    if (problems.empty())
         m_problems->addItem(given || m_waitingFor.isEmpty()
                                 ? QStringLiteral("No problems.")
                                 : QStringLiteral("No problems in the format itself."));

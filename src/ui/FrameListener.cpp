@@ -54,6 +54,12 @@ void FrameListener::Stop() {
     m_draw.stop();
 }
 
+std::optional<Problem> FrameListener::LengthsProblem() const {
+    if (!IsListening() || !m_session)
+        return std::nullopt;
+    return m_session->LengthsProblem(Clock::now());
+}
+
 void FrameListener::SetHeld(bool held) {
     m_held = held;
     if (IsListening())

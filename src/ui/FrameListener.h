@@ -36,6 +36,8 @@ public:
     void Start(const std::string& port, const LineSettings& line, const CaptureMarkers& markers);
     void Stop();
     bool IsListening() const { return m_port.IsOpen(); }
+    // frame-lengths-vary while listening and frames of two or more lengths come.
+    std::optional<Problem> LengthsProblem() const;
 
     // While held the shown frame stays as it is; listening and the counts go on.
     void SetHeld(bool held);

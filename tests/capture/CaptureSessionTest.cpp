@@ -136,15 +136,19 @@ TEST(CaptureSession, ANewTotalLengthKeepsTheCountsAndJudgesTheNextFramesByIt) {
     EXPECT_EQ(session.Frames(), 1u);
     EXPECT_EQ(session.DroppedBytes(), 2u);
     EXPECT_EQ(session.LatestFrame(), Frame("1.000"));
+    // Frames of the new length are not odd; with the old one still recent, two lengths came.
     session.Received(At(20ms), "\n12\r");
     EXPECT_EQ(session.Frames(), 2u);
-    EXPECT_FALSE(session.Hint(At(30ms)));
+    ASSERT_TRUE(session.LengthsProblem(At(30ms)));
+    EXPECT_EQ(session.LengthsProblem(At(30ms))->code, ProblemCode::FrameLengthsVary);
+    session.Received(At(3100ms), "\n12\r");
+    EXPECT_FALSE(session.Hint(At(3100ms)));
     // A frame past the new bound of 16 is dropped.
-    session.Received(At(40ms), Frame("2.000"));
-    EXPECT_EQ(session.Frames(), 2u);
+    session.Received(At(3200ms), Frame("2.000"));
+    EXPECT_EQ(session.Frames(), 3u);
     EXPECT_EQ(session.LatestFrame(), "\n12\r");
-    ASSERT_TRUE(session.Hint(At(50ms)));
-    EXPECT_EQ(session.Hint(At(50ms))->kind, LineHintKind::FrameLength);
+    ASSERT_TRUE(session.Hint(At(3300ms)));
+    EXPECT_EQ(session.Hint(At(3300ms))->kind, LineHintKind::FrameLength);
 }
 
 } // namespace

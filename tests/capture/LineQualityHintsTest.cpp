@@ -169,9 +169,13 @@ TEST(LineQualityHints, FramesOfAnotherLength) {
     shortFrames.Frames(0ms, 1000ms, nineteen);
     EXPECT_EQ(shortFrames.Message(1000ms), "frames of 19 characters, but Total length is 20: check "
                                            "Total length, and the Start and Stop markers");
-    // Good frames after them: the hint goes three seconds after the last odd one.
+    // Good frames after them: frames of two lengths, until three seconds after the last odd one.
     shortFrames.Frames(1100ms, 5000ms);
-    EXPECT_EQ(shortFrames.Kind(3999ms), LineHintKind::FrameLength);
+    EXPECT_EQ(shortFrames.Message(3999ms),
+              "frames of 19 and 20 characters came: a format reads one length (Total length is "
+              "20); the shorter ones are most likely state messages such as an overload, or a "
+              "shorter unit: hold one of each to see what it holds, and fit the format to the "
+              "weight frames");
     EXPECT_EQ(shortFrames.Kind(4000ms), std::nullopt);
 
     // Frames never ending are dropped at the bound.
@@ -239,10 +243,13 @@ TEST(LineQualityHints, FramesLongerThanTheBoundAreTooLongNotWithoutAStart) {
 }
 
 TEST(LineQualityHints, TheFirstHintThatAppliesWins) {
-    // Port errors explain the missing start marker, which explains odd frames.
+    // Port errors explain the missing start marker, which explains odd frames; frames of several
+    // lengths say more than one odd length.
     Line line;
-    line.Frames(0ms, 500ms, kFrame + kFrame.substr(0, 19));
-    EXPECT_EQ(line.Kind(500ms), LineHintKind::FrameLength);
+    line.Frames(0ms, 400ms, kFrame.substr(0, 18) + "\r");
+    EXPECT_EQ(line.Kind(400ms), LineHintKind::FrameLength);
+    line.Frames(500ms, 500ms);
+    EXPECT_EQ(line.Kind(500ms), LineHintKind::FrameLengthsVary);
     line.Bytes(600ms, std::string(200, 'x'));
     EXPECT_EQ(line.Kind(600ms), LineHintKind::NoFrameStart);
     line.Errors(700ms, {true, false});

@@ -1,5 +1,7 @@
 // pelorin-cli listen, end to end against the virtual scale.
 #include "CliRun.h"
+#include "PtyMaster.h"
+#include "support/UniquePortPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,11 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +87,39 @@ TEST(CliListen, JsonLinesCarryTheBytesTheTimeAndTheReading) {
     const QJsonObject object =
         QJsonDocument::fromJson(QByteArray::fromStdString(bare.out)).object();
     EXPECT_EQ(object.keys(), (QStringList{"frame", "length", "t"}));
+}
+
+// An instrument that sends frames of two lengths: the hint says so, and with a format each JSON
+// line's problems name it from then on.
+TEST(CliListen, FramesOfTwoLengthsAreHintedAndNamedAmongTheProblems) {
+    PtyMaster instrument;
+    const UniquePortPath port(instrument.SlavePath());
+    const std::string frames = "\n 1G       5.025lb \r\nOL\r";
+    // The instrument sends on its own, about 100 frames a second, until the listening has ended.
+    std::atomic<bool> listening{true};
+    std::thread sending([&] {
+        // A full queue (EAGAIN) only skips a turn.
+        while (listening &&
+               (::write(instrument.Fd(), frames.data(), frames.size()) >= 0 || errno == EAGAIN))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    const CliResult result = RunCli({"listen", "--port", QString::fromStdString(port.Path()),
+                                     "--default", "--json", "--seconds", "1.2"});
+    listening = false;
+    sending.join();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(Holds(result.err,
+                      "pelorin-cli: frames of 4 and 20 characters came: a format reads one length "
+                      "(Total length is 20); the shorter ones are most likely state messages"))
+        << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_FALSE(lines.empty());
+    const QJsonArray problems = QJsonDocument::fromJson(QByteArray::fromStdString(lines.back()))
+                                    .object()
+                                    .value("problems")
+                                    .toArray();
+    ASSERT_FALSE(problems.isEmpty()) << lines.back();
+    EXPECT_EQ(problems.last().toObject().value("code").toString(), "frame-lengths-vary");
 }
 
 // Garbled bytes show the hints of a wrong line as they come up; the end says no frame came.

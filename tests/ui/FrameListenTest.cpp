@@ -32,10 +32,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <regex>
+
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -292,6 +295,34 @@ TEST_F(FrameListenTest, UntilTheFirstFrameNothingIsShownAndTheProblemsAreTheForm
     ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
     EXPECT_EQ(Info(), QStringLiteral("A frame of 20 characters."));
     EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
+}
+
+// Frames of two lengths: the listen line says so, its tool tip holds the whole hint, and the
+// problems name it.
+TEST_F(FrameListenTest, FramesOfTwoLengthsAreNamedOnTheListenLineAndAmongTheProblems) {
+    PtyMaster instrument;
+    const UniquePortPath port(instrument.SlavePath());
+    ListenTo(port.Path());
+    ASSERT_TRUE(dialog->IsListening());
+    const std::string frames = "\n 1G       5.025lb \r\nOL\r";
+    const QString hint = QStringLiteral("frames of 4 and 20 characters came: a format reads one "
+                                        "length (Total length is 20)");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (::write(instrument.Fd(), frames.data(), frames.size()) < 0 && errno != EAGAIN)
+                return true;
+            return dialog->ListenStatus()->text().contains(hint);
+        },
+        kPatienceMs))
+        << dialog->ListenStatus()->text().toStdString();
+    EXPECT_EQ(dialog->ListenStatus()->toolTip(), dialog->ListenStatus()->text());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Problems().filter(QStringLiteral("Frames of 4 and 20 characters came")).size() ==
+                   1;
+        },
+        kPatienceMs))
+        << Problems().join('\n').toStdString();
 }
 
 // A new Total length is no reason to count again; a new start marker cuts other frames, and the
