@@ -3,6 +3,8 @@
 #   docs/pictures/main-window.png   the main window as it opens, with the default format
 #   docs/pictures/send-format.png   the Send Format dialog during an upload to the virtual display
 #   docs/pictures/frame-check.png   Tools, Frame Check with the built-in format's example frame
+# and each again at twice the scale, as a high-DPI screen shows it (QT_SCALE_FACTOR=2), as
+# docs/pictures/*@2x.png.
 # Usage: scripts/take-pictures.sh [BUILD_DIR]   (default build/pictures; built in Release)
 # Installs what is missing first, like the Makefile's targets. Rerun it after a change to a window.
 set -euo pipefail
@@ -16,7 +18,7 @@ if [ "${1:-}" != --inside-xvfb ]; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF >/dev/null
     cmake --build "$build" --target pelorin mv481-virtual-display
     build=$(cd "$build" && pwd)
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside-xvfb "$build"
+    exec xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" "$0" --inside-xvfb "$build"
 fi
 
 # From here on: DISPLAY is the virtual server; xvfb-run stops it when this script ends.
@@ -58,47 +60,60 @@ for _ in $(seq 100); do
 done
 [ -n "${pty:-}" ] || die "the virtual display did not start: $(cat "$work/display.log")"
 
-QT_QPA_PLATFORM=xcb "$build/bin/pelorin" >"$work/pelorin.log" 2>&1 &
-pids+=($!)
-main=$(find_window "MV481 Smart Configuration") ||
-    die "the main window did not appear: $(cat "$work/pelorin.log")"
-sleep 1 # let it paint
-shoot "$main" "$out/main-window.png"
+# take SCALE SUFFIX: the three pictures from one run of the program at that scale factor.
+take() {
+    local scale=$1 suffix=$2 program received
+    received=$(grep -c '^Format received' "$work/display.log" || true)
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$build/bin/pelorin" >"$work/pelorin.log" 2>&1 &
+    program=$!
+    pids+=($program)
+    main=$(find_window "MV481 Smart Configuration") ||
+        die "the main window did not appear: $(cat "$work/pelorin.log")"
+    sleep 1 # let it paint
+    shoot "$main" "$out/main-window$suffix.png"
 
-# Send, then type the virtual display's device into the port entry (Start, Cancel, port entry
-# in tab order) and press Start.
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+s
-dialog=$(find_window "Send Format") || die "the Send Format dialog did not appear"
-xdotool windowfocus --sync "$dialog"
-sleep 0.5
-xdotool key Tab Tab ctrl+a
-xdotool type --delay 20 "$pty"
-xdotool key --clearmodifiers alt+s
+    # Send, then type the virtual display's device into the port entry (Start, Cancel, port entry
+    # in tab order) and press Start.
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers alt+s
+    dialog=$(find_window "Send Format") || die "the Send Format dialog did not appear"
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.5
+    xdotool key Tab Tab ctrl+a
+    xdotool type --delay 20 "$pty"
+    xdotool key --clearmodifiers alt+s
 
-# Half-way: 107 characters, each answered after the reply delay.
-sleep "$(awk -v ms="$reply_delay_ms" 'BEGIN { print 107 * ms / 2000 + 0.5 }')"
-xdotool search --onlyvisible --name '^Send Format$' >/dev/null ||
-    die "the upload ended before the picture was taken (see $work/display.log)"
-shoot "$dialog" "$out/send-format.png"
+    # Half-way: 107 characters, each answered after the reply delay.
+    sleep "$(awk -v ms="$reply_delay_ms" 'BEGIN { print 107 * ms / 2000 + 0.5 }')"
+    xdotool search --onlyvisible --name '^Send Format$' >/dev/null ||
+        die "the upload ended before the picture was taken (see $work/display.log)"
+    shoot "$dialog" "$out/send-format$suffix.png"
 
-# The upload must finish for real: the dialog closes itself on "Done" and the display reports
-# the format it received.
-for _ in $(seq 300); do
-    grep -q '^Format received' "$work/display.log" &&
-        ! xdotool search --onlyvisible --name '^Send Format$' >/dev/null && break
-    sleep 0.1
-done
-grep -q '^Format received' "$work/display.log" ||
-    die "the virtual display received no format: $(cat "$work/display.log")"
-echo "upload completed: $(grep '^Format received' "$work/display.log")"
+    # The upload must finish for real: the dialog closes itself on "Done" and the display reports
+    # the format it received.
+    for _ in $(seq 300); do
+        [ "$(grep -c '^Format received' "$work/display.log")" -gt "$received" ] &&
+            ! xdotool search --onlyvisible --name '^Send Format$' >/dev/null && break
+        sleep 0.1
+    done
+    [ "$(grep -c '^Format received' "$work/display.log")" -gt "$received" ] ||
+        die "the virtual display received no format: $(cat "$work/display.log")"
+    echo "upload completed: $(grep '^Format received' "$work/display.log" | tail -n 1)"
 
-# Tools, Frame Check opens on the built-in format's example frame.
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+t
-sleep 0.5
-xdotool key f
-check=$(find_window "Frame Check") || die "the Frame Check dialog did not appear"
-sleep 1 # let it paint
-shoot "$check" "$out/frame-check.png"
-xdotool key --clearmodifiers Escape
+    # Tools, Frame Check opens on the built-in format's example frame.
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers alt+t
+    sleep 0.5
+    xdotool key f
+    check=$(find_window "Frame Check") || die "the Frame Check dialog did not appear"
+    sleep 1 # let it paint
+    shoot "$check" "$out/frame-check$suffix.png"
+    xdotool key --clearmodifiers Escape
+    xdotool key --clearmodifiers Escape
+    # The main window closes with Escape (no values changed); wait for the program to end.
+    for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+    kill "$program" 2>/dev/null || true
+}
+
+take 1 ""
+take 2 "@2x"

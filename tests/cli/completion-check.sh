@@ -36,10 +36,12 @@ expect() {
 }
 lines() { printf '%s\n' "$@" | LC_ALL=C sort; }
 
-expect "commands" "$(offered '')" "$(lines --help --version check learn listen ports send show)"
+# The commands as the program's --help lists them, so that a new command cannot be missed.
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | sed -n 's/^  \([a-z][a-z]*\)\( .*\)\{0,1\}$/\1/p')
+expect "commands, as --help names them" "$(offered '')" "$(lines --help --version $commands)"
 expect "a command's start" "$(offered li)" "$(lines listen)"
 expect "learn by its start" "$(offered le)" "$(lines learn)"
-for command in send ports show check listen learn; do
+for command in $commands; do
     named=$("$cli" "$command" --help | sed -n '/^Options:/,/^$/p' | grep -o -- '--[a-z-]*' |
         LC_ALL=C sort -u)
     expect "options of $command, as its --help names them" "$(offered "$command" --)" "$named"
