@@ -1,5 +1,6 @@
 #include "PortUpload.h"
 
+#include "transfer/InstrumentOutput.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPositionScope.h"
 #include "transfer/UploadTexts.h"
@@ -20,8 +21,12 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
     // A coarse timer may end the wait up to 5 % early; "after N s" must never come sooner.
     m_answerTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_answerTimer, &QTimer::timeout, [this] {
-        Stop("no answer from the display on " + m_status.port + " after " +
-             std::to_string(m_timeout.count()) + " s");
+        // Frames heard instead of answers say more than the silence does.
+        if (m_session.waking() && m_session.HearsInstrument())
+            Stop(InstrumentPortText(m_status.port));
+        else
+            Stop("no answer from the display on " + m_status.port + " after " +
+                 std::to_string(m_timeout.count()) + " s");
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
 }

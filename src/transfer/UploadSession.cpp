@@ -47,6 +47,7 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
     m_receiveBuffer.clear();
     m_stopReceived = false;
     m_sentAnyCharacter = false;
+    m_heard = InstrumentOutput();
     try {
         m_owner.SetStartEnabled(false);
         choosePort();
@@ -104,7 +105,10 @@ void UploadSession::OnSendEvent() {
 }
 
 void UploadSession::OnReceiveEvent() {
-    m_receiveBuffer += m_control.readText();
+    const std::string received = m_control.readText();
+    if (m_waking)
+        m_heard.Heard(received);
+    m_receiveBuffer += received;
     const auto marker = FindFirstMarker(m_receiveBuffer);
     if (!marker) {
         KeepMarkerTail();

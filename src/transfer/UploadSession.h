@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstrumentOutput.h"
 #include "SerialControl.h"
 #include "UploadOwner.h"
 #include "UploadPause.h"
@@ -40,6 +41,9 @@ public:
     // Whether any character of the message has gone out (or may have: its write was tried)
     // since the upload started.
     bool SentAnyCharacter() const { return m_sentAnyCharacter; }
+    // Whether what the port sent while the display was being woken looks like a weighing
+    // instrument's frames: the port is then most likely the instrument's, not the display's.
+    bool HearsInstrument() const { return m_heard.LooksLikeInstrument(); }
 
 private:
     void StartWith(const std::function<void()>& choosePort, const std::string& portText);
@@ -58,4 +62,5 @@ private:
     std::string m_receiveBuffer;
     bool m_stopReceived = false;
     bool m_sentAnyCharacter = false;
+    InstrumentOutput m_heard;
 };

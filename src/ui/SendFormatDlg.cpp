@@ -164,7 +164,9 @@ void CSendFormatDlg::ShowUploadStatus() {
         text = RefusedStatus(m_portInUse);
     } else if (m_session.waking()) {
         text = WakingStatus(m_portInUse, m_wakeCodesSent);
-        if (m_noAnswer)
+        if (m_session.HearsInstrument())
+            text += QLatin1Char(' ') + InstrumentStatus(m_portInUse);
+        else if (m_noAnswer)
             text += QLatin1Char(' ') + NoAnswerStatus();
     } else {
         // The position has moved past the character that went out last.

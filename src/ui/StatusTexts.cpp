@@ -1,5 +1,8 @@
 #include "StatusTexts.h"
 
+#include "text/Latin1Text.h"
+#include "transfer/InstrumentOutput.h"
+
 namespace {
 
 QString Clock(const QTime& at) {
@@ -31,6 +34,10 @@ QString RefusedStatus(const QString& port) {
 QString NoAnswerStatus() {
     return QStringLiteral(
         "No answer yet: check the cable, the port, and that the display is waiting for a format.");
+}
+
+QString InstrumentStatus(const QString& port) {
+    return FromLatin1Text(InstrumentPortText(ToLatin1Text(port)));
 }
 
 QString SentStatus(const QString& port, const QTime& at) {

@@ -13,6 +13,9 @@ QString ConfirmingStatus();
 QString RefusedStatus(const QString& port);
 // Added to the waking line once the display has been silent for a while.
 QString NoAnswerStatus();
+// Added to the waking line, in place of that, when the port sends what looks like a weighing
+// instrument's frames.
+QString InstrumentStatus(const QString& port);
 
 // The main window, after a command has ended.
 QString SentStatus(const QString& port, const QTime& at);

@@ -92,6 +92,20 @@ TEST(CliSend, AFormatWithProblemsIsSentWithAWarningThatQuietKeeps) {
     EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{EncodeFormat(fields)});
 }
 
+// The instrument's port named instead of the display's: its frames come where answers should, and
+// the failure says what the port is sending.
+TEST(CliSend, AnInstrumentsPortFailsWithWhatItSends) {
+    ScaleProgram scale({"--rate", "50"});
+    const CliResult result =
+        RunCli({"send", "--default", "--quiet", "--timeout", "1", "--port", Q(scale.Path())});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(Holds(result.err, scale.Path() + ": failed: " + scale.Path() +
+                                      " is sending what looks like a weighing instrument's "
+                                      "output, not a display's answers: is this the instrument's "
+                                      "port?"))
+        << result.err;
+}
+
 // Three copies of the display program side by side, each with its own timing, served at once.
 TEST(CliSend, ThreeDisplayProgramsAtOnceEachReceiveTheWholeFormat) {
     DisplayProgram plain;

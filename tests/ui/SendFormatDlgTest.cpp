@@ -454,6 +454,28 @@ TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn)
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
 }
 
+// Frames instead of answers: the port is most likely the instrument's. The line says so in place
+// of the no-answer line, and the waking goes on, as the user may know better.
+TEST_F(SendFormatDlgTest, AnInstrumentsFramesWhileWakingAskWhetherThisIsTheInstrumentsPort) {
+    dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
+    TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Status().contains(QStringLiteral("No answer")); }, 10000));
+    const QString waking = QStringLiteral("Waking the display on COM4 (1 wake codes sent).");
+    serial->Raise(SerialControl::kReceiveEvent, "ST,+00123.45  g\r\nST,+00123.45  g\r\n");
+    EXPECT_TRUE(Status().startsWith(waking + QStringLiteral(" No answer yet")))
+        << Status().toStdString();
+    serial->Raise(SerialControl::kReceiveEvent, "ST,+00123.45  g\r\n");
+    EXPECT_EQ(Status(), waking + QStringLiteral(" COM4 is sending what looks like a weighing "
+                                                "instrument's output, not a display's answers: is "
+                                                "this the instrument's port?"));
+    log.clear();
+    serial->Raise(SerialControl::kSendEvent);
+    EXPECT_EQ(log, std::vector<std::string>{"writeText " + kWakeCode});
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("is this the instrument's port?")));
+}
+
 TEST_F(SendFormatDlgTest, AnAnswerInTimeKeepsTheNoAnswerLineAway) {
     dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
     QTest::mouseClick(Start(), Qt::LeftButton);
