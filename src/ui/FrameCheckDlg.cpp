@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -377,6 +378,12 @@ void CFrameCheckDlg::OpenCapture() {
         Say(QStringLiteral("The capture is empty."));
     else if (cut)
         Say(QStringLiteral("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));
+}
+
+void CFrameCheckDlg::changeEvent(QEvent* event) {
+    TemplateDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        Refresh();
 }
 
 void CFrameCheckDlg::Refresh() {

@@ -78,6 +78,8 @@ public slots:
     void done(int result) override;
 
 protected:
+    // A new palette (the desktop's theme changed) colours the groups again from it.
+    void changeEvent(QEvent* event) override;
     // Starts with the last frame heard, or else an example frame of the built-in format,
     // selected so that typing or pasting replaces it.
     bool OnInitDialog() override;

@@ -12,6 +12,7 @@
 #include "text/Latin1Text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -115,6 +116,12 @@ void CPelorinDlg::MarkValues() {
     if (m_showingValues)
         return;
     MarkValueBoxes(ShownFields(), [this](int control) { return Control(control); });
+}
+
+void CPelorinDlg::changeEvent(QEvent* event) {
+    TemplateDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        MarkValues();
 }
 
 void CPelorinDlg::ShowValues() {

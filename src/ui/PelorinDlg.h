@@ -66,6 +66,9 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
+    // A new palette (the desktop's theme changed) makes the boxes' tints again from it.
+    void changeEvent(QEvent* event) override;
+
     // Shows every value in its control.
     void ShowValues() override;
     // Reads the controls back in the field table's order and stops at the first text longer

@@ -122,6 +122,35 @@ TEST_P(PaletteContrast, TheProblemTintReadsWellAndStandsOut) {
               kMinimumContrast);
 }
 
+// The desktop's theme changing while the windows are open: the tints are made again.
+TEST(PaletteChange, MakesTheTintsAgainFromTheNewPalette) {
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(LightPalette());
+    CPelorinDlg window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* flagOn = qobject_cast<QLineEdit*>(window.Control(1027)); // Motion Flag On
+    TypeOver(flagOn, QStringLiteral("7x"));
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    CFrameCheckDlg check(format, nullptr);
+    check.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&check));
+
+    const QPalette dark = DarkPalette();
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flagOn->palette().color(QPalette::Base), ProblemTint(dark));
+    EXPECT_GE(ContrastRatio(flagOn->palette().color(QPalette::Base),
+                            flagOn->palette().color(QPalette::Text)),
+              kMinimumContrast);
+    const QTableWidgetItem* motion = check.GroupTable()->item(0, 0);
+    EXPECT_EQ(motion->background().color(), GroupTint(FieldGroup::Motion, dark));
+    EXPECT_GE(ContrastRatio(motion->background().color(), motion->foreground().color()),
+              kMinimumContrast);
+    QApplication::setPalette(saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteContrast,
                          ::testing::Values(PaletteCase{"Light", LightPalette},
                                            PaletteCase{"Dark", DarkPalette}),
