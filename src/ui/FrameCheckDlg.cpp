@@ -260,9 +260,11 @@ LineSettings CFrameCheckDlg::ChosenLine() const {
 }
 
 void CFrameCheckDlg::ShowListenStatus(const QString& text) {
-    ListenStatus()->setText(text);
-    ListenStatus()->setToolTip(text);
-    ListenStatus()->setAccessibleDescription(text);
+    // One line: a text longer than it ends in an ellipsis, not cut off unseen.
+    QLabel* line = ListenStatus();
+    line->setText(line->fontMetrics().elidedText(text, Qt::ElideRight, line->width()));
+    line->setToolTip(text);
+    line->setAccessibleDescription(text);
 }
 
 void CFrameCheckDlg::ToggleListening() {

@@ -102,7 +102,8 @@ private:
     void ShowListening(bool listening);
     void ShowListenedFrame(const std::string& frame);
     void ListeningEnded(const QString& message);
-    // The listen line, whose whole text is also its tool tip: a hint may run past its width.
+    // The listen line, whose whole text is its tool tip: a hint may run past its width, and the
+    // line then ends in an ellipsis.
     void ShowListenStatus(const QString& text);
     // Learn: from the capture last opened when not listening, else from the port as it listens.
     void ToggleLearning();

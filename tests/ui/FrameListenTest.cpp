@@ -281,7 +281,7 @@ TEST_F(FrameListenTest, UntilTheFirstFrameNothingIsShownAndTheProblemsAreTheForm
                                            .arg(port),
                                        QStringLiteral("No problems in the format itself.")}));
     EXPECT_EQ(Reading(kModeLine), QString());
-    // The listen line's whole text is its tool tip, for a hint longer than the line.
+    // A line that fits is shown whole, and is its own tool tip.
     ASSERT_TRUE(RunUntil([&] { return FramesCounted() == 0; }, kPatienceMs));
     EXPECT_EQ(dialog->ListenStatus()->toolTip(), dialog->ListenStatus()->text());
 
@@ -311,11 +311,16 @@ TEST_F(FrameListenTest, FramesOfTwoLengthsAreNamedOnTheListenLineAndAmongTheProb
         [&] {
             if (::write(instrument.Fd(), frames.data(), frames.size()) < 0 && errno != EAGAIN)
                 return true;
-            return dialog->ListenStatus()->text().contains(hint);
+            return dialog->ListenStatus()->toolTip().contains(hint);
         },
         kPatienceMs))
-        << dialog->ListenStatus()->text().toStdString();
-    EXPECT_EQ(dialog->ListenStatus()->toolTip(), dialog->ListenStatus()->text());
+        << dialog->ListenStatus()->toolTip().toStdString();
+    // The line is too narrow for the whole hint: it ends in an ellipsis, within its width.
+    QLabel* line = dialog->ListenStatus();
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+    EXPECT_TRUE(line->toolTip().startsWith(line->text().chopped(1)));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+    EXPECT_EQ(line->accessibleDescription(), line->toolTip());
     ASSERT_TRUE(RunUntil(
         [&] {
             return Problems().filter(QStringLiteral("Frames of 4 and 20 characters came")).size() ==
