@@ -3,6 +3,8 @@
 #   docs/pictures/main-window.png   the main window as it opens, with the default format
 #   docs/pictures/send-format.png   the Send Format dialog during an upload to the virtual display
 #   docs/pictures/frame-check.png   Tools, Frame Check with the built-in format's example frame
+#   docs/pictures/frame-check-learn.png  Frame Check, Learn after the virtual scale's session, over
+#                                   a format with three values misplaced (at scale 1 only)
 # and each again at twice the scale, as a high-DPI screen shows it (QT_SCALE_FACTOR=2), as
 # docs/pictures/*@2x.png.
 # Usage: scripts/take-pictures.sh [BUILD_DIR]   (default build/pictures; built in Release)
@@ -16,7 +18,7 @@ if [ "${1:-}" != --inside-xvfb ]; then
     "$repo/scripts/install-deps.sh" base
     "$repo/scripts/install-deps.sh" pictures
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF >/dev/null
-    cmake --build "$build" --target pelorin mv481-virtual-display
+    cmake --build "$build" --target pelorin mv481-virtual-display pelorin-virtual-scale
     build=$(cd "$build" && pwd)
     exec xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" "$0" --inside-xvfb "$build"
 fi
@@ -117,3 +119,35 @@ take() {
 
 take 1 ""
 take 2 "@2x"
+
+# Learn: a format file with Motion Index, Units Index and Mode Gross misplaced; Frame Check learns
+# from the virtual scale's session (a minute played in 6 s) and shows the checklist, the frames
+# heard and what it would change.
+printf '10,13,20,0,0,0,0,0,3,129,103,78,84,2,1,77,32,1,1,79,0,1,1,90,0,6,10,69,69,15,3,lb ,kg ,t  ,ton,oz ,g  ,   \r\r\n' \
+    >"$work/misplaced.mv4"
+"$build/bin/pelorin-virtual-scale" --session --rate 100 --baud 115200 >"$work/scale.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    scale=$(sed -n 's|^Virtual scale on \(/dev/[^ ]*\)$|\1|p' "$work/scale.log")
+    [ -n "$scale" ] && break
+    sleep 0.1
+done
+[ -n "${scale:-}" ] || die "the virtual scale did not start: $(cat "$work/scale.log")"
+QT_QPA_PLATFORM=xcb "$build/bin/pelorin" "$work/misplaced.mv4" >"$work/pelorin.log" 2>&1 &
+pids+=($!)
+main=$(find_window "MV481 Smart Configuration") ||
+    die "the main window did not appear: $(cat "$work/pelorin.log")"
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+t
+sleep 0.5
+xdotool key f
+learn=$(find_window "Frame Check") || die "the Frame Check dialog did not appear"
+xdotool windowfocus --sync "$learn"
+xdotool key --clearmodifiers alt+p ctrl+a
+xdotool type --delay 20 "$scale"
+xdotool key --clearmodifiers alt+n
+sleep 8 # more than the session's 6 s
+xdotool key --clearmodifiers alt+n
+sleep 1 # let it paint
+shoot "$learn" "$out/frame-check-learn.png"

@@ -2,7 +2,6 @@
 
 #include "AccessKeys.h"
 #include "ApplicationName.h"
-#include "DialogUnits.h"
 #include "FrameCheckLayout.h"
 #include "FrameListener.h"
 #include "FramePointing.h"
@@ -35,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -600,12 +600,22 @@ void CFrameCheckDlg::ShowLearnPanel() {
                         },
                         [this](const auto& values) { ApplyLearned(values); }},
         this);
-    const DialogUnits units(font());
-    m_learnPanel->setGeometry(units.ToPixelsX(kFrameCheckWidth), units.ToPixelsY(7),
-                              units.ToPixelsX(kLearnPanelWidth - 7),
-                              units.ToPixelsY(kFrameCheckHeight - 14));
-    setFixedSize(units.ToPixelsX(kFrameCheckWidth + kLearnPanelWidth),
-                 units.ToPixelsY(kFrameCheckHeight));
+    // In the units the items were laid out in, measured on the Cancel button, which ends at
+    // 7 units from the dialog's right edge.
+    const QRect cancel = Control(kFrameCancelButton)->geometry();
+    const int cancelRight = kFrameCheckWidth - 7;
+    const auto x = [&](int units) { return (cancel.x() + cancel.width()) * units / cancelRight; };
+    m_learnPanel->setGeometry(x(kFrameCheckWidth), Control(kListenPort)->y(),
+                              x(kLearnPanelWidth - 7),
+                              cancel.y() + cancel.height() - Control(kListenPort)->y());
+    setFixedSize(x(kFrameCheckWidth + kLearnPanelWidth), height());
+    // Grown to the right, the dialog moves left as far as it must to stay on its screen.
+    if (screen()) {
+        const QRect room = screen()->availableGeometry();
+        const int over = pos().x() + frameGeometry().width() - (room.x() + room.width());
+        if (over > 0)
+            move(std::max(room.x(), pos().x() - over), pos().y());
+    }
     m_learnPanel->show();
 }
 

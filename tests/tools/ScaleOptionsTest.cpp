@@ -16,13 +16,13 @@ TEST(ScaleOptions, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(p.options.mode, 'G');
     EXPECT_EQ(p.options.unit, "kg");
     EXPECT_EQ(p.options.status, ' ');
-    EXPECT_FALSE(p.options.noise || p.options.garble);
+    EXPECT_FALSE(p.options.noise || p.options.garble || p.options.session);
 }
 
 TEST(ScaleOptions, EveryOptionTogether) {
-    const ParsedScaleOptions p =
-        ParseScaleOptions({"--rate", "100", "--baud", "115200", "--mode", "N", "--unit", "lb",
-                           "--status", "Z", "--noise", "--garble", "--help", "--version"});
+    const ParsedScaleOptions p = ParseScaleOptions(
+        {"--rate", "100", "--baud", "115200", "--mode", "N", "--unit", "lb", "--status", "Z",
+         "--noise", "--garble", "--session", "--help", "--version"});
     EXPECT_TRUE(p.error.empty());
     EXPECT_TRUE(p.showHelp);
     EXPECT_TRUE(p.showVersion);
@@ -33,6 +33,7 @@ TEST(ScaleOptions, EveryOptionTogether) {
     EXPECT_EQ(p.options.status, 'Z');
     EXPECT_TRUE(p.options.noise);
     EXPECT_TRUE(p.options.garble);
+    EXPECT_TRUE(p.options.session);
     EXPECT_EQ(ParseScaleOptions({"--status", "O", "--status", "blank"}).options.status, ' ');
     EXPECT_EQ(ParseScaleOptions({"--unit", "ton", "--mode", "T"}).options.unit, "ton");
 }
