@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -22,8 +23,9 @@ unsigned char At(const std::string& frame, int position) {
 // A tare moves the weight to zero at once: no moving frames between the two rests.
 constexpr std::size_t kMostTareGap = 2;
 
-// The tares: consecutive rests, the first on a weight other than zero, the second on zero right
-// after it. Pairs of frame indices, in arrival order.
+// The tares: consecutive rests, the first on a weight above zero, the second on zero right after
+// it. Pairs of frame indices, in arrival order. (A rest on a negative net weight followed by zero
+// is a tare cleared, net to gross: the other way round.)
 std::vector<std::pair<std::size_t, std::size_t>> Tares(const WeightField& weight,
                                                        const FrameTimeline& timeline) {
     std::vector<std::pair<std::size_t, std::size_t>> tares;
@@ -32,7 +34,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Tares(const WeightField& weight
         const Rest& second = timeline.rests[r];
         const auto& before = weight.values[first.from];
         const auto& after = weight.values[second.from];
-        if (before && after && *before != 0 && *after == 0 &&
+        if (before && after && *before > 0 && *after == 0 &&
             second.from - first.to <= kMostTareGap)
             tares.emplace_back(first.from, second.from);
     }
@@ -90,7 +92,14 @@ ModeFinding FindMode(const std::vector<std::string>& frames, const std::vector<b
         return finding;
     }
     const int position = best->first;
-    const auto [gross, net] = firstChange[position];
+    auto [gross, net] = firstChange[position];
+    // A negative weight is net: the letter it comes with there tells Net from Gross for certain.
+    std::map<unsigned char, std::size_t> onNegative;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (timeline.states[i] == LoadState::Settled && weight.values[i] && *weight.values[i] < 0)
+            ++onNegative[At(frames[i], position)];
+    if (onNegative[gross] > 0 && onNegative[net] == 0)
+        std::swap(gross, net);
     finding.position = position;
     finding.gross = gross;
     finding.net = net;

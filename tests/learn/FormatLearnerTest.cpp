@@ -180,6 +180,19 @@ TEST(LearnFormat, FramesNotInTheSessionNeverChangeThePositions) {
     }
 }
 
+TEST(LearnFormat, ASessionHeardFromTheMiddleTellsGrossFromNet) {
+    // From just after the first tare on: the first change of the mode letter seen is the tare
+    // cleared, net to gross, with the negative weight before it.
+    const FrameLayout& layout = ManualLayouts()[0];
+    std::vector<ScaleState> session = TechnicianSession();
+    session.erase(session.begin(), session.begin() + 40 + 8 + 30 + 5);
+    const std::vector<ScaleState> whole = TechnicianSession();
+    session.insert(session.end(), whole.begin(), whole.end());
+    const FormatProposal proposal = LearnFormat(PlaySession(layout, session), Defaults());
+    EXPECT_EQ(proposal.format.modeGross, "71");
+    EXPECT_EQ(proposal.format.modeNet, "78");
+}
+
 TEST(LearnFormat, SetsAsideAndCountsFramesOfOtherLengths) {
     const FrameLayout& layout = ManualLayouts()[0];
     const std::string bytes = OverloadMessages(PlaySession(layout, TechnicianSession()), layout);

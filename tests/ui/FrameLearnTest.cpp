@@ -144,8 +144,14 @@ TEST_F(FrameLearnTest, LearnsFromTheScaleWhileTheChecklistFillsAndAppliesTheProp
     for (int i = 0; i < heard->count(); ++i)
         EXPECT_FALSE(heard->item(i)->text().contains(QStringLiteral("problem:")))
             << heard->item(i)->text().toStdString();
-    EXPECT_TRUE(heard->item(0)->text().contains(QStringLiteral("Mode gross")))
-        << heard->item(0)->text().toStdString();
+    // The empty scale's frame, wherever the listening began, reads gross at zero.
+    const QString emptyFrame = FromLatin1Text(FrameDisplayForm("\nZ1G       0.000kg \r"));
+    for (int i = 0; i < heard->count(); ++i)
+        if (heard->item(i)->text().startsWith(emptyFrame)) {
+            EXPECT_TRUE(heard->item(i)->text().contains(QStringLiteral("Mode gross, weight ")))
+                << heard->item(i)->text().toStdString();
+            EXPECT_TRUE(heard->item(i)->text().contains(QStringLiteral("CenterZero on")));
+        }
 }
 
 TEST_F(FrameLearnTest, LearnsFromTheCaptureOpenedAndAHeardFrameCanBePointedAt) {
