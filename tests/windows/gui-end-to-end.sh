@@ -2,17 +2,21 @@
 # pelorin.exe under Wine on Xvfb, with the windows platform, driven by keys alone (xdotool): the
 # main window comes up (its picture goes into the work folder and the test log names it), File,
 # Open (Ctrl+O) loads a file through the file dialog, and Send (Alt+S) uploads it through the
-# Send Format dialog, typed port and Start, to the virtual display behind COM5, which receives
+# Send Format dialog, typed port and Start, to a virtual display behind COM5, which receives
 # that file's values; the dialog closes on the display's "Done" and the window's status line
-# tells the outcome (second picture).
-# Usage: gui-end-to-end.sh WINDOWS-BIN LINES-FOLDER WORK-FOLDER
+# tells the outcome (second picture). In a Wine prefix of its own (see fresh_prefix).
+# Usage: gui-end-to-end.sh WINDOWS-BIN HOST-BIN WORK-FOLDER
 set -euo pipefail
-windows_bin=$1 lines=$2 work=$3
-source "$(dirname "$0")/wine-common.sh"
+windows_bin=$1 host_bin=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
+export WINEPREFIX=$work/prefix
+source "$(dirname "$0")/wine-common.sh"
 
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_prefix
+}
 trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display-number" \
@@ -21,6 +25,10 @@ pids+=($!)
 wait_for '[ -s "$work/display-number" ]' "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display-number")
 unset QT_QPA_PLATFORM # the test run's offscreen platform would show nothing
+fresh_prefix "$work/prefix"
+start_display "$host_bin/mv481-virtual-display" "$work/display.log"
+pids+=("$display_pid")
+ln -sf "$display_path" "$WINEPREFIX/dosdevices/com5"
 
 # The window by its title; xdotool's --sync wait has been seen to miss a window that is up, so
 # each look is short and repeated.
@@ -70,7 +78,7 @@ keys Return
 wait_for "[ -z \"\$(visible_windows | comm -13 '$work/windows-before' -)\" ]" \
   "the file dialog did not close"
 
-before=$(grep -c '^Format received' "$lines/display.log" || true)
+before=$(grep -c '^Format received' "$work/display.log" || true)
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 keys alt+s
 send=$(find_window "^Send Format")
@@ -78,9 +86,9 @@ send=$(find_window "^Send Format")
 keys Tab Tab ctrl+a
 xdotool type --delay 20 COM5
 keys alt+s
-wait_for "[ \$(grep -c '^Format received' '$lines/display.log') -gt $before ]" \
+wait_for "[ \$(grep -c '^Format received' '$work/display.log') -gt $before ]" \
   "the display received nothing from the window"
-received_format "$lines/display.log" $((before + 1)) >"$work/received.txt"
+received_format "$work/display.log" $((before + 1)) >"$work/received.txt"
 grep -q 'Motion Index *"7"' "$work/received.txt" ||
   { cat "$work/received.txt"; echo "FAILED: the display did not receive the opened file"; exit 1; }
 wait_for "window_gone $send" "the Send Format dialog did not close after Done"

@@ -10,18 +10,14 @@ installer=$1 host_bin=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 export WINEPREFIX=$work/prefix
 source "$(dirname "$0")/wine-common.sh"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  "$wineserver" --kill 2>/dev/null || true
+  stop_prefix
 }
 trap cleanup EXIT
-mkdir -p "$WINEPREFIX"
-# The fresh prefix has a server of its own for this test.
-"$wineserver" --persistent >"$work/wineserver.log" 2>&1
-wine_run wineboot --init </dev/null >"$work/wineboot.log" 2>&1
+fresh_prefix "$work/prefix"
 drive_c=$WINEPREFIX/drive_c
 (cd "$drive_c" && find . | sort) >"$work/before.txt"
 

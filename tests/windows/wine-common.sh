@@ -1,4 +1,5 @@
-# Shared by the Windows end-to-end tests (sourced): Wine as the test run starts it, and waiting.
+# Shared by the Windows end-to-end tests (sourced): Wine as the test run starts it, a prefix of a
+# test's own, the virtual display, and waiting.
 # Output of Wine programs always goes to files: the first program of a prefix starts Wine's
 # services, which would inherit a pipe and keep it open for ever.
 : "${WINEPREFIX:?WINEPREFIX must name the prefix the tests run in}"
@@ -37,3 +38,16 @@ received_format() {
                  /^Format received/ { if (++k == n) on = 1 }
                  on { print }' "$1"
 }
+
+# Makes the folder a fresh Wine prefix with a server of its own, which stop_prefix ends. A test
+# that shows windows needs one: Wine keeps one desktop per prefix, made by the first program that
+# starts there, and a desktop made without an X display (by the tests that start the program
+# headless) never shows a window.
+fresh_prefix() {
+  export WINEPREFIX=$1
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+  mkdir -p "$WINEPREFIX"
+  "$wineserver" --persistent >"$WINEPREFIX.server.log" 2>&1
+  wine_run wineboot --init </dev/null >"$WINEPREFIX.boot.log" 2>&1
+}
+stop_prefix() { "$wineserver" --kill 2>/dev/null || true; }

@@ -7,7 +7,7 @@ set -euo pipefail
 
 action=$1
 state=$2
-: "${WINEPREFIX:?WINEPREFIX must name the prefix the tests run in}"
+source "$(dirname "$0")/wine-common.sh"
 dosdevices=$WINEPREFIX/dosdevices
 
 stop() {
@@ -17,16 +17,6 @@ stop() {
     rm -f "$pidfile"
   done
   rm -f "$dosdevices"/com5 "$dosdevices"/com7 "$dosdevices"/com8
-}
-
-# Waits until the file exists (a link socat makes, a line a program prints).
-wait_for() {
-  for _ in $(seq 200); do
-    if eval "$1"; then return 0; fi
-    sleep 0.05
-  done
-  echo "wine-lines.sh: $2" >&2
-  exit 1
 }
 
 case "$action" in
@@ -39,10 +29,9 @@ case "$action" in
     echo $! >"$state"/socat.pid
     wait_for '[ -e "$dosdevices"/com7 ] && [ -e "$dosdevices"/com8 ]' "socat made no COM7 and COM8"
     if [ -n "${3:-}" ]; then
-      setsid "$3" </dev/null >"$state"/display.log 2>&1 &
-      echo $! >"$state"/display.pid
-      wait_for 'grep -q "^Virtual MV481 display on " "$state"/display.log' "the virtual display did not start"
-      ln -sf "$(sed -n 's/^Virtual MV481 display on //p' "$state"/display.log)" "$dosdevices"/com5
+      start_display "$3" "$state"/display.log
+      echo "$display_pid" >"$state"/display.pid
+      ln -sf "$display_path" "$dosdevices"/com5
     fi
     ;;
   stop) stop ;;
