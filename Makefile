@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE ?= cmake
 GENERATOR ?= Ninja
 
-.PHONY: run test bench fuzz deps package core-check windows windows-check
+.PHONY: run test bench fuzz deps package core-check windows windows-check translations
 
 deps:
 	scripts/install-deps.sh base
@@ -20,6 +20,12 @@ test:
 	$(CMAKE) -S . -B $(BUILD)/test -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DPELORIN_SANITIZE=ON
 	$(CMAKE) --build $(BUILD)/test
 	cd $(BUILD)/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j 4
+
+# Brings res/translations/*.ts in step with the sources (lupdate): new texts come in unfinished,
+# texts gone from the code leave. Then translate the unfinished entries (Qt Linguist, or by hand).
+translations: deps
+	$(CMAKE) -S . -B $(BUILD)/release -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF
+	$(CMAKE) --build $(BUILD)/release --target translations
 
 bench:
 	scripts/install-deps.sh bench

@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
-set(kRooms format files reading capture learn transfer transfer/serial text ui cli app)
+set(kRooms format files reading capture learn transfer transfer/serial text translations ui cli app)
 set(kAllowed_format "")
 set(kAllowed_files format)
 set(kAllowed_reading format)
@@ -17,9 +17,10 @@ set(kAllowed_learn capture reading format)
 set(kAllowed_transfer "")
 set(kAllowed_transfer/serial transfer text)
 set(kAllowed_text "")
-set(kAllowed_ui learn capture reading files format text transfer transfer/serial)
-set(kAllowed_cli learn capture reading files format text transfer transfer/serial)
-set(kAllowed_app ui learn capture reading files format text transfer transfer/serial)
+set(kAllowed_translations reading format)
+set(kAllowed_ui learn capture reading files format text translations transfer transfer/serial)
+set(kAllowed_cli learn capture reading files format text translations transfer transfer/serial)
+set(kAllowed_app ui learn capture reading files format text translations transfer transfer/serial)
 set(kStandardRooms format files reading capture learn transfer)
 
 # The room of a path under src ("transfer/serial/QtSerialControl.h" is in transfer/serial);

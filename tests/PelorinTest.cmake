@@ -3,9 +3,12 @@
 include(GoogleTest)
 
 # Reports from uninstrumented system libraries (fontconfig, Qt's platform plugins) are suppressed
-# by library name; nothing of ours is listed there.
+# by library name; nothing of ours is listed there. The programs the tests start speak English
+# whatever the machine's locale; the translations' own tests choose theirs.
 set(PELORIN_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
+    "LC_ALL=C.UTF-8"
+    "LANGUAGE="
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

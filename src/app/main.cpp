@@ -5,6 +5,7 @@
 #include "PelorinApp.h"
 #include "PlatformServices.h"
 #include "StartupArguments.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return status;
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
+    InstallTranslations(application);
     SystemServices services;
     CPelorinApp app(services, QFile::decodeName(QByteArray::fromStdString(request.path)));
     app.InitInstance();

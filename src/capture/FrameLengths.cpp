@@ -12,17 +12,19 @@ namespace {
 constexpr std::size_t kNamed = 5;
 
 // "5, 18 and 19 characters", or for many "8 lengths (5, 18, 19, 20, 21, ...)".
-std::string LengthList(const std::vector<std::size_t>& lengths) {
-    std::string text;
+CoreText LengthList(const std::vector<std::size_t>& lengths) {
     const std::size_t named = std::min(lengths.size(), kNamed);
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0)
-            text += i + 1 == lengths.size() ? " and " : ", ";
-        text += std::to_string(lengths[i]);
+    CoreText text = Literal(static_cast<long long>(lengths[0]));
+    for (std::size_t i = 1; i < named; ++i) {
+        const CoreText next = Literal(static_cast<long long>(lengths[i]));
+        text = i + 1 == lengths.size()
+                   ? CoreText(PELORIN_TEXT("Problems", "%1 and %2"), {text, next})
+                   : CoreText::Joined("%1, %2", {text, next});
     }
     if (named == lengths.size())
-        return text + " characters";
-    return std::to_string(lengths.size()) + " lengths (" + text + ", ...)";
+        return {PELORIN_TEXT("Problems", "%1 characters"), {text}};
+    return {PELORIN_TEXT("Problems", "%1 lengths (%2, ...)"),
+            {Literal(static_cast<long long>(lengths.size())), text}};
 }
 
 } // namespace
@@ -55,13 +57,21 @@ std::optional<Problem> FrameLengthsProblem(const std::vector<std::size_t>& lengt
                                            std::optional<std::size_t> totalLength) {
     if (lengths.size() < 2)
         return std::nullopt;
-    const std::string total =
-        totalLength ? " (Total length is " + std::to_string(*totalLength) + ")" : "";
-    return Problem{ProblemCode::FrameLengthsVary,
-                   {},
-                   "Frames of " + LengthList(lengths) + " came: a format reads one length" + total +
-                       "; the shorter ones are most likely state messages such as an overload, or "
-                       "a shorter unit: hold one of each to see what it holds, and fit the format "
-                       "to the weight frames.",
-                   {RowOf(&FormatFields::totalLength)}};
+    return Problem{
+        ProblemCode::FrameLengthsVary,
+        {},
+        totalLength
+            ? CoreText(PELORIN_TEXT("Problems",
+                                    "Frames of %1 came: a format reads one length (Total length is "
+                                    "%2); the shorter ones are most likely state messages such as "
+                                    "an overload, or a shorter unit: hold one of each to see what "
+                                    "it holds, and fit the format to the weight frames."),
+                       {LengthList(lengths), Literal(static_cast<long long>(*totalLength))})
+            : CoreText(PELORIN_TEXT("Problems",
+                                    "Frames of %1 came: a format reads one length; the shorter "
+                                    "ones are most likely state messages such as an overload, or a "
+                                    "shorter unit: hold one of each to see what it holds, and fit "
+                                    "the format to the weight frames."),
+                       {LengthList(lengths)}),
+        {RowOf(&FormatFields::totalLength)}};
 }

@@ -1,6 +1,5 @@
 #include "LineQualityHints.h"
 
-#include "format/Latin1.h"
 #include "reading/FrameText.h"
 
 namespace {
@@ -11,21 +10,6 @@ constexpr seconds kQuietLimit{3};
 constexpr seconds kStartLimit{2};
 // How long a reported error or an odd frame keeps its hint up.
 constexpr seconds kRecent{3};
-
-// A marker by its name, in UTF-8 as the message is.
-std::string Utf8MarkerName(unsigned char code) {
-    return Latin1ToUtf8(MarkerName(code));
-}
-
-// A problem's sentence as a hint reads: in UTF-8, from a small letter, without its full stop.
-std::string HintForm(const std::string& sentence) {
-    std::string hint = Latin1ToUtf8(sentence);
-    if (!hint.empty() && hint.back() == '.')
-        hint.pop_back();
-    if (!hint.empty() && hint.front() >= 'A' && hint.front() <= 'Z')
-        hint.front() = static_cast<char>(hint.front() - 'A' + 'a');
-    return hint;
-}
 
 bool Within(LineQualityHints::Time now, const std::optional<LineQualityHints::Time>& since) {
     return since && now - *since < kRecent;
@@ -87,36 +71,42 @@ void LineQualityHints::PortErrorsReported(Time now, PortErrorFlags errors) {
 std::optional<LineHint> LineQualityHints::Current(Time now) const {
     if (now - m_lastByte >= kQuietLimit)
         return LineHint{LineHintKind::NothingReceived,
-                        "nothing received: check the cable and that the instrument's output is on"};
+                        PELORIN_TEXT("Hints", "nothing received: check the cable and that the "
+                                              "instrument's output is on")};
 
     const bool framing = Within(now, m_lastFramingError);
     const bool parity = Within(now, m_lastParityError);
     if (framing && parity)
         return LineHint{LineHintKind::PortErrors,
-                        "framing and parity errors reported by the port: check the baud rate, "
-                        "data bits, parity and stop bits"};
+                        PELORIN_TEXT("Hints", "framing and parity errors reported by the port: "
+                                              "check the baud rate, data bits, parity and stop "
+                                              "bits")};
     if (framing)
         return LineHint{LineHintKind::PortErrors,
-                        "framing errors reported by the port: check the baud rate and the stop "
-                        "bits"};
+                        PELORIN_TEXT("Hints", "framing errors reported by the port: check the baud "
+                                              "rate and the stop bits")};
     if (parity)
         return LineHint{LineHintKind::PortErrors,
-                        "parity errors reported by the port: check the parity and the data bits"};
+                        PELORIN_TEXT("Hints", "parity errors reported by the port: check the "
+                                              "parity and the data bits")};
 
     // A stream that merely stops after a frame drops nothing and is left to the quiet rule.
     if (NoStartFor(now) || Within(now, m_noStartHeldAt)) {
         if (!m_markers.start)
             return LineHint{LineHintKind::NoFrameStart,
-                            "no frame start seen: the Start marker is not a character code; "
-                            "enter the code of the character that opens the frame"};
+                            PELORIN_TEXT("Hints", "no frame start seen: the Start marker is not a "
+                                                  "character code; enter the code of the "
+                                                  "character that opens the frame")};
         return LineHint{LineHintKind::NoFrameStart,
-                        "no frame start (" + Utf8MarkerName(*m_markers.start) +
-                            ") seen: check the Start marker, or the line settings — wrong baud "
-                            "rate or parity gives bytes like these"};
+                        {PELORIN_TEXT("Hints", "no frame start (%1) seen: check the Start marker, "
+                                               "or the line settings — wrong baud rate or parity "
+                                               "gives bytes like these"),
+                         {Literal(MarkerName(static_cast<unsigned char>(*m_markers.start)))}}};
     }
 
     if (const std::optional<Problem> lengths = LengthsProblem(now))
-        return LineHint{LineHintKind::FrameLengthsVary, HintForm(lengths->message)};
+        return LineHint{LineHintKind::FrameLengthsVary,
+                        lengths->message.Finished(CoreText::Finish::AsClause)};
     if (Within(now, m_lastLengthProblem))
         return LineHint{LineHintKind::FrameLength, FrameLengthMessage()};
     return std::nullopt;
@@ -131,15 +121,18 @@ bool LineQualityHints::NoStartFor(Time now) const {
            (m_outsideSinceStart > 0 && m_outsideSinceStart >= m_markers.bound);
 }
 
-std::string LineQualityHints::FrameLengthMessage() const {
+CoreText LineQualityHints::FrameLengthMessage() const {
     if (m_oddLength)
-        return "frames of " + std::to_string(*m_oddLength) + " characters, but Total length is " +
-               std::to_string(*m_markers.totalLength) +
-               ": check Total length, and the Start and Stop markers";
-    const std::string past = "frames run past " + std::to_string(m_markers.bound) + " characters";
+        return {PELORIN_TEXT("Hints", "frames of %1 characters, but Total length is %2: check "
+                                      "Total length, and the Start and Stop markers"),
+                {Literal(static_cast<long long>(*m_oddLength)), Literal(*m_markers.totalLength)}};
+    const CoreText bound = Literal(static_cast<long long>(m_markers.bound));
     if (!m_markers.stop)
-        return past + ": the Stop marker is not a character code, so a frame ends only at the "
-                      "next start marker";
-    return past + " without a stop marker (" + Utf8MarkerName(*m_markers.stop) +
-           "): check the Stop marker and Total length";
+        return {PELORIN_TEXT("Hints", "frames run past %1 characters: the Stop marker is not a "
+                                      "character code, so a frame ends only at the next start "
+                                      "marker"),
+                {bound}};
+    return {PELORIN_TEXT("Hints", "frames run past %1 characters without a stop marker (%2): "
+                                  "check the Stop marker and Total length"),
+            {bound, Literal(MarkerName(static_cast<unsigned char>(*m_markers.stop)))}};
 }

@@ -3,6 +3,7 @@
 #include "CaptureMarkers.h"
 #include "FrameLengths.h"
 #include "FrameSplitter.h"
+#include "format/CoreText.h"
 
 #include <chrono>
 #include <cstddef>
@@ -26,7 +27,7 @@ enum class LineHintKind {
 
 struct LineHint {
     LineHintKind kind;
-    std::string message; // UTF-8, for people
+    CoreText message; // for people; a marker in it is its 8-bit character or name
 };
 
 // What a listener tells the user about the line while it listens to an instrument, from what
@@ -67,7 +68,7 @@ public:
     std::optional<Problem> LengthsProblem(Time now) const;
 
 private:
-    std::string FrameLengthMessage() const;
+    CoreText FrameLengthMessage() const;
     void StartSeen(Time now);
     bool NoStartFor(Time now) const;
 

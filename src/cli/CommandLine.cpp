@@ -1,12 +1,14 @@
 #include "CommandLine.h"
 
 #include "ArgumentText.h"
+#include "CliTexts.h"
 
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
+#include "translations/TranslatedText.h"
 
 #include <QCommandLineParser>
 
@@ -15,7 +17,8 @@ namespace {
 constexpr int kLongestTimeoutSeconds = 24 * 60 * 60;
 constexpr double kLongestListenSeconds = 7 * 24 * 60 * 60;
 
-const char* const kProgramHelp =
+const char* const kProgramHelp = QT_TRANSLATE_NOOP(
+    "CliTexts",
     "Usage: pelorin-cli COMMAND [options]\n"
     "\n"
     "Uploads MV481 formats to one display or many at once, lists serial ports, shows\n"
@@ -44,38 +47,45 @@ const char* const kProgramHelp =
     "no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable\n"
     "file (learn: or an output file it may not write),\n"
     "130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen\n"
-    "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n";
+    "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n");
 
 QCommandLineOption HelpOption() {
-    return {{"h", "help"}, "Show this text."};
+    return {{"h", "help"}, CliTexts::tr("Show this text.")};
 }
 
 // The options that every command shares with the format choice.
 QCommandLineOption DefaultOption() {
-    return {"default", "Use the built-in default format instead of a file."};
+    return {"default", CliTexts::tr("Use the built-in default format instead of a file.")};
 }
 
 QCommandLineOption JsonOption() {
-    return {"json", "Write JSON instead of a table."};
+    return {"json", CliTexts::tr("Write JSON instead of a table.")};
 }
 
-// The parser's own text of the options, under a usage line and description of ours.
+// The heading of the parser's options, in Qt's own translation (not in the program's: lupdate
+// does not see it here).
+constexpr const char* kQtContext = "QCommandLineParser";
+constexpr const char* kQtOptions = "Options:";
+
+// The parser's own text of the options (in Qt's translation), under a usage line and
+// description of ours.
 std::string CommandHelp(const QCommandLineParser& parser, const char* usage,
-                        const char* description) {
+                        const QString& description) {
     QString generated = parser.helpText();
-    const int options = generated.indexOf(QLatin1String("Options:"));
-    return std::string("Usage: pelorin-cli ") + usage + "\n\n" + description + "\n\n" +
-           ToLatin1Text(options >= 0 ? generated.mid(options) : generated);
+    const int options = generated.indexOf(QCoreApplication::translate(kQtContext, kQtOptions));
+    return Utf8(CliTexts::tr("Usage: pelorin-cli %1").arg(QLatin1String(usage)) +
+                QStringLiteral("\n\n") + description + QStringLiteral("\n\n") +
+                (options >= 0 ? generated.mid(options) : generated));
 }
 
 // Adds --help to the command's options and parses its arguments. False when the command is not
 // to run: the error is set, or the request shows the command's help.
 bool ParseCommand(QCommandLineParser& parser, const QStringList& arguments, const char* usage,
-                  const char* description, CliRequest& request, std::string& error) {
+                  const QString& description, CliRequest& request, std::string& error) {
     const QCommandLineOption help = HelpOption();
     parser.addOption(help);
     if (!parser.parse(arguments)) {
-        error = ToLatin1Text(parser.errorText());
+        error = Utf8(parser.errorText());
         return false;
     }
     if (!parser.isSet(help))
@@ -90,12 +100,13 @@ std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLin
                              FormatChoice& choice) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return "more than one format file was given: " + ShownPath(ArgumentBytes(files.join(", ")));
+        return Utf8(CliTexts::tr("more than one format file was given: %1")
+                        .arg(QString::fromStdString(ShownPath(ArgumentBytes(files.join(", "))))));
     choice.builtIn = parser.isSet(builtIn);
     if (choice.builtIn && !files.isEmpty())
-        return "give either a format file or --default, not both";
+        return Utf8(CliTexts::tr("give either a format file or --default, not both"));
     if (!choice.builtIn && files.isEmpty())
-        return "a format file or --default is needed";
+        return Utf8(CliTexts::tr("a format file or --default is needed"));
     if (!choice.builtIn)
         choice.path = ArgumentBytes(files.front());
     return {};
@@ -105,27 +116,29 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption port(
         {"p", "port"},
-        QStringLiteral("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a "
-                       "path. Give it once for each display; %1 when none is given.")
+        CliTexts::tr("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a "
+                     "path. Give it once for each display; %1 when none is given.")
             .arg(QLatin1String(kInitialPort)),
         "PORT");
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption timeout(
         {"t", "timeout"},
-        "How long to wake a display that does not answer \"Ready\", and how long to wait for "
-        "any answer after that (default 30).",
+        CliTexts::tr("How long to wake a display that does not answer \"Ready\", and how long "
+                     "to wait for any answer after that (default 30)."),
         "SECONDS");
     const QCommandLineOption quiet(
-        {"q", "quiet"}, "Print only failures, and the warning about a format's problems.");
+        {"q", "quiet"},
+        CliTexts::tr("Print only failures, and the warning about a format's problems."));
     const QCommandLineOption force(
-        "force", "Send a file even when it does not hold the 38 values of a format.");
+        "force", CliTexts::tr("Send a file even when it does not hold the 38 values of a format."));
     parser.addOptions({port, builtIn, timeout, quiet, force});
-    parser.addPositionalArgument("FILE.mv4", "The format file to upload.");
+    parser.addPositionalArgument("FILE.mv4", CliTexts::tr("The format file to upload."));
     std::string error;
     if (!ParseCommand(parser, arguments, "send [--port PORT]... (FILE.mv4 | --default)",
-                      "Uploads the format to every port given, all at the same time, with the "
-                      "conversation of the\nSend Format dialog: 19200,n,8,1, the wake code until "
-                      "\"Ready\", one character per \"~\",\nthen \"Done\".",
+                      CliTexts::tr("Uploads the format to every port given, all at the same time, "
+                                   "with the conversation of the\nSend Format dialog: "
+                                   "19200,n,8,1, the wake code until \"Ready\", one character "
+                                   "per \"~\",\nthen \"Done\"."),
                       request, error))
         return error;
     request.action = CliAction::Send;
@@ -137,9 +150,10 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         bool number = false;
         const int seconds = parser.value(timeout).toInt(&number);
         if (!number || seconds < 1 || seconds > kLongestTimeoutSeconds)
-            return "--timeout needs a whole number of seconds from 1 to " +
-                   std::to_string(kLongestTimeoutSeconds) + ", not \"" +
-                   ToLatin1Text(parser.value(timeout)) + "\"";
+            return Utf8(
+                CliTexts::tr("--timeout needs a whole number of seconds from 1 to %1, not \"%2\"")
+                    .arg(kLongestTimeoutSeconds)
+                    .arg(parser.value(timeout)));
         request.timeoutSeconds = seconds;
     }
     request.quiet = parser.isSet(quiet);
@@ -154,13 +168,14 @@ std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
     std::string error;
     if (!ParseCommand(
             parser, arguments, "ports [--json]",
-            "Lists the ports that the Send Format dialog offers, one a line: name, device path,\n"
-            "description, manufacturer and serial number, separated by tabs (empty when not "
-            "known).",
+            CliTexts::tr("Lists the ports that the Send Format dialog offers, one a line: name, "
+                         "device path,\ndescription, manufacturer and serial number, separated by "
+                         "tabs (empty when not known)."),
             request, error))
         return error;
     if (!parser.positionalArguments().isEmpty())
-        return "ports takes no argument: " + ToLatin1Text(parser.positionalArguments().join(' '));
+        return Utf8(CliTexts::tr("ports takes no argument: %1")
+                        .arg(parser.positionalArguments().join(QLatin1Char(' '))));
     request.action = CliAction::Ports;
     request.json = parser.isSet(json);
     return {};
@@ -171,12 +186,13 @@ std::string ParseShow(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption json = JsonOption();
     parser.addOptions({builtIn, json});
-    parser.addPositionalArgument("FILE.mv4", "The format file to show.");
+    parser.addPositionalArgument("FILE.mv4", CliTexts::tr("The format file to show."));
     std::string error;
     if (!ParseCommand(
             parser, arguments, "show (FILE.mv4 | --default) [--json]",
-            "Shows the format value by value: group, label and value, texts in quotes.\n"
-            "--json gives an object keyed by group and label, for instance \"Motion Flag On\".",
+            CliTexts::tr("Shows the format value by value: group, label and value, texts in "
+                         "quotes.\n--json gives an object keyed by group and label, for instance "
+                         "\"Motion Flag On\"."),
             request, error))
         return error;
     request.action = CliAction::Show;
@@ -188,11 +204,12 @@ std::string ParseShow(const QStringList& arguments, CliRequest& request) {
 std::string ReadFrameText(const QString& text, FrameChoice& frame) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (!IsLatin1(text.at(i)))
-            return "--frame has a character that is not 8-bit (Latin-1) at character " +
-                   std::to_string(i + 1) + ": write bytes as \\xHH";
+            return Utf8(CliTexts::tr("--frame has a character that is not 8-bit (Latin-1) at "
+                                     "character %1: write bytes as \\xHH")
+                            .arg(i + 1));
     const FrameTextParse parse = ParseFrameText(ToLatin1Text(text));
     if (!parse.Ok())
-        return "--frame: " + parse.error;
+        return Utf8(CliTexts::tr("--frame: %1").arg(Translated(parse.error)));
     frame.source = FrameChoice::Source::Text;
     frame.bytes = parse.bytes;
     return {};
@@ -203,24 +220,29 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption json = JsonOption();
     const QCommandLineOption frameText(
-        "frame", "The frame as text: \\r, \\n, \\t, \\\\, \\xHH and control names such as <LF>.",
+        "frame",
+        CliTexts::tr(
+            "The frame as text: \\r, \\n, \\t, \\\\, \\xHH and control names such as <LF>."),
         "TEXT");
     const QCommandLineOption frameFile(
-        "frame-file", "A file that holds the frame's bytes as they are, such as a capture.",
+        "frame-file",
+        CliTexts::tr("A file that holds the frame's bytes as they are, such as a capture."),
         "FILE");
     parser.addOptions({builtIn, frameText, frameFile, json});
-    parser.addPositionalArgument("FILE.mv4", "The format file to read the frame with.");
+    parser.addPositionalArgument("FILE.mv4",
+                                 CliTexts::tr("The format file to read the frame with."));
     std::string error;
     if (!ParseCommand(
             parser, arguments,
             "check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]",
-            "Reads the format as the display would: the frame runs from the first start marker to "
-            "the first\nstop marker after it, positions counted from 0 at the start marker. Shows "
-            "the frame, each\ngroup's positions, picked characters and reading, then the problems "
-            "with their codes;\nwithout a frame, the problems of the format alone. --json gives "
-            "one object: frame, groups,\nproblems.\n"
-            "Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or "
-            "output that\ncould not be written.",
+            CliTexts::tr(
+                "Reads the format as the display would: the frame runs from the first start "
+                "marker to the first\nstop marker after it, positions counted from 0 at the start "
+                "marker. Shows the frame, each\ngroup's positions, picked characters and reading, "
+                "then the problems with their codes;\nwithout a frame, the problems of the format "
+                "alone. --json gives one object: frame, groups,\nproblems.\n"
+                "Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or "
+                "output that\ncould not be written."),
             request, error))
         return error;
     request.action = CliAction::Check;
@@ -228,7 +250,7 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
     const QStringList texts = parser.values(frameText);
     const QStringList files = parser.values(frameFile);
     if (texts.size() + files.size() > 1)
-        return "give one frame: --frame or --frame-file, once";
+        return Utf8(CliTexts::tr("give one frame: --frame or --frame-file, once"));
     if (!texts.isEmpty()) {
         if (std::string malformed = ReadFrameText(texts.front(), request.frame); !malformed.empty())
             return malformed;
@@ -241,13 +263,14 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
 
 QCommandLineOption InstrumentPortOption() {
     return {{"p", "port"},
-            "The instrument's port: COM1 to COM10, a device name such as ttyUSB0, or a path.",
+            CliTexts::tr(
+                "The instrument's port: COM1 to COM10, a device name such as ttyUSB0, or a path."),
             "PORT"};
 }
 
 QCommandLineOption LineOption() {
     return {{"l", "line"},
-            QStringLiteral("The instrument's line settings: %1; default %2.")
+            CliTexts::tr("The instrument's line settings: %1; default %2.")
                 .arg(FromLatin1Text(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
             "BAUD,PARITY,DATA,STOP"};
 }
@@ -272,9 +295,10 @@ std::string ReadSeconds(const QCommandLineParser& parser, const QCommandLineOpti
     bool number = false;
     const double time = parser.value(seconds).toDouble(&number);
     if (!number || !(time > 0) || time > kLongestListenSeconds)
-        return "--seconds needs a number of seconds above 0 and up to " +
-               std::to_string(static_cast<long>(kLongestListenSeconds)) + ", not \"" +
-               ToLatin1Text(parser.value(seconds)) + "\"";
+        return Utf8(
+            CliTexts::tr("--seconds needs a number of seconds above 0 and up to %1, not \"%2\"")
+                .arg(static_cast<long>(kLongestListenSeconds))
+                .arg(parser.value(seconds)));
     request.seconds = time;
     return {};
 }
@@ -284,28 +308,30 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption port = InstrumentPortOption();
     const QCommandLineOption line = LineOption();
     const QCommandLineOption builtIn = DefaultOption();
-    const QCommandLineOption frames({"n", "frames"}, "End after N frames.", "N");
-    const QCommandLineOption seconds({"s", "seconds"}, "End after S seconds.", "S");
+    const QCommandLineOption frames({"n", "frames"}, CliTexts::tr("End after N frames."), "N");
+    const QCommandLineOption seconds({"s", "seconds"}, CliTexts::tr("End after S seconds."), "S");
     const QCommandLineOption json(
-        "json", "Write one JSON object a line: the frame, its length and its time; with a "
-                "format also the reading and problems.");
+        "json", CliTexts::tr("Write one JSON object a line: the frame, its length and its time; "
+                             "with a format also the reading and problems."));
     parser.addOptions({port, line, builtIn, frames, seconds, json});
-    parser.addPositionalArgument("FILE.mv4", "The format whose markers and positions to use.");
+    parser.addPositionalArgument("FILE.mv4",
+                                 CliTexts::tr("The format whose markers and positions to use."));
     std::string error;
     if (!ParseCommand(
             parser, arguments,
             "listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N] "
             "[--seconds S] [--json]",
-            "Prints each complete frame the instrument sends, one a line, with the escapes of the "
-            "frame check\n(<LF>, <CR>, \\xHH). The format gives the Start and Stop markers; "
-            "without one, the default's.\nEnds after N frames or S seconds, whichever comes "
-            "first, or on Ctrl+C. Exit status 0 when a\nframe came, 1 when none did.",
+            CliTexts::tr("Prints each complete frame the instrument sends, one a line, with the "
+                         "escapes of the frame check\n(<LF>, <CR>, \\xHH). The format gives the "
+                         "Start and Stop markers; without one, the default's.\nEnds after N "
+                         "frames or S seconds, whichever comes first, or on Ctrl+C. Exit status 0 "
+                         "when a\nframe came, 1 when none did."),
             request, error))
         return error;
     request.action = CliAction::Listen;
     const QStringList ports = parser.values(port);
     if (ports.size() != 1)
-        return "listen needs exactly one --port, the instrument's";
+        return Utf8(CliTexts::tr("listen needs exactly one --port, the instrument's"));
     request.ports.push_back(ToLatin1Text(ports.front()));
     if (std::string error = ReadLine(parser, line, request); !error.empty())
         return error;
@@ -313,8 +339,8 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
         bool number = false;
         const long count = parser.value(frames).toLong(&number);
         if (!number || count < 1)
-            return "--frames needs a whole number from 1, not \"" +
-                   ToLatin1Text(parser.value(frames)) + "\"";
+            return Utf8(CliTexts::tr("--frames needs a whole number from 1, not \"%1\"")
+                            .arg(parser.value(frames)));
         request.frames = count;
     }
     if (std::string error = ReadSeconds(parser, seconds, request); !error.empty())
@@ -329,44 +355,52 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption port = InstrumentPortOption();
     const QCommandLineOption line = LineOption();
     const QCommandLineOption seconds(
-        {"s", "seconds"}, "Listen for S seconds (default 60); Ctrl+C ends it early.", "S");
+        {"s", "seconds"}, CliTexts::tr("Listen for S seconds (default 60); Ctrl+C ends it early."),
+        "S");
     const QCommandLineOption capture(
-        "capture-file", "Learn from a file of the bytes an instrument sent (up to 1 MiB).", "FILE");
+        "capture-file",
+        CliTexts::tr("Learn from a file of the bytes an instrument sent (up to 1 MiB)."), "FILE");
     const QCommandLineOption builtIn(
-        "default", "Start from the built-in default format (the start when --from is not given).");
-    const QCommandLineOption from("from", "Start from this format file.", "FILE.mv4");
-    const QCommandLineOption output({"o", "output"}, "Write the learned format to this file.",
-                                    "OUT.mv4");
+        "default",
+        CliTexts::tr(
+            "Start from the built-in default format (the start when --from is not given)."));
+    const QCommandLineOption from("from", CliTexts::tr("Start from this format file."), "FILE.mv4");
+    const QCommandLineOption output(
+        {"o", "output"}, CliTexts::tr("Write the learned format to this file."), "OUT.mv4");
     const QCommandLineOption json(
-        "json", "Write the proposal as one JSON object: each value with its evidence and "
-                "confidence, then the values not learned.");
-    const QCommandLineOption force("force", "Overwrite the output file when it exists.");
+        "json", CliTexts::tr("Write the proposal as one JSON object: each value with its evidence "
+                             "and confidence, then the values not learned."));
+    const QCommandLineOption force("force",
+                                   CliTexts::tr("Overwrite the output file when it exists."));
     parser.addOptions({port, line, seconds, capture, builtIn, from, output, json, force});
     std::string error;
     if (!ParseCommand(parser, arguments,
                       "learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file "
                       "FILE)\n                         [--default | --from FILE.mv4] [-o OUT.mv4] "
                       "[--json] [--force]",
-                      "Learns a format from the frames an instrument sends while you work the "
-                      "scale: empty it, put a\nload on and let it settle, press Tare, take the "
-                      "load off, switch units. Prints each value\nlearned with its evidence, and "
-                      "what to do for each value it could not learn (those keep\nthe base's). "
-                      "Exit status 0 when a format was learned, 1 when no frames were found.",
+                      CliTexts::tr("Learns a format from the frames an instrument sends while you "
+                                   "work the scale: empty it, put a\nload on and let it settle, "
+                                   "press Tare, take the load off, switch units. Prints each "
+                                   "value\nlearned with its evidence, and what to do for each "
+                                   "value it could not learn (those keep\nthe base's). Exit status "
+                                   "0 when a format was learned, 1 when no frames were found."),
                       request, error))
         return error;
     request.action = CliAction::Learn;
     if (!parser.positionalArguments().isEmpty())
-        return "learn takes no file of its own: --capture-file FILE to learn from a capture, "
-               "--from FILE.mv4 to start from a format";
+        return Utf8(CliTexts::tr("learn takes no file of its own: --capture-file FILE to learn "
+                                 "from a capture, --from FILE.mv4 to start from a format"));
     const QStringList ports = parser.values(port);
     const bool fromCapture = parser.isSet(capture);
     if (fromCapture == !ports.isEmpty())
-        return "learn needs one source: --port PORT or --capture-file FILE";
+        return Utf8(CliTexts::tr("learn needs one source: --port PORT or --capture-file FILE"));
     if (ports.size() > 1 || parser.values(capture).size() > 1)
-        return "learn listens to one instrument: give --port or --capture-file once";
+        return Utf8(
+            CliTexts::tr("learn listens to one instrument: give --port or --capture-file once"));
     if (fromCapture) {
         if (parser.isSet(line) || parser.isSet(seconds))
-            return "--line and --seconds are for a port, not for a capture file";
+            return Utf8(
+                CliTexts::tr("--line and --seconds are for a port, not for a capture file"));
         request.frame.source = FrameChoice::Source::File;
         request.frame.path = ArgumentBytes(parser.value(capture));
     } else {
@@ -378,7 +412,7 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
             return refused;
     }
     if (parser.isSet(builtIn) && parser.isSet(from))
-        return "give either --default or --from FILE.mv4, not both";
+        return Utf8(CliTexts::tr("give either --default or --from FILE.mv4, not both"));
     request.format.builtIn = !parser.isSet(from);
     if (parser.isSet(from))
         request.format.path = ArgumentBytes(parser.value(from));
@@ -398,13 +432,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     // The program's own options come before the command; everything after it is the command's.
     QCommandLineParser program;
     const QCommandLineOption help = HelpOption();
-    const QCommandLineOption version({"v", "version"}, "Show the program's version.");
+    const QCommandLineOption version({"v", "version"}, CliTexts::tr("Show the program's version."));
     program.addOptions({help, version});
     program.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     QStringList withName = arguments;
     withName.prepend(QLatin1String(kProgramName));
     if (!program.parse(withName)) {
-        parsed.error = ToLatin1Text(program.errorText());
+        parsed.error = Utf8(program.errorText());
         return parsed;
     }
     if (program.isSet(version)) {
@@ -414,11 +448,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QStringList rest = program.positionalArguments();
     if (program.isSet(help)) {
         request.action = CliAction::ShowHelp;
-        request.helpText = kProgramHelp;
+        request.helpText = Utf8(CliTexts::tr(kProgramHelp));
         return parsed;
     }
     if (rest.isEmpty()) {
-        parsed.error = "a command is needed: send, ports, show, check, listen or learn";
+        parsed.error =
+            Utf8(CliTexts::tr("a command is needed: send, ports, show, check, listen or learn"));
         return parsed;
     }
     const QString command = rest.front();
@@ -436,7 +471,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     else if (command == QLatin1String("learn"))
         parsed.error = ParseLearn(rest, request);
     else
-        parsed.error = "unknown command \"" + ToLatin1Text(command) +
-                       "\"; the commands are send, ports, show, check, listen and learn";
+        parsed.error = Utf8(CliTexts::tr("unknown command \"%1\"; the commands are send, ports, "
+                                         "show, check, listen and learn")
+                                .arg(command));
     return parsed;
 }

@@ -1,5 +1,8 @@
 #include "FormatShow.h"
 
+#include "CliTexts.h"
+#include "translations/TranslatedText.h"
+
 #include "TerminalText.h"
 #include "format/FieldTable.h"
 #include "format/JsonString.h"
@@ -9,10 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Padded(const std::string& text, std::size_t width) {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
 
 // The label on one line: the window breaks long labels with a line end.
 std::string Label(const FieldRow& row) {
@@ -28,6 +27,20 @@ std::string Key(const FieldRow& row) {
     return group.empty() || row.IsFlag() ? Label(row) : group + " " + Label(row);
 }
 
+// The group and the label as the window shows them, in its language.
+QString ShownGroup(const FieldRow& row) {
+    return Translated(GroupCaptionText(row.group));
+}
+
+QString ShownLabel(const FieldRow& row) {
+    return Translated(
+        CoreText(TextSource{"MainWindow", row.label}).Finished(CoreText::Finish::OneLine));
+}
+
+std::string PaddedCell(const QString& text, qsizetype width) {
+    return Utf8(text.leftJustified(width));
+}
+
 } // namespace
 
 std::string FieldKey(std::size_t row) {
@@ -35,18 +48,19 @@ std::string FieldKey(std::size_t row) {
 }
 
 std::string FormatTable(const FormatFields& fields) {
-    std::size_t groupWidth = 0;
-    std::size_t labelWidth = 0;
+    qsizetype groupWidth = 0;
+    qsizetype labelWidth = 0;
     for (const FieldRow& row : kFieldTable) {
-        groupWidth = std::max(groupWidth, std::strlen(GroupCaption(row.group)));
-        labelWidth = std::max(labelWidth, Label(row).size());
+        groupWidth = std::max(groupWidth, ShownGroup(row).size());
+        labelWidth = std::max(labelWidth, ShownLabel(row).size());
     }
     std::string table;
     for (const FieldRow& row : kFieldTable) {
         const std::string value =
-            row.IsFlag() ? (fields.*row.flag ? "on" : "off") : QuotedText(fields.*row.text);
-        table += Padded(GroupCaption(row.group), groupWidth + 2) +
-                 Padded(Label(row), labelWidth + 2) + value + "\n";
+            row.IsFlag() ? Utf8(fields.*row.flag ? CliTexts::tr("on") : CliTexts::tr("off"))
+                         : QuotedText(fields.*row.text);
+        table += PaddedCell(ShownGroup(row), groupWidth + 2) +
+                 PaddedCell(ShownLabel(row), labelWidth + 2) + value + "\n";
     }
     return table;
 }

@@ -1,6 +1,7 @@
 #include "FormatSource.h"
 
 #include "ArgumentText.h"
+#include "CliTexts.h"
 
 #include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
@@ -16,13 +17,16 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
     const FormatFileText file = ReadFormatFile(choice.path);
     if (!file.HasText()) {
         loaded.error =
-            "cannot read the format file " + ShownPath(choice.path) + ": " + file.error.message();
+            Utf8(CliTexts::tr("cannot read the format file %1: %2")
+                     .arg(QString::fromStdString(ShownPath(choice.path)), ErrorText(file.error)));
         return loaded;
     }
     if (!LooksLikeFormat(file.text))
-        loaded.unlike = ShownPath(choice.path) + " does not look like a format file: it holds " +
-                        std::to_string(ValueCount(file.text)) + " values where a format has " +
-                        std::to_string(FormatValueCount());
+        loaded.unlike = Utf8(CliTexts::tr("%1 does not look like a format file: it holds %2 "
+                                          "values where a format has %3")
+                                 .arg(QString::fromStdString(ShownPath(choice.path)))
+                                 .arg(ValueCount(file.text))
+                                 .arg(FormatValueCount()));
     DecodeFormat(file.text, loaded.fields);
     return loaded;
 }

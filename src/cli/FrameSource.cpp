@@ -1,6 +1,7 @@
 #include "FrameSource.h"
 
 #include "ArgumentText.h"
+#include "CliTexts.h"
 
 #include "files/FileStore.h"
 
@@ -21,11 +22,13 @@ LoadedFrame LoadFrame(const FrameChoice& choice) {
         const std::error_code error = ReadFileHead(choice.path, kFrameFileMaxBytes + 1, bytes);
         if (error)
             loaded.error =
-                "cannot read the frame file " + ShownPath(choice.path) + ": " + error.message();
+                Utf8(CliTexts::tr("cannot read the frame file %1: %2")
+                         .arg(QString::fromStdString(ShownPath(choice.path)), ErrorText(error)));
         else if (bytes.size() > kFrameFileMaxBytes)
-            loaded.error = "the frame file " + ShownPath(choice.path) + " holds more than " +
-                           std::to_string(kFrameFileMaxBytes) +
-                           " bytes, far more than a capture of a few frames";
+            loaded.error = Utf8(CliTexts::tr("the frame file %1 holds more than %2 bytes, far "
+                                             "more than a capture of a few frames")
+                                    .arg(QString::fromStdString(ShownPath(choice.path)))
+                                    .arg(kFrameFileMaxBytes));
         else
             loaded.bytes = std::move(bytes);
         break;

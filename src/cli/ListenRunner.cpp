@@ -1,5 +1,8 @@
 #include "ListenRunner.h"
 
+#include "CliTexts.h"
+#include "translations/TranslatedText.h"
+
 #include "CommandLine.h"
 #include "InterruptSignal.h"
 #include "ListenLine.h"
@@ -58,7 +61,8 @@ int ListenRunner::Run() {
     if (m_outputFailure == EPIPE)
         return m_frames > 0 ? kFramesCame : kNoFrame;
     if (m_outputFailure != 0) {
-        Say(std::string("cannot write the output: ") + std::strerror(m_outputFailure));
+        Say(Utf8(CliTexts::tr("cannot write the output: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(m_outputFailure)))));
         return kNoFrame;
     }
     if (m_frames > 0)
@@ -67,7 +71,8 @@ int ListenRunner::Run() {
     std::optional<LineHint> hint = m_session->Hint(std::chrono::steady_clock::now());
     if (!hint)
         hint = m_lastHint;
-    Say("no frame came" + (hint ? ": " + hint->message : std::string()));
+    Say(Utf8(hint ? CliTexts::tr("no frame came: %1").arg(Translated(hint->message))
+                  : CliTexts::tr("no frame came")));
     return kNoFrame;
 }
 
@@ -102,7 +107,7 @@ void ListenRunner::Received(std::string_view bytes, CaptureSession::Time arrived
 // A hint is said once when it comes up, and again only after another.
 void ListenRunner::ShowHint() {
     const std::optional<LineHint> hint = m_session->Hint(std::chrono::steady_clock::now());
-    const std::string text = hint ? hint->message : std::string();
+    const std::string text = hint ? Utf8(hint->message) : std::string();
     if (text == m_shownHint)
         return;
     m_shownHint = text;

@@ -1,5 +1,6 @@
 #include "PortCapture.h"
 
+#include "CliTexts.h"
 #include "CommandLine.h"
 #include "capture/CaptureMarkers.h"
 #include "format/DefaultFormat.h"
@@ -59,7 +60,7 @@ CapturedBytes PortCapture::Run() {
     m_loop.exec();
     m_port.Close();
     if (const auto hint = m_session->Hint(std::chrono::steady_clock::now()))
-        m_captured.hint = hint->message;
+        m_captured.hint = Utf8(hint->message);
     return std::move(m_captured);
 }
 

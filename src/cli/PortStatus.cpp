@@ -1,5 +1,8 @@
 #include "PortStatus.h"
 
+#include "CliTexts.h"
+#include "text/Latin1Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,17 +14,17 @@ constexpr std::size_t kBarWidth = 20;
 std::string StateText(const PortStatus& status) {
     switch (status.phase) {
     case UploadPhase::Waking:
-        return "waking";
+        return Latin1(CliTexts::tr("waking"));
     case UploadPhase::Sending:
-        return "sending " + std::to_string(status.sent) + " of " + std::to_string(status.total);
+        return Latin1(CliTexts::tr("sending %1 of %2").arg(status.sent).arg(status.total));
     case UploadPhase::AwaitingDone:
-        return "waiting for Done";
+        return Latin1(CliTexts::tr("waiting for Done"));
     case UploadPhase::Done:
-        return "done";
+        return Latin1(CliTexts::tr("done"));
     case UploadPhase::Failed:
         break;
     }
-    return "failed: " + status.reason;
+    return Latin1(CliTexts::tr("failed: %1").arg(FromLatin1Text(status.reason)));
 }
 
 int PercentDone(const PortStatus& status) {
@@ -55,6 +58,8 @@ std::string BoardLine(const PortStatus& status, std::size_t portWidth, std::size
 
 std::string ChangeLine(const PortStatus& status) {
     if (status.phase == UploadPhase::Sending)
-        return status.port + ": sending " + std::to_string(status.total) + " characters";
+        return Latin1(CliTexts::tr("%1: sending %2 characters")
+                          .arg(FromLatin1Text(status.port))
+                          .arg(status.total));
     return status.port + ": " + StateText(status);
 }

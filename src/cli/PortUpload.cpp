@@ -1,5 +1,8 @@
 #include "PortUpload.h"
 
+#include "CliTexts.h"
+#include "text/Latin1Text.h"
+
 #include "transfer/InstrumentOutput.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPositionScope.h"
@@ -25,8 +28,9 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         if (m_session.waking() && m_session.HearsInstrument())
             Stop(InstrumentPortText(m_status.port));
         else
-            Stop("no answer from the display on " + m_status.port + " after " +
-                 std::to_string(m_timeout.count()) + " s");
+            Stop(Latin1(CliTexts::tr("no answer from the display on %1 after %2 s")
+                            .arg(FromLatin1Text(m_status.port))
+                            .arg(m_timeout.count())));
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
 }
@@ -46,7 +50,7 @@ void PortUpload::Start() {
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
     if (!m_status.Finished() && !m_serial.isOpen())
-        Fail("cannot open " + m_status.port);
+        Fail(Latin1(CliTexts::tr("cannot open %1").arg(FromLatin1Text(m_status.port))));
     else
         m_changed();
 }
@@ -70,7 +74,8 @@ void PortUpload::OnSerialEvent() {
     if (m_status.Finished())
         return;
     if (receive && FindFirstMarker(before + m_serial.Read()) == UploadMarker::Stop) {
-        Fail("the display on " + m_status.port + " refused the upload (*)");
+        Fail(Latin1(CliTexts::tr("the display on %1 refused the upload (*)")
+                        .arg(FromLatin1Text(m_status.port))));
         return;
     }
     // Until "Ready" the time counts from the start; after it, from the last answer.
@@ -103,7 +108,8 @@ void PortUpload::Fail(const std::string& reason) {
     try {
         m_session.cancel();
     } catch (const std::exception& error) {
-        m_status.reason += "; the port could not be closed: " + std::string(error.what());
+        m_status.reason += Latin1(
+            CliTexts::tr("; the port could not be closed: %1").arg(FromLatin1Text(error.what())));
     }
     m_changed();
 }

@@ -1,8 +1,11 @@
 #include "ReadingReport.h"
 
+#include "CliTexts.h"
 #include "format/Latin1.h"
 #include "reading/FormatGroups.h"
 #include "reading/FrameText.h"
+#include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <algorithm>
 #include <array>
@@ -49,44 +52,58 @@ std::string Ruler(const std::string& frame) {
     return out + Line(positions) + Line(characters);
 }
 
-std::string FrameSection(const FoundFrame& frame) {
-    std::string out = "Frame: " + std::to_string(frame.text.size()) + " characters";
+// "Frame: 20 characters, from offset 3 of the given text, positions counted from 0 at the start
+// marker": the parts that hold, each a phrase of its own.
+std::string FrameLine(const FoundFrame& frame) {
+    QStringList parts = {CliTexts::tr("Frame: %1 characters").arg(frame.text.size())};
     if (frame.offset > 0)
-        out += ", from offset " + std::to_string(frame.offset) + " of the given text";
+        parts << CliTexts::tr("from offset %1 of the given text").arg(frame.offset);
     if (frame.readFromEnd)
-        out += ", " + ReadFromEndText(frame) + "; positions counted from 0 at that " +
-               MarkerName(static_cast<unsigned char>(frame.text.front()));
+        parts << CliTexts::tr("%1; positions counted from 0 at that %2")
+                     .arg(Translated(ReadFromEndText(frame)),
+                          FromLatin1Text(
+                              MarkerName(static_cast<unsigned char>(frame.text.front()))));
     else if (!frame.text.empty())
-        out += std::string(", positions counted from 0 at ") +
-               (frame.startMarker ? "the start marker" : "its first character");
-    out = Line(out);
+        parts << (frame.startMarker
+                      ? CliTexts::tr("positions counted from 0 at the start marker")
+                      : CliTexts::tr("positions counted from 0 at its first character"));
+    return Line(Latin1(parts.join(QStringLiteral(", "))));
+}
+
+std::string FrameSection(const FoundFrame& frame) {
+    std::string out = FrameLine(frame);
     if (!frame.text.empty())
         out += Ruler(frame.text);
     if (frame.text.find(' ') != std::string::npos)
-        out += Line(kIndent + std::string(1, kVisibleSpace) + " is a space");
+        out += Line(kIndent + Latin1(CliTexts::tr("%1 is a space")
+                                         .arg(QChar(static_cast<unsigned char>(kVisibleSpace)))));
     return out;
 }
 
 std::string PositionsColumn(const GroupReading& group) {
     if (!group.index)
-        return "unused: Index is not a number";
+        return Latin1(CliTexts::tr("unused: Index is not a number"));
     if (!group.length)
-        return "unused: Length is not a number";
+        return Latin1(CliTexts::tr("unused: Length is not a number"));
     if (!group.used)
-        return "unused: Length " + std::to_string(*group.length);
-    return PositionsText(*group.index, *group.index + *group.length - 1);
+        return Latin1(CliTexts::tr("unused: Length %1").arg(*group.length));
+    return Latin1(PositionsText(*group.index, *group.index + *group.length - 1));
 }
 
 std::string ReadingColumn(const GroupReading& group) {
     if (!group.reading)
         return {};
-    return group.group == FieldGroup::Weight ? Quoted(*group.reading) : *group.reading;
+    return group.group == FieldGroup::Weight
+               ? Quoted(*group.reading)
+               : Latin1(QCoreApplication::translate("Readings", group.reading->c_str()));
 }
 
 std::string GroupTable(const FormatReading& reading) {
-    std::vector<std::array<std::string, 4>> rows = {{"Group", "Positions", "Picked", "Reading"}};
+    std::vector<std::array<std::string, 4>> rows = {
+        {Latin1(CliTexts::tr("Group")), Latin1(CliTexts::tr("Positions")),
+         Latin1(CliTexts::tr("Picked")), Latin1(CliTexts::tr("Reading"))}};
     for (const GroupReading& group : reading.groups)
-        rows.push_back({GroupCaption(group.group), PositionsColumn(group),
+        rows.push_back({Latin1(GroupCaptionText(group.group)), PositionsColumn(group),
                         group.text ? Quoted(*group.text) : std::string(), ReadingColumn(group)});
     const std::size_t columns = reading.frame ? 4 : 2;
     std::array<std::size_t, 4> widths{};
@@ -105,20 +122,22 @@ std::string GroupTable(const FormatReading& reading) {
 
 std::string ProblemList(const std::vector<Problem>& problems) {
     if (problems.empty())
-        return "No problems.\n";
+        return Utf8(CliTexts::tr("No problems.")) + "\n";
     std::size_t width = 0;
     for (const Problem& problem : problems)
         width = std::max(width, std::string(ProblemCodeText(problem.code)).size());
-    std::string out = "Problems:\n";
+    std::string out = Utf8(CliTexts::tr("Problems:")) + "\n";
     for (const Problem& problem : problems)
-        out += Line(kIndent + Padded(ProblemCodeText(problem.code), width + 2) + problem.message);
+        out += Line(kIndent + Padded(ProblemCodeText(problem.code), width + 2) +
+                    Latin1(problem.message));
     return out;
 }
 
 } // namespace
 
 std::string ReadingReport(const FormatReading& reading) {
-    const std::string frame =
-        reading.frame ? FrameSection(*reading.frame) : "No frame: the format alone.\n";
+    const std::string frame = reading.frame
+                                  ? FrameSection(*reading.frame)
+                                  : Utf8(CliTexts::tr("No frame: the format alone.")) + "\n";
     return frame + "\n" + GroupTable(reading) + "\n" + ProblemList(reading.problems);
 }

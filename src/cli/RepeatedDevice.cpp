@@ -1,5 +1,7 @@
 #include "RepeatedDevice.h"
 
+#include "CliTexts.h"
+
 #include "transfer/PortMapping.h"
 
 #include <climits>
@@ -43,6 +45,8 @@ std::string RepeatedDevice(const std::vector<std::string>& ports) {
     for (std::size_t later = 1; later < ports.size(); ++later)
         for (std::size_t earlier = 0; earlier < later; ++earlier)
             if (devices[earlier] == devices[later])
-                return ports[earlier] + " and " + ports[later] + " name the same device";
+                return Utf8(CliTexts::tr("%1 and %2 name the same device")
+                                .arg(QString::fromLocal8Bit(ports[earlier].c_str()),
+                                     QString::fromLocal8Bit(ports[later].c_str())));
     return {};
 }

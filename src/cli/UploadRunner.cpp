@@ -1,5 +1,6 @@
 #include "UploadRunner.h"
 
+#include "CliTexts.h"
 #include "InterruptSignal.h"
 
 #include <QMetaObject>
@@ -75,7 +76,7 @@ void UploadRunner::Interrupt(int signal) {
         return;
     m_signal = signal;
     for (const auto& lane : m_lanes)
-        lane->Stop("interrupted; the port is closed");
+        lane->Stop(Latin1(CliTexts::tr("interrupted; the port is closed")));
 }
 
 void UploadRunner::TakeReports(std::size_t lane) {

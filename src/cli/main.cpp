@@ -1,4 +1,5 @@
 #include "ArgumentText.h"
+#include "CliTexts.h"
 #include "CommandLine.h"
 #include "ErrorConsole.h"
 #include "FormatShow.h"
@@ -22,6 +23,8 @@
 #include "reading/ReadingJson.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
+#include "translations/TranslatedText.h"
+#include "translations/Translations.h"
 
 #include "PelorinVersion.h"
 
@@ -65,7 +68,9 @@ int Fail(const std::string& problem) {
 // A file that is not shaped like a format is worth a word; only send refuses it.
 void WarnIfUnlike(const LoadedFormat& format) {
     if (!format.unlike.empty())
-        WriteError(std::string(kProgramName) + ": warning: " + format.unlike + "\n");
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("warning: %1").arg(QString::fromStdString(format.unlike))) +
+                   "\n");
 }
 
 // Standard output once the command has written it all: 0, or the status for output that did
@@ -76,24 +81,30 @@ int CheckOutput(int failedStatus) {
     if (flushed && !std::ferror(stdout))
         return 0;
     const int reason = errno;
-    WriteError(std::string(kProgramName) + ": cannot write the output: " +
-               (reason != 0 ? std::strerror(reason) : "the system gave no reason") + "\n");
+    WriteError(std::string(kProgramName) + ": " +
+               Utf8(CliTexts::tr("cannot write the output: %1")
+                        .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                         : CliTexts::tr("the system gave no reason"))) +
+               "\n");
     return failedStatus;
 }
 
 int Send(const CliRequest& request) {
     if (const std::string repeated = RepeatedDevice(request.ports); !repeated.empty())
-        return Fail(repeated + "; nothing was sent");
+        return Fail(
+            Utf8(CliTexts::tr("%1; nothing was sent").arg(QString::fromStdString(repeated))));
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
-        return Fail(format.error + "; nothing was sent");
+        return Fail(
+            Utf8(CliTexts::tr("%1; nothing was sent").arg(QString::fromStdString(format.error))));
     if (!format.unlike.empty() && !request.force)
-        return Fail(format.unlike + "; nothing was sent (--force sends it all the same)");
+        return Fail(Utf8(CliTexts::tr("%1; nothing was sent (--force sends it all the same)")
+                             .arg(QString::fromStdString(format.unlike))));
     // The display takes a format with problems as it takes any other; the user hears of them,
     // --quiet or not, and the upload goes on.
-    if (const std::string problems = ProblemSummary(FormatProblems(format.fields));
-        !problems.empty())
-        WriteError(std::string(kProgramName) + ": warning: " + problems + "\n");
+    if (const CoreText problems = ProblemSummary(FormatProblems(format.fields)); !problems.empty())
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("warning: %1").arg(Translated(problems))) + "\n");
     const ProgressStyle style = request.quiet       ? ProgressStyle::Quiet
                                 : ErrorIsTerminal() ? ProgressStyle::Redrawn
                                                     : ProgressStyle::Appended;
@@ -256,9 +267,11 @@ int Learn(const CliRequest& request) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
     const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv).mid(1));
     if (!parsed.error.empty())
-        return Fail(parsed.error + "\nTry \"" + kProgramName + " --help\".");
+        return Fail(parsed.error + "\n" +
+                    Utf8(CliTexts::tr("Try \"%1 --help\".").arg(QLatin1String(kProgramName))));
     const CliRequest& request = parsed.request;
     int status = 0;
     try {

@@ -1,5 +1,7 @@
 #include "NotAFile.h"
 
+#include "format/CoreText.h"
+
 #include <string>
 
 namespace {
@@ -11,13 +13,13 @@ public:
     std::string message(int kind) const override {
         switch (static_cast<NotAFile>(kind)) {
         case NotAFile::Pipe:
-            return "a pipe";
+            return PELORIN_NOOP("Files", "a pipe");
         case NotAFile::Socket:
-            return "a socket";
+            return PELORIN_NOOP("Files", "a socket");
         case NotAFile::Device:
-            return "a device";
+            return PELORIN_NOOP("Files", "a device");
         }
-        return "not a file";
+        return PELORIN_NOOP("Files", "not a file");
     }
 };
 

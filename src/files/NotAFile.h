@@ -6,7 +6,8 @@
 // could wait on the other end; the message reads "NAME is <kind>, not a file".
 enum class NotAFile { Pipe = 1, Socket, Device };
 
-// The category of these reasons; its message for each is the kind, "a pipe" for instance.
+// The category of these reasons; its message for each is the kind, "a pipe" for instance, in
+// English and marked for translation (context "Files").
 const std::error_category& NotAFileCategory();
 
 std::error_code make_error_code(NotAFile kind);

@@ -42,21 +42,25 @@ const std::array<FieldRow, kFieldCount> kFieldTable = InTableOrder(kListed);
 const char* GroupCaption(FieldGroup group) {
     switch (group) {
     case FieldGroup::Motion:
-        return "Motion";
+        return PELORIN_NOOP("MainWindow", "Motion");
     case FieldGroup::Polarity:
-        return "Polarity";
+        return PELORIN_NOOP("MainWindow", "Polarity");
     case FieldGroup::Overcap:
-        return "Overcap";
+        return PELORIN_NOOP("MainWindow", "Overcap");
     case FieldGroup::CenterZero:
-        return "CenterZero";
+        return PELORIN_NOOP("MainWindow", "CenterZero");
     case FieldGroup::Weight:
-        return "Weight";
+        return PELORIN_NOOP("MainWindow", "Weight");
     case FieldGroup::Mode:
-        return "Mode";
+        return PELORIN_NOOP("MainWindow", "Mode");
     case FieldGroup::Units:
-        return "Units";
+        return PELORIN_NOOP("MainWindow", "Units");
     case FieldGroup::None:
         return "";
     }
     return "";
+}
+
+CoreText GroupCaptionText(FieldGroup group) {
+    return CoreText(TextSource{"MainWindow", GroupCaption(group)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreText.h"
 #include "FormatFields.h"
 
 #include <array>
@@ -37,3 +38,5 @@ extern const std::array<FieldRow, kFieldCount> kFieldTable;
 
 // The caption of a group box: "Motion", ..., "Units"; empty for FieldGroup::None.
 const char* GroupCaption(FieldGroup group);
+// The caption as a text to translate, for a sentence or a window.
+CoreText GroupCaptionText(FieldGroup group);

@@ -356,7 +356,7 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
     }
     const Confidence confidence = ConfidenceOf(frames, 0);
     DecidePlace(proposal, FieldGroup::Units, units.first, units.last,
-                "letters at " + PositionsText(units.first, units.last) +
+                "letters at " + PositionsText(units.first, units.last).English() +
                     " stay fixed while the weight changes: " + seen,
                 confidence);
     // Each box takes the most frequent text that names it.
@@ -420,7 +420,7 @@ void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const Weigh
                         return std::find(rows.begin(), rows.end(), row) != rows.end();
                     });
                 if (concerns) {
-                    wrongs[group] = problem.message;
+                    wrongs[group] = problem.message.English();
                     break;
                 }
             }
@@ -570,8 +570,8 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
             : "from " + Quoted(weight.smallest) + " to " + Quoted(weight.largest);
     DecidePlace(proposal, FieldGroup::Weight, weight.first, weight.last,
                 "digits, blanks, a point and a sign at " +
-                    PositionsText(weight.first, weight.last) + " change with the load (" + range +
-                    ")" + (weight.keptBase ? "; the base's field holds all of it" : ""),
+                    PositionsText(weight.first, weight.last).English() + " change with the load (" +
+                    range + ")" + (weight.keptBase ? "; the base's field holds all of it" : ""),
                 ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
     std::vector<bool> free = FreePositions(stream.length, weight);
     if (units.found)

@@ -48,8 +48,8 @@ std::size_t RowOf(std::string FormatFields::*member) {
     throw std::logic_error("a text value without a row");
 }
 
-std::string PositionsText(std::int64_t first, std::int64_t last) {
+CoreText PositionsText(std::int64_t first, std::int64_t last) {
     if (first == last)
-        return "position " + std::to_string(first);
-    return "positions " + std::to_string(first) + " to " + std::to_string(last);
+        return {PELORIN_TEXT("Values", "position %1"), {Literal(first)}};
+    return {PELORIN_TEXT("Values", "positions %1 to %2"), {Literal(first), Literal(last)}};
 }

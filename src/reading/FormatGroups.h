@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/CoreText.h"
 #include "format/FieldTable.h"
 
 #include <array>
@@ -45,4 +46,4 @@ struct GroupPlace {
 };
 
 // "position 4" or "positions 6 to 15".
-std::string PositionsText(std::int64_t first, std::int64_t last);
+CoreText PositionsText(std::int64_t first, std::int64_t last);

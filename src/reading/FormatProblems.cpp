@@ -10,8 +10,8 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return "\"" + FrameDisplayForm(text) + "\"";
+CoreText Shown(const std::string& text) {
+    return Literal(FrameDisplayForm(text));
 }
 
 bool IsNumberKind(ValueKind kind) {
@@ -25,23 +25,28 @@ void ValueProblems(const FormatView& format, std::vector<Problem>& problems) {
         if (!IsNumberKind(kind))
             continue;
         const std::string& text = format.Fields().*kFieldTable[row].text;
-        const std::string name = FieldName(row);
+        const CoreText name = FieldNameText(row);
         const auto value = format.Number(row);
         if (!value) {
             problems.push_back(
                 {ProblemCode::NotANumber,
                  name,
-                 text.empty() ? name + " is empty: write a number, digits 0 to 9."
-                              : name + " " + Quoted(text) +
-                                    " is not a number: write digits 0 to 9 only, with no sign "
-                                    "or blank.",
+                 text.empty()
+                     ? CoreText(
+                           PELORIN_TEXT("Problems", "%1 is empty: write a number, digits 0 to 9."),
+                           {name})
+                     : CoreText(PELORIN_TEXT("Problems",
+                                             "%1 \"%2\" is not a number: write digits 0 "
+                                             "to 9 only, with no sign or blank."),
+                                {name, Shown(text)}),
                  {row}});
         } else if ((kind == ValueKind::Code || kind == ValueKind::Number) && *value > kMaxCode) {
-            problems.push_back(
-                {ProblemCode::CodeOutOfRange,
-                 name,
-                 name + " is " + text + ", above 255: a code stands for one character, 0 to 255.",
-                 {row}});
+            problems.push_back({ProblemCode::CodeOutOfRange,
+                                name,
+                                {PELORIN_TEXT("Problems", "%1 is %2, above 255: a code stands for "
+                                                          "one character, 0 to 255."),
+                                 {name, Literal(text)}},
+                                {row}});
         }
     }
 }
@@ -56,12 +61,14 @@ void UnitLengthProblems(const FormatView& format, std::vector<Problem>& problems
         const std::string& text = format.Fields().*kFieldTable[row].text;
         if (text.empty() || static_cast<std::int64_t>(text.size()) == *length)
             continue;
-        const std::string name = FieldName(row);
-        problems.push_back({ProblemCode::UnitLength,
-                            name,
-                            name + " " + Quoted(text) + " has " + std::to_string(text.size()) +
-                                " characters, but Units Length is " + std::to_string(*length) + ".",
-                            {std::min(row, rows.length), std::max(row, rows.length)}});
+        const CoreText name = FieldNameText(row);
+        problems.push_back(
+            {ProblemCode::UnitLength,
+             name,
+             {PELORIN_TEXT("Problems", "%1 \"%2\" has %3 characters, but Units "
+                                       "Length is %4."),
+              {name, Shown(text), Literal(static_cast<long long>(text.size())), Literal(*length)}},
+             {std::min(row, rows.length), std::max(row, rows.length)}});
     }
 }
 
@@ -80,14 +87,18 @@ void BeyondTotalLength(const FormatView& format, std::vector<Problem>& problems)
         std::vector<std::size_t> rows = PlaceRows(place.group);
         rows.push_back(RowOf(&FormatFields::totalLength));
         std::sort(rows.begin(), rows.end());
-        const std::string caption = GroupCaption(place.group);
-        const std::string room = *total == 0 ? "is 0"
-                                             : std::to_string(*total) + " ends the frame at " +
-                                                   PositionsText(*total - 1, *total - 1);
-        problems.push_back({ProblemCode::BeyondTotalLength, caption,
-                            caption + " takes " + PositionsText(place.first(), place.last()) +
-                                ", but Total length " + room + ".",
-                            rows});
+        const CoreText caption = GroupCaptionText(place.group);
+        const CoreText taken = PositionsText(place.first(), place.last());
+        problems.push_back(
+            {ProblemCode::BeyondTotalLength, caption,
+             *total == 0
+                 ? CoreText(PELORIN_TEXT("Problems", "%1 takes %2, but Total length is 0."),
+                            {caption, taken})
+                 : CoreText(
+                       PELORIN_TEXT("Problems",
+                                    "%1 takes %2, but Total length %3 ends the frame at %4."),
+                       {caption, taken, Literal(*total), PositionsText(*total - 1, *total - 1)}),
+             rows});
     }
 }
 
@@ -109,24 +120,31 @@ void Overlaps(const FormatView& format, std::vector<Problem>& problems) {
             const std::vector<std::size_t> more = PlaceRows(second.group);
             rows.insert(rows.end(), more.begin(), more.end());
             std::sort(rows.begin(), rows.end());
-            const std::string caption = GroupCaption(first.group);
-            problems.push_back({ProblemCode::Overlap, caption,
-                                caption + " (" + PositionsText(first.first(), first.last()) +
-                                    ") and " + GroupCaption(second.group) + " (" +
-                                    PositionsText(second.first(), second.last()) + ") share " +
-                                    PositionsText(from, to) + ".",
-                                rows});
+            const CoreText caption = GroupCaptionText(first.group);
+            problems.push_back(
+                {ProblemCode::Overlap,
+                 caption,
+                 {PELORIN_TEXT("Problems", "%1 (%2) and %3 (%4) share %5."),
+                  {caption, PositionsText(first.first(), first.last()),
+                   GroupCaptionText(second.group), PositionsText(second.first(), second.last()),
+                   PositionsText(from, to)}},
+                 rows});
         }
     }
 }
 
 // "77 = 'M'"; in a two-state group 0 is "any other character".
-std::string CodeText(const FormatView& format, std::size_t row) {
+CoreText CodeText(const FormatView& format, std::size_t row) {
     const int code = *format.Code(row);
-    return std::to_string(code) + " = " +
-           (code == 0 && IsTwoStateGroup(kFieldTable[row].group)
-                ? "any other character"
-                : CharacterName(static_cast<unsigned char>(code)));
+    return CoreText::Joined("%1 = %2",
+                            {Literal(code), code == 0 && IsTwoStateGroup(kFieldTable[row].group)
+                                                ? CoreText(PELORIN_TEXT("Values", "any other character"))
+                                                : CharacterNameText(static_cast<unsigned char>(code))});
+}
+
+// What a matching code reads as ("on", "gross"), as a word of a sentence.
+CoreText ReadsText(std::size_t row) {
+    return CoreText(TextSource{"Readings", MeaningOf(row).reads});
 }
 
 // With NoCase on, Mode's codes match a letter in either case.
@@ -151,20 +169,26 @@ void SameCodes(const FormatView& format, std::vector<Problem>& problems) {
                     (mode ? ModeFold(*first, noCase) != ModeFold(*second, noCase)
                           : *first != *second))
                     continue;
-                const std::string caption = GroupCaption(place.group);
-                const std::string alike = *first == *second
-                                              ? " are both " + CodeText(format, rows[a])
-                                              : " (" + CodeText(format, rows[a]) + " and " +
-                                                    CodeText(format, rows[b]) +
-                                                    ") are one letter with NoCase on";
-                problems.push_back({ProblemCode::SameCodes,
-                                    caption,
-                                    FieldName(rows[a]) + " and " + kFieldTable[rows[b]].label +
-                                        alike + ": the display cannot tell " +
-                                        MeaningOf(rows[a]).reads + " from " +
-                                        MeaningOf(rows[b]).reads +
-                                        "; give each the code of the character that means it.",
-                                    {rows[a], rows[b]}});
+                const CoreText caption = GroupCaptionText(place.group);
+                const CoreText firstName = FieldNameText(rows[a]);
+                const CoreText secondLabel(TextSource{"MainWindow", kFieldTable[rows[b]].label});
+                problems.push_back(
+                    {ProblemCode::SameCodes, caption,
+                     *first == *second
+                         ? CoreText(PELORIN_TEXT("Problems",
+                                                 "%1 and %2 are both %3: the display cannot tell "
+                                                 "%4 from %5; give each the code of the character "
+                                                 "that means it."),
+                                    {firstName, secondLabel, CodeText(format, rows[a]),
+                                     ReadsText(rows[a]), ReadsText(rows[b])})
+                         : CoreText(PELORIN_TEXT("Problems",
+                                                 "%1 and %2 (%3 and %4) are one letter with NoCase "
+                                                 "on: the display cannot tell %5 from %6; give "
+                                                 "each the code of the character that means it."),
+                                    {firstName, secondLabel, CodeText(format, rows[a]),
+                                     CodeText(format, rows[b]), ReadsText(rows[a]),
+                                     ReadsText(rows[b])}),
+                     {rows[a], rows[b]}});
             }
         }
     }
@@ -190,12 +214,13 @@ void SameOnCodes(const FormatView& format, std::vector<Problem>& problems) {
             if (!code || *code == 0 || format.Code(secondOn) != code)
                 continue;
             problems.push_back({ProblemCode::SameOnCode,
-                                GroupCaption(first.group),
-                                FieldName(firstOn) + " and " + FieldName(secondOn) + " are both " +
-                                    CodeText(format, firstOn) + " at " + PositionsText(from, from) +
-                                    ": that one character would read as " +
-                                    MeaningOf(firstOn).reads +
-                                    " for both groups; give each group its own code.",
+                                GroupCaptionText(first.group),
+                                {PELORIN_TEXT("Problems", "%1 and %2 are both %3 at %4: that one "
+                                                          "character would read as %5 for both "
+                                                          "groups; give each group its own code."),
+                                 {FieldNameText(firstOn), FieldNameText(secondOn),
+                                  CodeText(format, firstOn), PositionsText(from, from),
+                                  ReadsText(firstOn)}},
                                 {std::min(firstOn, secondOn), std::max(firstOn, secondOn)}});
         }
     }
@@ -214,12 +239,13 @@ void SameUnitTexts(const FormatView& format, std::vector<Problem>& problems) {
             if (format.Fields().*kFieldTable[rows[a]].text != text)
                 continue;
             problems.push_back({ProblemCode::SameUnitText,
-                                FieldName(rows[b]),
-                                FieldName(rows[b]) + " " + Quoted(text) + " is the text of " +
-                                    FieldName(rows[a]) +
-                                    " too, which the display looks for first: it can only "
-                                    "ever show " +
-                                    MeaningOf(rows[a]).reads + "; give each unit its own text.",
+                                FieldNameText(rows[b]),
+                                {PELORIN_TEXT("Problems", "%1 \"%2\" is the text of %3 too, which "
+                                                          "the display looks for first: it can "
+                                                          "only ever show %4; give each unit its "
+                                                          "own text."),
+                                 {FieldNameText(rows[b]), Shown(text), FieldNameText(rows[a]),
+                                  ReadsText(rows[a])}},
                                 {rows[a], rows[b]}});
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/CoreText.h"
 #include "format/FormatFields.h"
 
 #include <cstddef>
@@ -38,10 +39,10 @@ struct Problem {
     ProblemCode code;
     // The group ("Motion") or the value ("Motion Flag On", "Total length") the problem concerns;
     // empty when it concerns the frame as a whole.
-    std::string subject;
+    CoreText subject;
     // One sentence for people, 8-bit (Latin-1) like every text of the format; a value or frame
-    // text in it is quoted in its display form (FrameDisplayForm).
-    std::string message;
+    // text in it is quoted in its display form (FrameDisplayForm). JSON gives it in English.
+    CoreText message;
     // The field table rows whose boxes show the problem, in table order.
     std::vector<std::size_t> rows;
 };

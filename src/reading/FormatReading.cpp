@@ -11,12 +11,17 @@
 
 namespace {
 
+// The reading of a group whose characters match none of its codes or texts.
+constexpr const char* kUnknown = PELORIN_NOOP("Readings", "unknown");
+
 // "Flag On 77", or the value quoted when it is not a number.
-std::string LabelAndValue(const FormatView& format, std::size_t row) {
+CoreText LabelAndValue(const FormatView& format, std::size_t row) {
     const std::string& text = format.Fields().*kFieldTable[row].text;
     const auto value = format.Number(row);
-    return std::string(kFieldTable[row].label) + " " +
-           (value ? std::to_string(*value) : "\"" + FrameDisplayForm(text) + "\"");
+    const CoreText label(TextSource{"MainWindow", kFieldTable[row].label});
+    if (value)
+        return CoreText::Joined("%1 %2", {label, Literal(*value)});
+    return CoreText::Joined("%1 \"%2\"", {label, Literal(FrameDisplayForm(text))});
 }
 
 bool Matches(const std::optional<std::int64_t>& code, unsigned char c) {
@@ -38,7 +43,7 @@ std::string ReadTwoState(const FormatView& format, const GroupRows& rows, unsign
         return MeaningOf(secondRow).reads;
     if (first == 0)
         return MeaningOf(firstRow).reads;
-    return "unknown";
+    return kUnknown;
 }
 
 int FoldCase(int c, bool noCase) {
@@ -53,7 +58,7 @@ std::string ReadMode(const FormatView& format, const GroupRows& rows, unsigned c
             FoldCase(static_cast<int>(*code), noCase) == FoldCase(c, noCase))
             return MeaningOf(row).reads;
     }
-    return "unknown";
+    return kUnknown;
 }
 
 std::string ReadUnits(const FormatView& format, const GroupRows& rows, const std::string& picked) {
@@ -62,7 +67,7 @@ std::string ReadUnits(const FormatView& format, const GroupRows& rows, const std
         if (!text.empty() && text == picked)
             return MeaningOf(row).reads;
     }
-    return "unknown";
+    return kUnknown;
 }
 
 std::string Reading(const FormatView& format, FieldGroup group, const std::string& picked) {
@@ -72,48 +77,56 @@ std::string Reading(const FormatView& format, FieldGroup group, const std::strin
     if (group == FieldGroup::Units)
         return ReadUnits(format, rows, picked);
     if (picked.empty())
-        return "unknown";
+        return kUnknown;
     const auto c = static_cast<unsigned char>(picked[0]);
     return group == FieldGroup::Mode ? ReadMode(format, rows, c) : ReadTwoState(format, rows, c);
 }
 
-std::string CharacterAt(const std::string& picked, std::int64_t position) {
+CoreText CharacterAt(const std::string& picked, std::int64_t position) {
     const auto c = static_cast<unsigned char>(picked[0]);
-    return CharacterName(c) + " (code " + std::to_string(c) + ") at position " +
-           std::to_string(position);
+    return {PELORIN_TEXT("Problems", "%1 (code %2) at position %3"),
+            {CharacterNameText(c), Literal(c), Literal(position)}};
 }
 
 // The sentence for a reading of "unknown" from characters that are there.
 Problem UnknownReading(const FormatView& format, const GroupPlace& place,
                        const std::string& picked) {
     const GroupRows& rows = RowsOf(place.group);
-    const std::string caption = GroupCaption(place.group);
+    const CoreText caption = GroupCaptionText(place.group);
     if (place.group == FieldGroup::Units)
-        return {ProblemCode::UnknownUnit, caption,
-                caption + " reads \"" + FrameDisplayForm(picked) + "\" at " +
-                    PositionsText(place.first(),
-                                  place.first() + static_cast<std::int64_t>(picked.size()) - 1) +
-                    ", which is none of the seven unit texts.",
+        return {ProblemCode::UnknownUnit,
+                caption,
+                {PELORIN_TEXT("Problems",
+                              "%1 reads \"%2\" at %3, which is none of the seven unit texts."),
+                 {caption, Literal(FrameDisplayForm(picked)),
+                  PositionsText(place.first(),
+                                place.first() + static_cast<std::int64_t>(picked.size()) - 1)}},
                 rows.values};
+    const CoreText read = CharacterAt(picked, place.first());
     if (place.group == FieldGroup::Mode)
-        return {ProblemCode::UnknownMode, caption,
-                caption + " reads " + CharacterAt(picked, place.first()) + ", which is none of " +
-                    LabelAndValue(format, rows.values.at(0)) + ", " +
-                    LabelAndValue(format, rows.values.at(1)) + " and " +
-                    LabelAndValue(format, rows.values.at(2)) +
-                    (format.Fields().noCase ? " (NoCase on: letters in either case)." : "."),
-                rows.values};
-    return {ProblemCode::UnknownFlag, caption,
-            caption + " reads " + CharacterAt(picked, place.first()) + ", which is neither " +
-                LabelAndValue(format, rows.values.at(0)) + " nor " +
-                LabelAndValue(format, rows.values.at(1)) + ".",
+        return {
+            ProblemCode::UnknownMode,
+            caption,
+            {format.Fields().noCase ? PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
+                                                      "and %5 (NoCase on: letters in either "
+                                                      "case).")
+                           : PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
+                                                      "and %5."),
+             {caption, read, LabelAndValue(format, rows.values.at(0)),
+              LabelAndValue(format, rows.values.at(1)), LabelAndValue(format, rows.values.at(2))}},
+            rows.values};
+    return {ProblemCode::UnknownFlag,
+            caption,
+            {PELORIN_TEXT("Problems", "%1 reads %2, which is neither %3 nor %4."),
+             {caption, read, LabelAndValue(format, rows.values.at(0)),
+              LabelAndValue(format, rows.values.at(1))}},
             rows.values};
 }
 
 // The first character of a weight that the display cannot read as part of a number: what is not
 // a digit, a decimal point, a blank or a sign, or a second point or sign. A weight of dashes and
 // blanks alone is how instruments show that they have no weight to give, and reads as it stands.
-std::optional<std::size_t> NotOfANumber(const std::string& weight, std::string& what) {
+std::optional<std::size_t> NotOfANumber(const std::string& weight, CoreText& what) {
     if (weight.find_first_not_of("- ") == std::string::npos)
         return std::nullopt;
     bool point = false;
@@ -130,77 +143,91 @@ std::optional<std::size_t> NotOfANumber(const std::string& weight, std::string& 
             sign = true;
             continue;
         }
-        what = c == '.'               ? "a second decimal point"
-               : c == '+' || c == '-' ? "a second sign, " + CharacterName(c) + ","
-                                      : CharacterName(c) + " (code " + std::to_string(c) + ")";
+        what = c == '.'               ? CoreText(PELORIN_TEXT("Problems", "a second decimal point"))
+               : c == '+' || c == '-' ? CoreText(PELORIN_TEXT("Problems", "a second sign, %1,"),
+                                                 {CharacterNameText(c)})
+                                      : CoreText(PELORIN_TEXT("Problems", "%1 (code %2)"),
+                                                 {CharacterNameText(c), Literal(c)});
         return i;
     }
     return std::nullopt;
 }
 
 std::optional<Problem> WeightNotNumber(const GroupPlace& place, const std::string& picked) {
-    std::string what;
+    CoreText what;
     const std::optional<std::size_t> at = NotOfANumber(picked, what);
     if (!at)
         return std::nullopt;
-    const std::string caption = GroupCaption(place.group);
+    const CoreText caption = GroupCaptionText(place.group);
     return Problem{
         ProblemCode::WeightNotNumber,
         caption,
-        caption + " reads \"" + FrameDisplayForm(picked) + "\" at " +
-            PositionsText(place.first(), place.last()) + ": " + what + " at position " +
-            std::to_string(place.first() + static_cast<std::int64_t>(*at)) +
-            " is not part of a number, which holds digits, one decimal point, blanks and one "
-            "sign; check Weight Index and Length.",
+        {PELORIN_TEXT("Problems", "%1 reads \"%2\" at %3: %4 at position %5 is not part of a "
+                                  "number, which holds digits, one decimal point, blanks and one "
+                                  "sign; check Weight Index and Length."),
+         {caption, Literal(FrameDisplayForm(picked)), PositionsText(place.first(), place.last()),
+          what, Literal(place.first() + static_cast<std::int64_t>(*at))}},
         {RowsOf(place.group).index, RowsOf(place.group).length}};
 }
 
-std::string MarkerText(int code) {
-    return CharacterName(static_cast<unsigned char>(code)) + ", code " + std::to_string(code);
+CoreText MarkerText(int code) {
+    return {PELORIN_TEXT("Problems", "%1, code %2"),
+            {CharacterNameText(static_cast<unsigned char>(code)), Literal(code)}};
 }
 
 void MarkerProblems(const FoundFrame& frame, const FrameMarkers& markers,
                     std::vector<Problem>& problems) {
     if (!frame.startMarker)
-        problems.push_back({ProblemCode::NoStartMarker,
-                            {},
-                            markers.start
-                                ? "The text has no start marker (" + MarkerText(*markers.start) +
-                                      "): the frame is the whole text, from its first character."
-                                : "Start marker is not a character code, so the frame is the "
-                                  "whole text, from its first character.",
-                            {RowOf(&FormatFields::startMarker)}});
+        problems.push_back(
+            {ProblemCode::NoStartMarker,
+             {},
+             markers.start
+                 ? CoreText(PELORIN_TEXT("Problems", "The text has no start marker (%1): the "
+                                                     "frame is the whole text, from its first "
+                                                     "character."),
+                            {MarkerText(*markers.start)})
+                 : CoreText(PELORIN_TEXT("Problems", "Start marker is not a character code, so "
+                                                     "the frame is the whole text, from its "
+                                                     "first character.")),
+             {RowOf(&FormatFields::startMarker)}});
     if (!frame.stopMarker)
         problems.push_back(
             {ProblemCode::NoStopMarker,
              {},
-             markers.stop ? (frame.startMarker ? "No stop marker (" + MarkerText(*markers.stop) +
-                                                     ") follows the start marker"
-                                               : "The text has no stop marker (" +
-                                                     MarkerText(*markers.stop) + ")") +
-                                ": the frame runs to the end of the text."
-                          : "Stop marker is not a character code, so the frame runs to the end "
-                            "of the text.",
+             !markers.stop
+                 ? CoreText(PELORIN_TEXT("Problems", "Stop marker is not a character code, so the "
+                                                     "frame runs to the end of the text."))
+             : frame.startMarker
+                 ? CoreText(PELORIN_TEXT("Problems", "No stop marker (%1) follows the start "
+                                                     "marker: the frame runs to the end of the "
+                                                     "text."),
+                            {MarkerText(*markers.stop)})
+                 : CoreText(PELORIN_TEXT("Problems", "The text has no stop marker (%1): the frame "
+                                                     "runs to the end of the text."),
+                            {MarkerText(*markers.stop)}),
              {RowOf(&FormatFields::stopMarker)}});
     const auto length = static_cast<std::int64_t>(frame.text.size());
     if (markers.totalLength && *markers.totalLength != length)
-        problems.push_back({ProblemCode::FrameLength,
-                            {},
-                            "The frame has " + std::to_string(length) +
-                                " characters, but Total length is " +
-                                std::to_string(*markers.totalLength) + ".",
-                            {RowOf(&FormatFields::totalLength)}});
+        problems.push_back(
+            {ProblemCode::FrameLength,
+             {},
+             {PELORIN_TEXT("Problems", "The frame has %1 characters, but Total length is %2."),
+              {Literal(length), Literal(*markers.totalLength)}},
+             {RowOf(&FormatFields::totalLength)}});
 }
 
 Problem BeyondFrame(const GroupPlace& place, std::size_t frameLength) {
-    const std::string caption = GroupCaption(place.group);
-    const std::string end =
-        frameLength == 0 ? "the frame is empty."
-                         : "the frame ends at position " + std::to_string(frameLength - 1) + ".";
-    return {ProblemCode::BeyondFrame,
-            caption,
-            caption + " takes " + PositionsText(place.first(), place.last()) + ", but " + end,
-            {RowsOf(place.group).index, RowsOf(place.group).length}};
+    const CoreText caption = GroupCaptionText(place.group);
+    const CoreText taken = PositionsText(place.first(), place.last());
+    return {
+        ProblemCode::BeyondFrame,
+        caption,
+        frameLength == 0
+            ? CoreText(PELORIN_TEXT("Problems", "%1 takes %2, but the frame is empty."),
+                       {caption, taken})
+            : CoreText(PELORIN_TEXT("Problems", "%1 takes %2, but the frame ends at position %3."),
+                       {caption, taken, Literal(static_cast<long long>(frameLength - 1))}),
+        {RowsOf(place.group).index, RowsOf(place.group).length}};
 }
 
 } // namespace
@@ -242,15 +269,16 @@ std::optional<std::string> FrameEndingInStart(std::string_view text, unsigned ch
     return std::string(1, marker) + std::string(text.substr(0, text.size() - 1));
 }
 
-std::string ReadFromEndText(const FoundFrame& frame) {
+CoreText ReadFromEndText(const FoundFrame& frame) {
     if (frame.text.empty())
         return {};
     const std::string start = MarkerName(static_cast<unsigned char>(frame.text.front()));
     const std::string ending =
         frame.stopMarker ? MarkerName(static_cast<unsigned char>(frame.text.back())) + " " + start
                          : start;
-    return "read from the " + start + " that ends it, as the display sees frames that end in " +
-           ending;
+    return {PELORIN_TEXT("Reading",
+                         "read from the %1 that ends it, as the display sees frames that end in %2"),
+            {Literal(start), Literal(ending)}};
 }
 
 FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame) {
@@ -278,7 +306,7 @@ FormatReading ReadFormat(const FormatView& format, std::optional<std::string_vie
         const bool beyond = place.last() >= static_cast<std::int64_t>(text.size());
         if (beyond)
             reading.problems.push_back(BeyondFrame(place, text.size()));
-        if (group != FieldGroup::Weight && *groupReading.reading == "unknown" && !picked.empty())
+        if (group != FieldGroup::Weight && *groupReading.reading == kUnknown && !picked.empty())
             unknown.push_back(UnknownReading(format, place, picked));
         // A weight cut short by the frame's end has beyond-frame to say so.
         if (group == FieldGroup::Weight && !beyond) {

@@ -38,7 +38,7 @@ std::optional<std::string> FrameEndingInStart(std::string_view text, unsigned ch
 
 // Says how a frame read from its end was read: "read from the LF that ends it, as the display
 // sees frames that end in CR LF" (its markers by their names; the stop marker only when found).
-std::string ReadFromEndText(const FoundFrame& frame);
+CoreText ReadFromEndText(const FoundFrame& frame);
 
 // What the display picks for one group.
 struct GroupReading {

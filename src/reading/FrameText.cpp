@@ -56,8 +56,8 @@ int NamedCode(std::string_view name) {
     return -1;
 }
 
-std::string At(std::size_t offset) {
-    return " at character " + std::to_string(offset + 1);
+CoreText At(std::size_t offset) {
+    return Literal(static_cast<long long>(offset + 1));
 }
 
 void AppendHex(std::string& out, unsigned char byte) {
@@ -77,7 +77,7 @@ const char* ControlName(unsigned char byte) {
 
 FrameTextParse ParseFrameText(std::string_view text) {
     FrameTextParse result{{}, {}, 0};
-    auto fail = [&](std::size_t offset, std::string message) {
+    auto fail = [&](std::size_t offset, CoreText message) {
         result.bytes.clear();
         result.error = std::move(message);
         result.errorOffset = offset;
@@ -88,7 +88,9 @@ FrameTextParse ParseFrameText(std::string_view text) {
         const char c = text[i];
         if (c == '\\') {
             if (i + 1 == text.size())
-                return fail(i, "A \\" + At(i) + " ends the text: write \\\\ for a backslash.");
+                return fail(i, {PELORIN_TEXT("Frames", "A \\ at character %1 ends the text: write "
+                                                       "\\\\ for a backslash."),
+                                {At(i)}});
             const char e = text[i + 1];
             if (e == 'r' || e == 'n' || e == 't' || e == '\\') {
                 result.bytes += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : '\\';
@@ -97,19 +99,23 @@ FrameTextParse ParseFrameText(std::string_view text) {
                 const int high = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
                 const int low = i + 3 < text.size() ? HexDigit(text[i + 3]) : -1;
                 if (high < 0 || low < 0)
-                    return fail(i, "\\x" + At(i) + " needs two hexadecimal digits, as in \\x0D.");
+                    return fail(i, {PELORIN_TEXT("Frames", "\\x at character %1 needs two "
+                                                           "hexadecimal digits, as in \\x0D."),
+                                    {At(i)}});
                 result.bytes += static_cast<char>(high * 16 + low);
                 i += 4;
             } else {
-                return fail(i, std::string("\\") + e + At(i) +
-                                   " is not an escape: use \\r, \\n, \\t, \\\\ or \\xHH.");
+                return fail(i, {PELORIN_TEXT("Frames", "%1 at character %2 is not an escape: use "
+                                                       "\\r, \\n, \\t, \\\\ or \\xHH."),
+                                {Literal(std::string("\\") + e), At(i)}});
             }
         } else if (const std::size_t word = NameWordLength(text.substr(i)); word > 0) {
             const int code = NamedCode(text.substr(i + 1, word - 2));
             if (code < 0)
-                return fail(i, std::string(text.substr(i, word)) + At(i) +
-                                   " is not a control name such as <LF>, <CR> or <STX>: "
-                                   "write \\x3C for a plain \"<\".");
+                return fail(i, {PELORIN_TEXT("Frames", "%1 at character %2 is not a control name "
+                                                       "such as <LF>, <CR> or <STX>: write \\x3C "
+                                                       "for a plain \"<\"."),
+                                {Literal(std::string(text.substr(i, word))), At(i)}});
             result.bytes += static_cast<char>(code);
             i += word;
         } else {
@@ -154,12 +160,16 @@ std::string FrameDisplayForm(std::string_view bytes) {
     return out;
 }
 
-std::string CharacterName(unsigned char byte) {
+CoreText CharacterNameText(unsigned char byte) {
     if (ControlName(byte))
-        return ByteDisplay(byte);
+        return Literal(ByteDisplay(byte));
     if (byte == ' ')
-        return "space";
-    return std::string("'") + static_cast<char>(byte) + "'";
+        return PELORIN_TEXT("Frames", "space");
+    return Literal(std::string("'") + static_cast<char>(byte) + "'");
+}
+
+std::string CharacterName(unsigned char byte) {
+    return CharacterNameText(byte).English();
 }
 
 std::string MarkerName(unsigned char code) {

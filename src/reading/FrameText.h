@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/CoreText.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@
 
 struct FrameTextParse {
     std::string bytes;
-    std::string error;       // empty when the text was read; otherwise a sentence for people
+    CoreText error;          // empty when the text was read; otherwise a sentence for people
     std::size_t errorOffset; // where the fault starts in the text, counted from 0
 
     bool Ok() const { return error.empty(); }
@@ -38,7 +40,8 @@ std::string FrameDisplayForm(std::string_view bytes);
 std::string ByteDisplay(unsigned char byte);
 
 // One character named in a sentence: "<LF>", "space", or the character in quotes ("'M'").
-std::string CharacterName(unsigned char byte);
+CoreText CharacterNameText(unsigned char byte);
+std::string CharacterName(unsigned char byte); // in English
 
 // A frame marker as a technician reads it in a manual: its control name ("LF", "STX"), "SP" for
 // a space, the escape of a C1 control or the no-break space (which show nothing), or else the

@@ -36,8 +36,9 @@ std::string GroupJson(const GroupReading& group) {
 
 std::string ProblemJson(const Problem& problem) {
     return std::string("{\"code\": ") + JsonString(ProblemCodeText(problem.code)) +
-           ", \"group\": " + (problem.subject.empty() ? "null" : JsonString(problem.subject)) +
-           ", \"message\": " + JsonString(problem.message) + "}";
+           ", \"group\": " +
+           (problem.subject.empty() ? "null" : JsonString(problem.subject.English())) +
+           ", \"message\": " + JsonString(problem.message.English()) + "}";
 }
 
 template <typename T, typename F> std::string ListJson(const std::vector<T>& items, F item) {

@@ -20,11 +20,10 @@ constexpr ListedValue<ValueMeaning> kListed[] = {
 constexpr std::array<ValueMeaning, kFieldCount> kMeaningByRow = InTableOrder(kListed);
 
 // What a code stands for: the character, or for 0 in a two-state group "any other character".
-std::string CodeSuffix(const FieldRow& row, std::int64_t code) {
-    const std::string character = code == 0 && IsTwoStateGroup(row.group)
-                                      ? "any other character"
-                                      : CharacterName(static_cast<unsigned char>(code));
-    return ". " + std::to_string(code) + " = " + character;
+CoreText CodeCharacter(const FieldRow& row, std::int64_t code) {
+    return code == 0 && IsTwoStateGroup(row.group)
+               ? CoreText(PELORIN_TEXT("Values", "any other character"))
+               : CharacterNameText(static_cast<unsigned char>(code));
 }
 
 } // namespace
@@ -33,39 +32,46 @@ const ValueMeaning& MeaningOf(std::size_t row) {
     return kMeaningByRow.at(row);
 }
 
-std::string FieldName(std::size_t row) {
+CoreText FieldNameText(std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
-    // Flags go by their check box captions alone.
-    std::string name = field.group == FieldGroup::None || field.IsFlag()
-                           ? std::string()
-                           : std::string(GroupCaption(field.group)) + " ";
     // A check box caption may break its line; a name is one line.
-    for (const char* c = field.label; *c; ++c)
-        name += *c == '\r' ? ' ' : *c;
-    return name;
+    const CoreText label =
+        CoreText(TextSource{"MainWindow", field.label}).Finished(CoreText::Finish::OneLine);
+    // Flags go by their check box captions alone.
+    if (field.group == FieldGroup::None || field.IsFlag())
+        return label;
+    return CoreText::Joined("%1 %2", {GroupCaptionText(field.group), label});
 }
 
-std::string DescribeValue(const FormatView& format, std::size_t row) {
+std::string FieldName(std::size_t row) {
+    return FieldNameText(row).English();
+}
+
+CoreText DescribeValue(const FormatView& format, std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
     const ValueMeaning& meaning = MeaningOf(row);
-    std::string line = FieldName(row) + ": " + meaning.meaning;
+    const CoreText name = FieldNameText(row);
+    CoreText words(TextSource{"MainWindow", meaning.meaning});
     // A two-state group reads any character its other code does not match as the state of a 0.
     if (meaning.kind == ValueKind::Code && IsTwoStateGroup(field.group))
-        line += "; 0 means any other character";
+        words = {PELORIN_TEXT("Values", "%1; 0 means any other character"), {words}};
     if (meaning.kind == ValueKind::Code || meaning.kind == ValueKind::Number) {
         if (const auto code = format.Code(row))
-            return line + CodeSuffix(field, *code);
+            return {PELORIN_TEXT("Values", "%1: %2. %3 = %4"),
+                    {name, words, Literal(*code), CodeCharacter(field, *code)}};
     } else if (meaning.kind == ValueKind::UnitText) {
         const std::string& text = format.Fields().*field.text;
         if (text.empty())
-            return line + ". Empty: never matched";
-        const std::string count = text.size() == 1 ? " character" : " characters";
-        return line + ". \"" + FrameDisplayForm(text) + "\", " + std::to_string(text.size()) +
-               count;
+            return {PELORIN_TEXT("Values", "%1: %2. Empty: never matched"), {name, words}};
+        const CoreText shown = Literal(FrameDisplayForm(text));
+        if (text.size() == 1)
+            return {PELORIN_TEXT("Values", "%1: %2. \"%3\", 1 character"), {name, words, shown}};
+        return {PELORIN_TEXT("Values", "%1: %2. \"%3\", %4 characters"),
+                {name, words, shown, Literal(static_cast<long long>(text.size()))}};
     }
-    return line + ".";
+    return {PELORIN_TEXT("Values", "%1: %2."), {name, words}};
 }
 
-std::string DescribeValue(const FormatFields& format, std::size_t row) {
+CoreText DescribeValue(const FormatFields& format, std::size_t row) {
     return DescribeValue(FormatView(format), row);
 }

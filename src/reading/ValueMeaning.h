@@ -30,10 +30,11 @@ const ValueMeaning& MeaningOf(std::size_t row);
 
 // The value's name: group caption and label ("Motion Flag On", "Units lb"), or the label alone
 // outside the groups and for the flags ("Total length", "NoCase").
-std::string FieldName(std::size_t row);
+CoreText FieldNameText(std::size_t row);
+std::string FieldName(std::size_t row); // in English, as JSON and the logic use it
 
 // One line for a tool tip: name, meaning and what the current value stands for, e.g.
 // "Motion Flag On: the code of the character that means in motion; 0 means any other character.
 // 77 = 'M'".
-std::string DescribeValue(const FormatView& format, std::size_t row);
-std::string DescribeValue(const FormatFields& format, std::size_t row);
+CoreText DescribeValue(const FormatView& format, std::size_t row);
+CoreText DescribeValue(const FormatFields& format, std::size_t row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/LineSettings.h"
+#include "transfer/TransferTexts.h"
 
 #include <array>
 #include <string>
@@ -13,12 +14,12 @@ inline constexpr std::array<int, 8> kListenBaudRates = {1200,  2400,  4800,  960
 struct ListenParity {
     LineSettings::Parity parity;
     char letter;      // as "baud,parity,data,stop" writes it
-    const char* name; // as the Listen row shows it
+    const char* name; // as the Listen row shows it, in English (marked for translation)
 };
 inline constexpr std::array<ListenParity, 3> kListenParities = {{
-    {LineSettings::Parity::None, 'n', "None"},
-    {LineSettings::Parity::Even, 'e', "Even"},
-    {LineSettings::Parity::Odd, 'o', "Odd"},
+    {LineSettings::Parity::None, 'n', PELORIN_TRANSFER_NOOP("ListenLineSettings", "None")},
+    {LineSettings::Parity::Even, 'e', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Even")},
+    {LineSettings::Parity::Odd, 'o', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Odd")},
 }};
 
 inline constexpr std::array<int, 2> kListenDataBitCounts = {7, 8};

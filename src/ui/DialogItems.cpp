@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,15 @@ bool IsStatic(DialogItemKind kind) {
            kind == DialogItemKind::Icon || kind == DialogItemKind::StatusLine;
 }
 
-QWidget* MakeWidget(const DialogItem& item, QWidget* parent) {
-    const QString text = FromLatin1Text(item.text);
+// A text of the template in the installed language; nullptr gives an empty text.
+QString ItemText(const char* text, const char* context) {
+    if (!text)
+        return {};
+    return context ? QCoreApplication::translate(context, text) : FromLatin1Text(text);
+}
+
+QWidget* MakeWidget(const DialogItem& item, QWidget* parent, const char* context) {
+    const QString text = ItemText(item.text, context);
     switch (item.kind) {
     case DialogItemKind::GroupBox:
         return new QGroupBox(text, parent);
@@ -105,11 +113,11 @@ void SetAccessibleName(QWidget& widget, const QString& name) {
         combo->lineEdit()->setAccessibleName(name);
 }
 
-void NameForAssistiveTools(const DialogItem& item, QWidget& widget) {
+void NameForAssistiveTools(const DialogItem& item, QWidget& widget, const char* context) {
     if (item.name)
-        SetAccessibleName(widget, FromLatin1Text(item.name));
+        SetAccessibleName(widget, ItemText(item.name, context));
     if (item.description)
-        widget.setAccessibleDescription(FromLatin1Text(item.description));
+        widget.setAccessibleDescription(ItemText(item.description, context));
 }
 
 // Once every item exists, since a label may stand before or after its box in the template. A box
@@ -129,7 +137,8 @@ void PairLabels(const std::vector<std::pair<QLabel*, int>>& labels,
 } // namespace
 
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
-                                std::size_t count, const DialogWidgetMaker& makeOwn) {
+                                std::size_t count, const DialogWidgetMaker& makeOwn,
+                                const char* context) {
     NameChoiceBoxesForAssistiveTools();
     client.setFont(DialogFont());
     const DialogUnits units(client.font());
@@ -144,9 +153,9 @@ DialogControls BuildDialogItems(QWidget& client, int width, int height, const Di
         const DialogItem& item = *next;
         QWidget* widget = makeOwn ? makeOwn(item, &client) : nullptr;
         if (!widget)
-            widget = MakeWidget(item, &client);
+            widget = MakeWidget(item, &client, context);
         widget->setGeometry(OnPixelGrid(Geometry(item, units, *widget), grid));
-        NameForAssistiveTools(item, *widget);
+        NameForAssistiveTools(item, *widget, context);
         if (auto* label = qobject_cast<QLabel*>(widget); label && item.buddy != kNoControl)
             labels.emplace_back(label, item.buddy);
         if (item.control != kNoControl) {

@@ -63,12 +63,17 @@ using DialogWidgetMaker = std::function<QWidget*(const DialogItem& item, QWidget
 // Lays the items out on the client in the dialog font, converted from dialog units, in template
 // order, which is also the tab order of the items that take the focus; the client gets the fixed
 // size given in dialog units. Labels become the buddies of the boxes they name, and every item
-// gets the accessible name and description the template gives it.
+// gets the accessible name and description the template gives it. The texts, names and
+// descriptions are translated in the given context (the template's texts are marked with it);
+// without one they show as they stand.
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const DialogItem* items,
-                                std::size_t count, const DialogWidgetMaker& makeOwn = {});
+                                std::size_t count, const DialogWidgetMaker& makeOwn = {},
+                                const char* context = nullptr);
 
 template <typename Items>
 DialogControls BuildDialogItems(QWidget& client, int width, int height, const Items& items,
-                                const DialogWidgetMaker& makeOwn = {}) {
-    return BuildDialogItems(client, width, height, std::data(items), std::size(items), makeOwn);
+                                const DialogWidgetMaker& makeOwn = {},
+                                const char* context = nullptr) {
+    return BuildDialogItems(client, width, height, std::data(items), std::size(items), makeOwn,
+                            context);
 }

@@ -19,9 +19,11 @@
 #include "text/Latin1Text.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
+#include "translations/TranslatedText.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -53,8 +55,8 @@ constexpr qint64 kCaptureLimit = 4096;
 
 enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
 
-QString Capitalised(const std::string& text) {
-    QString shown = FromLatin1Text(text);
+QString Capitalised(const CoreText& text) {
+    QString shown = Translated(text);
     if (!shown.isEmpty())
         shown[0] = shown[0].toUpper();
     return shown;
@@ -63,16 +65,17 @@ QString Capitalised(const std::string& text) {
 } // namespace
 
 QString ChooseCapturePath(QWidget* owner, const QString& folder) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open capture"), folder,
-                                        QStringLiteral("All files (*)"));
+    return QFileDialog::getOpenFileName(
+        owner, QCoreApplication::translate("CFrameCheckDlg", "Open capture"), folder,
+        QCoreApplication::translate("CFrameCheckDlg", "All files (*)"));
 }
 
 CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, FrameCheckMemory memory)
     : TemplateDialog(parent), m_fields(format), m_memory(std::move(memory)),
       m_choosePath(
           [this](QWidget* owner) { return ChooseCapturePath(owner, m_memory.captureFolder); }) {
-    setWindowTitle(QStringLiteral("Frame Check"));
-    BuildTemplate(*this, kFrameCheckWidth, kFrameCheckHeight, kFrameCheckLayout,
+    setWindowTitle(tr("Frame Check"));
+    BuildTemplate(*this, kFrameCheckWidth, kFrameCheckHeight, kFrameCheckLayout, "CFrameCheckDlg",
                   [this](const DialogItem& item, QWidget* parent) -> QWidget* {
                       switch (item.control) {
                       case kFrameRulerArea:
@@ -89,8 +92,8 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
                   });
 
     m_groupTable->setColumnCount(kColumnCount);
-    m_groupTable->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Positions"),
-                                             QStringLiteral("Picked"), QStringLiteral("Reading")});
+    m_groupTable->setHorizontalHeaderLabels(
+        {tr("Group"), tr("Positions"), tr("Picked"), tr("Reading")});
     m_groupTable->setRowCount(static_cast<int>(kReadingOrder.size()));
     m_groupTable->verticalHeader()->hide();
     // One line a group, so that all seven show without scrolling; lines and columns on the
@@ -117,9 +120,9 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
                              m_groupTable->rowCount() *
                                  m_groupTable->verticalHeader()->defaultSectionSize() +
                              2 * m_groupTable->frameWidth());
-    m_groupTable->setAccessibleName(QStringLiteral("Groups"));
+    m_groupTable->setAccessibleName(tr("Groups"));
     m_problems->setWordWrap(true);
-    FrameEntry()->setPlaceholderText(QStringLiteral("Type or paste a frame, e.g. <LF> 1G"));
+    FrameEntry()->setPlaceholderText(tr("Type or paste a frame, e.g. <LF> 1G"));
 
     BuildMenus();
     BuildListenRow();
@@ -153,9 +156,9 @@ QMenu* CommandMenu(QWidget* owner,
 void CFrameCheckDlg::BuildMenus() {
     std::vector<std::pair<QString, std::function<void()>>> useAs, useCode, useText;
     for (const FieldGroup group : kReadingOrder)
-        useAs.emplace_back(FromLatin1Text(GroupCaption(group)), [this, group] { UseAs(group); });
+        useAs.emplace_back(Translated(GroupCaptionText(group)), [this, group] { UseAs(group); });
     auto addCode = [this, &useCode](std::size_t row) {
-        useCode.emplace_back(FromLatin1Text(FieldName(row)), [this, row] { UseCodeFor(row); });
+        useCode.emplace_back(Translated(FieldNameText(row)), [this, row] { UseCodeFor(row); });
     };
     for (const FieldGroup group : kReadingOrder) {
         if (IsTwoStateGroup(group) || group == FieldGroup::Mode)
@@ -164,7 +167,7 @@ void CFrameCheckDlg::BuildMenus() {
     addCode(RowOf(&FormatFields::startMarker));
     addCode(RowOf(&FormatFields::stopMarker));
     for (const std::size_t row : RowsOf(FieldGroup::Units).values)
-        useText.emplace_back(FromLatin1Text(FieldName(row)), [this, row] { UseTextFor(row); });
+        useText.emplace_back(Translated(FieldNameText(row)), [this, row] { UseTextFor(row); });
     static_cast<QPushButton*>(Control(kUseAsButton))->setMenu(CommandMenu(this, useAs));
     static_cast<QPushButton*>(Control(kUseCodeButton))->setMenu(CommandMenu(this, useCode));
     static_cast<QPushButton*>(Control(kUseTextButton))->setMenu(CommandMenu(this, useText));
@@ -186,7 +189,7 @@ void CFrameCheckDlg::BuildListenRow() {
     }
     auto* parity = static_cast<QComboBox*>(Control(kListenParity));
     for (const ListenParity& choice : kListenParities) {
-        parity->addItem(QString::fromLatin1(choice.name));
+        parity->addItem(QCoreApplication::translate("ListenLineSettings", choice.name));
         if (choice.parity == line.parity)
             parity->setCurrentIndex(parity->count() - 1);
     }
@@ -271,7 +274,7 @@ void CFrameCheckDlg::ToggleListening() {
     if (IsListening()) {
         m_listener->Stop();
         ShowListening(false);
-        ShowListenStatus(QStringLiteral("Stopped."));
+        ShowListenStatus(tr("Stopped."));
         return;
     }
     const QString port = ListenPort()->currentText();
@@ -295,7 +298,7 @@ void CFrameCheckDlg::ToggleListening() {
 
 // While listening the frame comes from the port: the entry and the port's settings wait.
 void CFrameCheckDlg::ShowListening(bool listening) {
-    ListenButton()->setText(listening ? QStringLiteral("&Stop") : QStringLiteral("Li&sten"));
+    ListenButton()->setText(listening ? tr("&Stop") : tr("Li&sten"));
     for (const int control : {kListenPort, kListenBaud, kListenDataBits, kListenParity,
                               kListenStopBits, kOpenCaptureButton})
         Control(control)->setEnabled(!listening);
@@ -320,7 +323,7 @@ void CFrameCheckDlg::ShowListenedFrame(const std::string& frame) {
 
 void CFrameCheckDlg::ListeningEnded(const QString& message) {
     ShowListening(false);
-    ShowListenStatus(QStringLiteral("Stopped: the port was lost."));
+    ShowListenStatus(tr("Stopped: the port was lost."));
     QMessageBox::warning(this, ApplicationName(), message);
 }
 
@@ -362,7 +365,7 @@ void CFrameCheckDlg::OpenCapture() {
     if (!file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(
             this, ApplicationName(),
-            QStringLiteral("Cannot open the capture \"%1\".\n%2.")
+            tr("Cannot open the capture \"%1\".\n%2.")
                 .arg(QDir::toNativeSeparators(path), SystemReason(file.errorString())));
         return;
     }
@@ -377,9 +380,9 @@ void CFrameCheckDlg::OpenCapture() {
     FrameEntry()->setText(FromLatin1Text(
         FrameEscapeForm(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
     if (bytes.isEmpty())
-        Say(QStringLiteral("The capture is empty."));
+        Say(tr("The capture is empty."));
     else if (cut)
-        Say(QStringLiteral("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));
+        Say(tr("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));
 }
 
 void CFrameCheckDlg::changeEvent(QEvent* event) {
@@ -394,7 +397,7 @@ void CFrameCheckDlg::Refresh() {
     const auto wide =
         std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
     if (wide != entry.end()) {
-        info->setText(QStringLiteral("Character %1 of the entry, \"%2\", has no 8-bit form.")
+        info->setText(tr("Character %1 of the entry, \"%2\", has no 8-bit form.")
                           .arg(wide - entry.begin() + 1)
                           .arg(*wide));
         ShowReading(std::nullopt);
@@ -403,16 +406,15 @@ void CFrameCheckDlg::Refresh() {
     const FrameTextParse parsed = ParseFrameText(ToLatin1Text(entry));
     if (!parsed.Ok()) {
         // The parser's sentence names the character, counted from 1.
-        info->setText(FromLatin1Text(parsed.error));
+        info->setText(Translated(parsed.error));
         ShowReading(std::nullopt);
         return;
     }
     if (entry.isEmpty()) {
         info->setText(m_waitingFor.isEmpty()
-                          ? QStringLiteral("No frame: only the format's own problems are shown.")
-                          : QStringLiteral("Waiting for the first frame from %1: nothing below "
-                                           "comes from the instrument yet; only the format's "
-                                           "own problems are shown.")
+                          ? tr("No frame: only the format's own problems are shown.")
+                          : tr("Waiting for the first frame from %1: nothing below comes from the "
+                               "instrument yet; only the format's own problems are shown.")
                                 .arg(m_waitingFor));
         ShowReading(std::nullopt);
         return;
@@ -420,14 +422,14 @@ void CFrameCheckDlg::Refresh() {
     const FormatReading reading = ShowReading(parsed.bytes);
     const FoundFrame& frame = *reading.frame;
     const std::size_t after = parsed.bytes.size() - frame.offset - frame.text.size();
-    QString text = QStringLiteral("A frame of %1 characters").arg(frame.text.size());
+    // The parts that hold, each added to what comes before it.
+    QString text = tr("A frame of %1 characters").arg(frame.text.size());
     if (frame.readFromEnd)
-        text += QStringLiteral(", ") + FromLatin1Text(ReadFromEndText(frame));
+        text = tr("%1, %2").arg(text, Translated(ReadFromEndText(frame)));
     if (frame.offset > 0 || after > 0)
-        text +=
-            QStringLiteral("; left out: %1 before it, %2 after it").arg(frame.offset).arg(after);
+        text = tr("%1; left out: %2 before it, %3 after it").arg(text).arg(frame.offset).arg(after);
     if (m_preview)
-        text += QStringLiteral(", read with the learned values (Apply keeps them)");
+        text = tr("%1, read with the learned values (Apply keeps them)").arg(text);
     info->setText(text + QLatin1Char('.'));
 }
 
@@ -441,24 +443,24 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     for (int line = 0; line < static_cast<int>(reading.groups.size()); ++line) {
         const GroupReading& group = reading.groups[static_cast<std::size_t>(line)];
         const QColor colour = GroupTint(group.group, palette());
-        QString positions = QStringLiteral("not used");
+        QString positions = tr("not used");
         if (group.used) {
             const std::int64_t last = *group.index + *group.length - 1;
             positions = Capitalised(PositionsText(*group.index, last));
             // Positions far past any frame cannot be shown and need no span.
             if (*group.index < static_cast<std::int64_t>(m_frame.size()))
-                spans.push_back({FromLatin1Text(GroupCaption(group.group)),
+                spans.push_back({Translated(GroupCaptionText(group.group)),
                                  static_cast<int>(*group.index),
                                  static_cast<int>(std::min<std::int64_t>(
                                      last, static_cast<std::int64_t>(m_frame.size()) - 1)),
                                  colour});
         }
         const QString cells[kColumnCount] = {
-            FromLatin1Text(GroupCaption(group.group)), positions,
+            Translated(GroupCaptionText(group.group)), positions,
             group.text ? FromLatin1Text(FrameDisplayForm(*group.text)) : QString(),
             !group.reading                      ? QString()
             : group.group == FieldGroup::Weight ? FromLatin1Text(FrameDisplayForm(*group.reading))
-                                                : FromLatin1Text(*group.reading)};
+                                                : Translated("Readings", group.reading->c_str())};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == kGroupColumn && group.used) {
@@ -480,19 +482,19 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
 
     m_problems->clear();
     if (!given && !m_waitingFor.isEmpty())
-        m_problems->addItem(
-            QStringLiteral("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor));
+        m_problems->addItem(tr("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor));
     std::vector<Problem> problems = reading.problems;
     if (std::optional<Problem> lengths = m_listener->LengthsProblem(); lengths && given)
         problems.push_back(std::move(*lengths));
-    for (const Problem& problem : problems) {
-        const std::string subject = problem.subject.empty() ? "" : problem.subject + ": ";
-        m_problems->addItem(FromLatin1Text(subject + problem.message));
-    }
+    for (const Problem& problem : problems)
+        m_problems->addItem(
+            problem.subject.empty()
+                ? Translated(problem.message)
+                : tr("%1: %2").arg(Translated(problem.subject), Translated(problem.message)));
     if (problems.empty())
         m_problems->addItem(given || m_waitingFor.isEmpty()
-                                ? QStringLiteral("No problems.")
-                                : QStringLiteral("No problems in the format itself."));
+                                ? tr("No problems.")
+                                : tr("No problems in the format itself."));
     return reading;
 }
 
@@ -503,9 +505,9 @@ void CFrameCheckDlg::ShowSelection() {
     else if (length == 1)
         Say(CellDescription(m_frame, m_ruler->SelectionFirst()));
     else
-        Say(QStringLiteral("Selected: %1 (%2 characters)")
-                .arg(FromLatin1Text(PositionsText(m_ruler->SelectionFirst(),
-                                                  m_ruler->SelectionFirst() + length - 1)))
+        Say(tr("Selected: %1 (%2 characters)")
+                .arg(Translated(PositionsText(m_ruler->SelectionFirst(),
+                                              m_ruler->SelectionFirst() + length - 1)))
                 .arg(length));
 }
 
@@ -523,11 +525,11 @@ void CFrameCheckDlg::Say(const QString& text) {
 
 bool CFrameCheckDlg::HasSelection(int wanted) {
     if (m_frame.empty()) {
-        Say(QStringLiteral("Not set: type, paste or open a frame first."));
+        Say(tr("Not set: type, paste or open a frame first."));
         return false;
     }
     if (wanted == 1 && m_ruler->SelectionLength() != 1) {
-        Say(QStringLiteral("Not set: select one character to use its code."));
+        Say(tr("Not set: select one character to use its code."));
         return false;
     }
     return true;
@@ -569,10 +571,10 @@ void CFrameCheckDlg::UseTextFor(std::size_t row) {
     // The format message ends at a line break, so a unit text holding one would not be read back
     // whole; the boxes' typing rules cannot say so, as a line break cannot be typed.
     if (const std::size_t lineBreak = text.find_first_of("\r\n"); lineBreak != std::string::npos) {
-        Say(FromLatin1Text(
-            "Not set: " + FieldName(row) + " cannot hold " +
-            CharacterName(static_cast<unsigned char>(text[lineBreak])) +
-            ": a unit text with a line break would not read back whole from the format file."));
+        Say(tr("Not set: %1 cannot hold %2: a unit text with a line break would not read back "
+               "whole from the format file.")
+                .arg(Translated(FieldNameText(row)),
+                     Translated(CharacterNameText(static_cast<unsigned char>(text[lineBreak])))));
         return;
     }
     Apply({{row, text}});
@@ -639,16 +641,16 @@ void CFrameCheckDlg::ToggleLearning() {
     }
     ShowLearnPanel();
     m_learnPanel->Begin(m_fields, ListenPort()->currentText());
-    LearnButton()->setText(QStringLiteral("Stop lear&ning"));
+    LearnButton()->setText(tr("Stop lear&ning"));
 }
 
 void CFrameCheckDlg::StopLearning() {
-    LearnButton()->setText(QStringLiteral("Lear&n"));
+    LearnButton()->setText(tr("Lear&n"));
     m_learnPanel->Finish();
     if (std::exchange(m_listeningToLearn, false) && IsListening()) {
         m_listener->Stop();
         ShowListening(false);
-        ShowListenStatus(QStringLiteral("Stopped."));
+        ShowListenStatus(tr("Stopped."));
     }
 }
 
@@ -664,6 +666,6 @@ void CFrameCheckDlg::ApplyLearned(const std::vector<std::pair<std::size_t, std::
     m_listener->SetMarkers(CaptureMarkersOf(MarkersOf(m_fields)));
     Refresh();
     m_learnPanel->ShowReadings(m_fields);
-    Say(QStringLiteral("%1 learned values applied: OK puts them into the main window's boxes.")
+    Say(tr("%1 learned values applied: OK puts them into the main window's boxes.")
             .arg(values.size()));
 }

@@ -2,6 +2,8 @@
 
 #include "DialogItems.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 // The Frame Check dialog's client area, in dialog units.
@@ -43,39 +45,55 @@ inline constexpr int kLearnPanelWidth = 300;
 // two lines, as a fault in the entry takes a sentence. The ruler, the table of groups and the
 // list of problems are areas: what they hold changes with the frame.
 inline constexpr std::array kFrameCheckLayout{
-    DialogItem{DialogItemKind::Label, kListenPortLabel, "&Port:", 7, 10, 20, 8, false, kListenPort},
+    DialogItem{DialogItemKind::Label, kListenPortLabel,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Port:"), 7, 10, 20, 8, false, kListenPort},
     DialogItem{DialogItemKind::ComboBox, kListenPort, nullptr, 28, 7, 62, 80, false, kNoControl,
-               "Instrument port"},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Instrument port")},
     DialogItem{DialogItemKind::ComboBox, kListenBaud, nullptr, 94, 7, 44, 100, false, kNoControl,
-               "Baud rate"},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Baud rate")},
     DialogItem{DialogItemKind::ComboBox, kListenDataBits, nullptr, 141, 7, 24, 40, false,
-               kNoControl, "Data bits"},
+               kNoControl, QT_TRANSLATE_NOOP("CFrameCheckDlg", "Data bits")},
     DialogItem{DialogItemKind::ComboBox, kListenParity, nullptr, 168, 7, 38, 50, false, kNoControl,
-               "Parity"},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Parity")},
     DialogItem{DialogItemKind::ComboBox, kListenStopBits, nullptr, 209, 7, 24, 40, false,
-               kNoControl, "Stop bits"},
-    DialogItem{DialogItemKind::PushButton, kListenButton, "Li&sten", 239, 7, 50, 14},
-    DialogItem{DialogItemKind::PushButton, kHoldButton, "&Hold", 293, 7, 50, 14},
-    DialogItem{DialogItemKind::PushButton, kLearnButton, "Lear&n", 347, 7, 46, 14},
+               kNoControl, QT_TRANSLATE_NOOP("CFrameCheckDlg", "Stop bits")},
+    DialogItem{DialogItemKind::PushButton, kListenButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Li&sten"), 239, 7, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kHoldButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Hold"), 293, 7, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kLearnButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Lear&n"), 347, 7, 46, 14},
     DialogItem{DialogItemKind::StatusLine, kListenStatus, nullptr, 7, 24, 386, 9},
-    DialogItem{DialogItemKind::Label, kFrameEntryLabel,
-               "&Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):", 7, 36,
-               300, 8, false, kFrameEntry},
+    DialogItem{
+        DialogItemKind::Label, kFrameEntryLabel,
+        QT_TRANSLATE_NOOP(
+            QT_TRANSLATE_NOOP("CFrameCheckDlg", "CFrameCheckDlg"),
+            QT_TRANSLATE_NOOP(
+                "CFrameCheckDlg",
+                "&Frame (escapes \\r \\n \\t \\\\ \\xHH, or names such as <LF> <CR> <STX>):")),
+        7, 36, 300, 8, false, kFrameEntry},
     DialogItem{DialogItemKind::Edit, kFrameEntry, nullptr, 7, 46, 316, 14, false, kNoControl,
-               "Frame"},
-    DialogItem{DialogItemKind::PushButton, kOpenCaptureButton, "Open &capture...", 327, 46, 66, 14},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Frame")},
+    DialogItem{DialogItemKind::PushButton, kOpenCaptureButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Open &capture..."), 327, 46, 66, 14},
     DialogItem{DialogItemKind::StatusLine, kFrameInfo, nullptr, 7, 63, 386, 18},
     DialogItem{DialogItemKind::Custom, kFrameRulerArea, nullptr, 7, 83, 386, 52},
-    DialogItem{DialogItemKind::PushButton, kUseAsButton, "Use &as", 7, 139, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseCodeButton, "Use c&ode for", 81, 139, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kUseTextButton, "Use &text for", 155, 139, 70, 14},
-    DialogItem{DialogItemKind::PushButton, kTotalLengthButton, "Total &length from frame", 229, 139,
-               90, 14},
+    DialogItem{DialogItemKind::PushButton, kUseAsButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Use &as"), 7, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseCodeButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Use c&ode for"), 81, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kUseTextButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Use &text for"), 155, 139, 70, 14},
+    DialogItem{DialogItemKind::PushButton, kTotalLengthButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Total &length from frame"), 229, 139, 90, 14},
     DialogItem{DialogItemKind::Custom, kGroupTableArea, nullptr, 7, 158, 386, 84},
-    DialogItem{DialogItemKind::Label, kProblemsLabel, "P&roblems:", 7, 246, 60, 8, false,
+    DialogItem{DialogItemKind::Label, kProblemsLabel,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "P&roblems:"), 7, 246, 60, 8, false,
                kProblemListArea},
     DialogItem{DialogItemKind::Custom, kProblemListArea, nullptr, 7, 256, 386, 40},
     DialogItem{DialogItemKind::StatusLine, kFrameStatusLine, nullptr, 7, 302, 278, 16},
-    DialogItem{DialogItemKind::PushButton, kFrameOkButton, "OK", 289, 301, 50, 14, true},
-    DialogItem{DialogItemKind::PushButton, kFrameCancelButton, "Cancel", 343, 301, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kFrameOkButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "OK"), 289, 301, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kFrameCancelButton,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Cancel"), 343, 301, 50, 14},
 };

@@ -1,6 +1,7 @@
 #include "FrameListener.h"
 
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <QMetaObject>
 
@@ -107,13 +108,12 @@ void FrameListener::Draw() {
 }
 
 QString FrameListener::StatusText(CaptureSession::Time now) const {
-    QString text =
-        QStringLiteral("%1: %2 frames, %3 a second, %4 bytes dropped")
-            .arg(m_held ? QStringLiteral("Held, listening") : QStringLiteral("Listening"))
-            .arg(m_session->Frames())
-            .arg(m_session->FramesPerSecond(now), 0, 'f', 1)
-            .arg(m_session->DroppedBytes());
+    const QString text = (m_held ? tr("Held, listening: %1 frames, %2 a second, %3 bytes dropped")
+                                 : tr("Listening: %1 frames, %2 a second, %3 bytes dropped"))
+                             .arg(m_session->Frames())
+                             .arg(m_session->FramesPerSecond(now), 0, 'f', 1)
+                             .arg(m_session->DroppedBytes());
     if (const std::optional<LineHint> hint = m_session->Hint(now))
-        text += QStringLiteral("; ") + QString::fromUtf8(hint->message.c_str());
+        return tr("%1; %2").arg(text, Translated(hint->message));
     return text;
 }

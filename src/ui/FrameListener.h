@@ -5,6 +5,7 @@
 #include "transfer/LineSettings.h"
 #include "transfer/serial/ListeningPort.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -28,6 +29,8 @@ struct FrameListenerView {
 // The Frame Check dialog's Listen: an instrument's port, the capture session over it and the
 // paced drawing of what it holds, at most about 10 times a second whatever the frame rate.
 class FrameListener final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(FrameListener)
+
 public:
     FrameListener(FrameListenerView view, QObject* parent);
 

@@ -5,6 +5,9 @@
 #include "reading/FrameText.h"
 #include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -12,45 +15,57 @@ bool DigitsOnly(const FieldRow& row) {
     return row.entry == FieldEntry::Digits;
 }
 
-std::string Quoted(const std::string& value) {
-    return "\"" + FrameDisplayForm(value) + "\"";
+QString Shown(const std::string& value) {
+    return FromLatin1Text(FrameDisplayForm(value));
 }
 
 // Why the box of the row would not take the whole value; empty when it would.
-std::string Refusal(std::size_t row, const std::string& value) {
+QString Refusal(std::size_t row, const std::string& value) {
     const FieldRow& field = kFieldTable[row];
     const QString text = FromLatin1Text(value);
     const auto edit = JudgeEntryEdit(QString(), text, static_cast<int>(text.size()), field.maxChars,
                                      DigitsOnly(field));
     if (edit && edit->text == text)
         return {};
+    const QString name = Translated(FieldNameText(row));
     if (!edit) {
         for (const char c : value) {
             const QString one = FromLatin1Text(std::string(1, c));
             if (!JudgeEntryEdit(QString(), one, 1, field.maxChars, DigitsOnly(field)))
-                return FieldName(row) + " does not take " +
-                       CharacterName(static_cast<unsigned char>(c)) + ".";
+                return QCoreApplication::translate("FramePointing", "%1 does not take %2.")
+                    .arg(name, Translated(CharacterNameText(static_cast<unsigned char>(c))));
         }
     }
-    return FieldName(row) + " takes at most " + std::to_string(field.maxChars) +
-           (field.maxChars == 1 ? " character, and " : " characters, and ") + Quoted(value) +
-           " has " + std::to_string(value.size()) + ".";
+    if (field.maxChars == 1)
+        return QCoreApplication::translate("FramePointing",
+                                           "%1 takes at most 1 character, and \"%2\" has %3.")
+            .arg(name, Shown(value))
+            .arg(value.size());
+    return QCoreApplication::translate("FramePointing",
+                                       "%1 takes at most %2 characters, and \"%3\" has %4.")
+        .arg(name)
+        .arg(field.maxChars)
+        .arg(Shown(value))
+        .arg(value.size());
 }
 
 } // namespace
 
 PointingResult SetPointedValues(FormatFields& format, const PointedValues& values) {
     for (const auto& [row, value] : values) {
-        if (const std::string why = Refusal(row, value); !why.empty())
-            return {false, FromLatin1Text("Not set: " + why)};
+        if (const QString why = Refusal(row, value); !why.isEmpty())
+            return {false, QCoreApplication::translate("FramePointing", "Not set: %1").arg(why)};
     }
-    std::string done = "Set ";
+    QString done;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& [row, value] = values[i];
         format.*kFieldTable[row].text = value;
-        if (i > 0)
-            done += i + 1 == values.size() ? " and " : ", ";
-        done += FieldName(row) + " to " + Quoted(value);
+        const QString item = QCoreApplication::translate("FramePointing", "%1 to \"%2\"")
+                                 .arg(Translated(FieldNameText(row)), Shown(value));
+        done = i == 0 ? item
+               : i + 1 == values.size()
+                   ? QCoreApplication::translate("FramePointing", "%1 and %2").arg(done, item)
+                   : QCoreApplication::translate("FramePointing", "%1, %2").arg(done, item);
     }
-    return {true, FromLatin1Text(done + ".")};
+    return {true, QCoreApplication::translate("FramePointing", "Set %1.").arg(done)};
 }

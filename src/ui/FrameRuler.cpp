@@ -3,6 +3,9 @@
 #include "PaletteTints.h"
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
+
+#include <QCoreApplication>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,9 +127,9 @@ QString CellDescription(const std::string& bytes, int position) {
     if (position < 0 || position >= static_cast<int>(bytes.size()))
         return {};
     const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(position)]);
-    return QStringLiteral("Position %1: %2, code %3 (hex %4)")
+    return QCoreApplication::translate("FrameRuler", "Position %1: %2, code %3 (hex %4)")
         .arg(position)
-        .arg(FromLatin1Text(CharacterName(byte)))
+        .arg(Translated(CharacterNameText(byte)))
         .arg(byte)
         .arg(QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
@@ -139,7 +142,7 @@ FrameRuler::FrameRuler(QWidget* parent) : QWidget(parent) {
     (void)accessible;
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Frame ruler"));
+    setAccessibleName(tr("Frame ruler"));
 }
 
 void FrameRuler::SetFrame(const std::string& bytes) {
@@ -319,7 +322,7 @@ void FrameRuler::paintEvent(QPaintEvent*) {
     if (count == 0) {
         painter.setPen(colours.color(QPalette::PlaceholderText));
         painter.drawText(rect(), Qt::AlignCenter,
-                         QStringLiteral("No frame: type or paste one above, or open a capture."));
+                         tr("No frame: type or paste one above, or open a capture."));
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "reading/FrameText.h"
 #include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -33,23 +34,25 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 QString ReadingSummary(const FormatFields& format, const std::string& frame) {
     const FormatReading reading = ReadFormat(format, frame);
     if (!reading.problems.empty())
-        return QStringLiteral("problem: ") + FromLatin1Text(reading.problems.front().message);
+        return LearnPanel::tr("problem: %1").arg(Translated(reading.problems.front().message));
     QStringList parts;
     for (const GroupReading& group : reading.groups) {
         if (!group.used || !group.reading)
             continue;
-        const QString caption = FromLatin1Text(GroupCaption(group.group));
+        const QString caption = Translated(GroupCaptionText(group.group));
         if (group.group == FieldGroup::Weight)
-            parts << QStringLiteral("weight ") + FromLatin1Text(FrameDisplayForm(*group.reading));
+            parts << LearnPanel::tr("weight %1")
+                         .arg(FromLatin1Text(FrameDisplayForm(*group.reading)));
         else
-            parts << caption + QLatin1Char(' ') + FromLatin1Text(*group.reading);
+            parts << LearnPanel::tr("%1 %2").arg(caption,
+                                                 Translated("Readings", group.reading->c_str()));
     }
     return parts.join(QStringLiteral(", "));
 }
 
 QString ValueText(std::size_t row, const std::string& text) {
     if (kFieldTable[row].IsFlag())
-        return text == "1" ? QStringLiteral("on") : QStringLiteral("off");
+        return text == "1" ? LearnPanel::tr("on") : LearnPanel::tr("off");
     return QLatin1Char('"') + FromLatin1Text(FrameDisplayForm(text)) + QLatin1Char('"');
 }
 
@@ -58,23 +61,22 @@ QString ValueText(std::size_t row, const std::string& text) {
 LearnPanel::LearnPanel(LearnPanelHooks hooks, QWidget* parent)
     : QWidget(parent), m_hooks(std::move(hooks)), m_status(new QLabel(this)),
       m_checklist(new QListWidget(this)), m_heard(new QListWidget(this)),
-      m_proposalTree(new QTreeWidget(this)),
-      m_apply(new QPushButton(QStringLiteral("Appl&y"), this)) {
+      m_proposalTree(new QTreeWidget(this)), m_apply(new QPushButton(tr("Appl&y"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
-    layout->addWidget(Caption(QStringLiteral("&What the frames still need:"), m_checklist, this));
-    m_checklist->setAccessibleName(QStringLiteral("What the frames still need"));
+    layout->addWidget(Caption(tr("&What the frames still need:"), m_checklist, this));
+    m_checklist->setAccessibleName(tr("What the frames still need"));
     m_checklist->setMaximumHeight(m_checklist->fontMetrics().height() * 6);
     layout->addWidget(m_checklist);
-    layout->addWidget(Caption(QStringLiteral("Frames hear&d:"), m_heard, this));
-    m_heard->setAccessibleName(QStringLiteral("Frames heard"));
+    layout->addWidget(Caption(tr("Frames hear&d:"), m_heard, this));
+    m_heard->setAccessibleName(tr("Frames heard"));
     layout->addWidget(m_heard, 1);
-    layout->addWidget(Caption(QStringLiteral("Learned &values:"), m_proposalTree, this));
-    m_proposalTree->setAccessibleName(QStringLiteral("Learned values"));
-    m_proposalTree->setHeaderLabels({QStringLiteral("Value"), QStringLiteral("Old \u2192 new"),
-                                     QStringLiteral("Confidence"), QStringLiteral("Evidence")});
+    layout->addWidget(Caption(tr("Learned &values:"), m_proposalTree, this));
+    m_proposalTree->setAccessibleName(tr("Learned values"));
+    m_proposalTree->setHeaderLabels(
+        {tr("Value"), tr("Old \u2192 new"), tr("Confidence"), tr("Evidence")});
     m_proposalTree->setRootIsDecorated(false);
     m_proposalTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_proposalTree, 2);
@@ -101,8 +103,7 @@ void LearnPanel::Begin(const FormatFields& base, const QString& source) {
     m_proposal.reset();
     m_learning = true;
     m_changed = false;
-    m_status->setText(
-        QStringLiteral("Learning from %1: work the scale as the list below says.").arg(source));
+    m_status->setText(tr("Learning from %1: work the scale as the list below says.").arg(source));
     m_hooks.preview(std::nullopt);
     ShowChecklist();
     ShowHeard(std::nullopt);
@@ -116,7 +117,7 @@ void LearnPanel::Received(LearningStream::Time at, std::string_view bytes) {
     m_changed = true;
     if (!m_stream->Feed(at, bytes)) {
         Finish();
-        m_status->setText(m_status->text() + QStringLiteral(" 1 MiB heard: learning stopped."));
+        m_status->setText(tr("%1 1 MiB heard: learning stopped.").arg(m_status->text()));
     }
 }
 
@@ -128,11 +129,10 @@ void LearnPanel::Finish() {
     Relearn();
     const QString outcome =
         m_proposal && m_proposal->framesFound
-            ? QStringLiteral("Learned from %1 frames from %2. Choose the values to keep and "
-                             "press Apply.")
+            ? tr("Learned from %1 frames from %2. Choose the values to keep and press Apply.")
                   .arg(m_proposal->stream.frames)
                   .arg(m_source)
-            : QStringLiteral("No frames found in %1 bytes from %2: check the line settings.")
+            : tr("No frames found in %1 bytes from %2: check the line settings.")
                   .arg(m_stream->Size())
                   .arg(m_source);
     m_status->setText(outcome);
@@ -142,9 +142,8 @@ void LearnPanel::Relearn() {
     m_changed = false;
     m_proposal = m_stream->Learn(m_base);
     if (m_learning)
-        m_status->setText(QStringLiteral("Learning from %1: %2 frames so far.")
-                              .arg(m_source)
-                              .arg(m_proposal->stream.frames));
+        m_status->setText(
+            tr("Learning from %1: %2 frames so far.").arg(m_source).arg(m_proposal->stream.frames));
     ShowChecklist();
     ShowHeard(std::nullopt);
     ShowProposal();
@@ -159,9 +158,9 @@ void LearnPanel::ShowChecklist() {
     for (const StepProgress& step : m_proposal->steps) {
         QString text = QString::fromLatin1(step.text);
         if (step.optional)
-            text += QStringLiteral(" (optional)");
-        auto* item = new QListWidgetItem(QStringLiteral("%1: %2 frames").arg(text).arg(step.frames),
-                                         m_checklist);
+            text = tr("%1 (optional)").arg(text);
+        auto* item =
+            new QListWidgetItem(tr("%1: %2 frames").arg(text).arg(step.frames), m_checklist);
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(step.done ? Qt::Checked : Qt::Unchecked);
     }
@@ -175,12 +174,12 @@ void LearnPanel::ShowHeard(const std::optional<FormatFields>& readWith) {
         return;
     for (const DistinctFrames::Heard& heard : m_stream->Distinct()) {
         const double last = std::chrono::duration<double>(heard.last - m_since).count();
-        QString text = QStringLiteral("%1  \u00d7%2, last at %3 s")
+        QString text = tr("%1  \u00d7%2, last at %3 s")
                            .arg(FromLatin1Text(FrameDisplayForm(heard.frame)))
                            .arg(heard.times)
                            .arg(std::max(last, 0.0), 0, 'f', 1);
         if (readWith)
-            text += QStringLiteral(": ") + ReadingSummary(*readWith, heard.frame);
+            text = tr("%1: %2").arg(text, ReadingSummary(*readWith, heard.frame));
         m_heard->addItem(text);
     }
     if (current >= 0 && current < m_heard->count())
@@ -209,7 +208,7 @@ void LearnPanel::ShowProposal() {
         const std::string after = TextOf(m_proposal->format, row);
         if (before == after)
             continue;
-        QString confidence = QStringLiteral("not learned");
+        QString confidence = tr("not learned");
         QString evidence;
         for (const LearnedValue& value : m_proposal->decided)
             if (value.row == row) {
@@ -221,7 +220,7 @@ void LearnPanel::ShowProposal() {
                 std::find(value.rows.begin(), value.rows.end(), row) != value.rows.end())
                 evidence = FromLatin1Text(value.reason);
         auto* item = new QTreeWidgetItem(m_proposalTree);
-        item->setText(kValueColumn, FromLatin1Text(FieldName(row)));
+        item->setText(kValueColumn, Translated(FieldNameText(row)));
         item->setText(kChangeColumn,
                       ValueText(row, before) + QStringLiteral(" \u2192 ") + ValueText(row, after));
         item->setText(kConfidenceColumn, confidence);
@@ -234,7 +233,7 @@ void LearnPanel::ShowProposal() {
     for (const UndecidedValue& value : m_proposal->undecided) {
         auto* item = new QTreeWidgetItem(m_proposalTree);
         item->setText(kValueColumn, FromLatin1Text(value.subject));
-        item->setText(kChangeColumn, QStringLiteral("not learned"));
+        item->setText(kChangeColumn, tr("not learned"));
         item->setText(kEvidenceColumn, FromLatin1Text(value.reason));
         item->setToolTip(kEvidenceColumn, FromLatin1Text(value.reason));
         item->setDisabled(true);
@@ -254,8 +253,8 @@ void LearnPanel::ApplyChosen() {
     }
     m_hooks.apply(chosen);
     m_hooks.preview(std::nullopt);
-    m_status->setText(QStringLiteral("Applied %1 values: every frame heard is shown below as the "
-                                     "new format reads it.")
+    m_status->setText(tr("Applied %1 values: every frame heard is shown below as the new format "
+                         "reads it.")
                           .arg(chosen.size()));
 }
 

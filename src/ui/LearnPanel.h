@@ -4,6 +4,7 @@
 #include "learn/LearnedFormat.h"
 #include "learn/LearningStream.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ struct LearnPanelHooks {
 // applied, and each value not learned with what to do. It learns again at most twice a second
 // while bytes come.
 class LearnPanel final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(LearnPanel)
+
 public:
     LearnPanel(LearnPanelHooks hooks, QWidget* parent);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DialogItems.h"
+
 #include "format/FieldTable.h"
 #include "format/FormatFields.h"
+#include <QtGlobal>
 
 #include <array>
 #include <cstdint>
@@ -178,12 +180,13 @@ inline constexpr std::array kMainWindowLayout{
     LabelRow(&FormatFields::stopMarker, 103, 141, 39, 8),
     EditRow(&FormatFields::stopMarker, 103, 152, 40, 14),
     CheckRow(&FormatFields::suppressLeadingZeros, 159, 148, 67, 17),
-    ButtonRow(kQuitButton, "&Quit", true, 11, 174, 50, 14),
+    ButtonRow(kQuitButton, QT_TRANSLATE_NOOP("MainWindow", "&Quit"), true, 11, 174, 50, 14),
     // NoCase stands in the Mode group but follows Quit in the tab order.
     CheckRow(&FormatFields::noCase, 242, 168, 38, 10),
-    ButtonRow(kSendButton, "&Send", false, 81, 174, 50, 14),
+    ButtonRow(kSendButton, QT_TRANSLATE_NOOP("MainWindow", "&Send"), false, 81, 174, 50, 14),
     // Under the buttons: how the last command ended and where the values came from.
-    StatusRow(kMainStatus, "Status", 7, 196, 335, kMainStatusHeight - 2),
+    StatusRow(kMainStatus, QT_TRANSLATE_NOOP("MainWindow", "Status"), 7, 196, 335,
+              kMainStatusHeight - 2),
 };
 
 // The main window's template, its texts and numbers taken from the field table.

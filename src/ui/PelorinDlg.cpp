@@ -9,7 +9,9 @@
 #include "ValueMarks.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
+#include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -39,9 +41,9 @@ struct FileMenuItem {
 };
 
 const FileMenuItem kFileMenu[] = {
-    {"&New", QKeySequence::New, &CPelorinDlg::OnFileNew},
-    {"&Open", QKeySequence::Open, &CPelorinDlg::OnFileOpen},
-    {"&Save", QKeySequence::Save, &CPelorinDlg::OnFileSave},
+    {QT_TRANSLATE_NOOP("CPelorinDlg", "&New"), QKeySequence::New, &CPelorinDlg::OnFileNew},
+    {QT_TRANSLATE_NOOP("CPelorinDlg", "&Open"), QKeySequence::Open, &CPelorinDlg::OnFileOpen},
+    {QT_TRANSLATE_NOOP("CPelorinDlg", "&Save"), QKeySequence::Save, &CPelorinDlg::OnFileSave},
 };
 
 } // namespace
@@ -66,14 +68,17 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
 
     m_menuBar = new QMenuBar(this);
     AddFileMenu();
-    QMenu* tools = m_menuBar->addMenu(QStringLiteral("&Tools"));
-    connect(tools->addAction(QStringLiteral("&Frame Check...")), &QAction::triggered, this,
+    QMenu* tools = m_menuBar->addMenu(tr("&Tools"));
+    connect(tools->addAction(tr("&Frame Check...")), &QAction::triggered, this,
             &CPelorinDlg::OnFrameCheck);
     layout->setMenuBar(m_menuBar);
 
     auto* client = new QWidget(this);
     layout->addWidget(client);
-    BuildTemplate(*client, kMainWindowWidth, kMainWindowHeight, MainWindowTemplate());
+    BuildTemplate(*client, kMainWindowWidth, kMainWindowHeight, MainWindowTemplate(), "MainWindow");
+    // The boxes go by their values' names, which the template holds in English.
+    for (std::size_t row = 0; row < kFieldCount; ++row)
+        Control(kFieldTable[row].control)->setAccessibleName(Translated(FieldNameText(row)));
     AttachEntryFilters();
     WatchValues();
     connect(static_cast<QPushButton*>(Control(kSendButton)), &QPushButton::clicked, this,
@@ -84,9 +89,9 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
 CPelorinDlg::~CPelorinDlg() = default;
 
 void CPelorinDlg::AddFileMenu() {
-    QMenu* file = m_menuBar->addMenu(QStringLiteral("File"));
+    QMenu* file = m_menuBar->addMenu(tr("File"));
     for (const FileMenuItem& item : kFileMenu) {
-        QAction* action = file->addAction(FromLatin1Text(item.text));
+        QAction* action = file->addAction(tr(item.text));
         action->setShortcut(item.shortcut);
         connect(action, &QAction::triggered, this, item.run);
     }
@@ -175,9 +180,8 @@ bool CPelorinDlg::ReadBack() {
         auto* box = static_cast<QLineEdit*>(Control(row.control));
         m_fields.*row.text = ToLatin1Text(box->text());
         if (static_cast<int>((m_fields.*row.text).size()) > row.maxChars) {
-            QMessageBox::warning(
-                this, ApplicationName(),
-                QStringLiteral("Enter no more than %1 characters.").arg(row.maxChars));
+            QMessageBox::warning(this, ApplicationName(),
+                                 tr("Enter no more than %1 characters.").arg(row.maxChars));
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
             return false;
@@ -200,7 +204,7 @@ bool CPelorinDlg::OnInitDialog() {
 }
 
 void CPelorinDlg::AddAboutEntry() {
-    const QString about = FromLatin1Text(kAboutEntryText);
+    const QString about = tr(kAboutEntryText);
 #ifdef Q_OS_WIN
     HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
     if (!systemMenu)
@@ -209,7 +213,7 @@ void CPelorinDlg::AddAboutEntry() {
     AppendMenuW(systemMenu, MF_STRING, kAboutCommand, reinterpret_cast<LPCWSTR>(about.utf16()));
 #else
     // Here the system menu belongs to the window manager, so About gets a menu of its own.
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = m_menuBar->addMenu(tr("&Help"));
     connect(help->addAction(about), &QAction::triggered, this,
             [this] { OnSysCommand(kAboutCommand); });
 #endif

@@ -16,9 +16,9 @@ enum class ChangedValues { Save, Discard, Keep };
 ChangedValues AskAboutChanges(QWidget* owner, const QString& question) {
     QMessageBox box(QMessageBox::Question, owner->window()->windowTitle(), question,
                     QMessageBox::NoButton, owner);
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(CPelorinDlg::tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(CPelorinDlg::tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(CPelorinDlg::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -35,10 +35,9 @@ bool CPelorinDlg::MayLeaveValues(ValuesLeftFor reason) {
     if (!ValuesDiffer())
         return true;
     const QPointer<QWidget> focus = focusWidget();
-    const QString question =
-        reason == ValuesLeftFor::Opening
-            ? QStringLiteral("Save the changes to the format before opening another?")
-            : QStringLiteral("Save the changes to the format before closing?");
+    const QString question = reason == ValuesLeftFor::Opening
+                                 ? tr("Save the changes to the format before opening another?")
+                                 : tr("Save the changes to the format before closing?");
     switch (AskAboutChanges(this, question)) {
     case ChangedValues::Discard:
         return true;

@@ -9,6 +9,7 @@
 #include "format/FormatLikeness.h"
 #include "format/FormatMessage.h"
 #include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,15 +37,15 @@ std::filesystem::path LocalPath(const QString& path) {
 }
 
 // A name that is no file says what it is instead; any other failure gives the system's reason.
-void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
+void ReportFileFailure(QWidget* owner, const QString& what, const QString& path,
                        const std::error_code& error) {
     const QString shown = QDir::toNativeSeparators(path);
     const QString text =
         error.category() == NotAFileCategory()
-            ? QStringLiteral("%1 is %2, not a file.").arg(shown, FromLatin1Text(error.message()))
-            : QStringLiteral("%1 \"%2\".\n%3.")
-                  .arg(FromLatin1Text(what), shown,
-                       SystemReason(QString::fromLocal8Bit(error.message())));
+            ? CPelorinDlg::tr("%1 is %2, not a file.")
+                  .arg(shown, Translated("Files", error.message().c_str()))
+            : CPelorinDlg::tr("%1 \"%2\".\n%3.")
+                  .arg(what, shown, SystemReason(QString::fromLocal8Bit(error.message())));
     QMessageBox::warning(owner, ApplicationName(), text);
 }
 
@@ -52,13 +53,13 @@ void ReportFileFailure(QWidget* owner, const char* what, const QString& path,
 // values; the user decides.
 bool OpenAnyway(QWidget* owner, const QString& path, const std::string& text) {
     QMessageBox box(QMessageBox::Warning, owner->window()->windowTitle(),
-                    QStringLiteral("%1 does not look like a format file: it holds %2 values where "
-                                   "a format has %3. Open it anyway?")
+                    CPelorinDlg::tr("%1 does not look like a format file: it holds %2 values where "
+                                    "a format has %3. Open it anyway?")
                         .arg(QDir::toNativeSeparators(path), QString::number(ValueCount(text)),
                              QString::number(FormatValueCount())),
                     QMessageBox::NoButton, owner);
-    QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* open = box.addButton(CPelorinDlg::tr("&Open"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(CPelorinDlg::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -95,7 +96,7 @@ void CPelorinDlg::OpenAtStart(const QString& path) {
 void CPelorinDlg::OpenFormatFile(const QString& path) {
     const FormatFileText file = ReadFormatFile(LocalPath(path));
     if (!file.HasText()) {
-        ReportFileFailure(this, "Cannot open the file", path, file.error);
+        ReportFileFailure(this, tr("Cannot open the file"), path, file.error);
         return;
     }
     if (!LooksLikeFormat(file.text) && !OpenAnyway(this, path, file.text))
@@ -116,7 +117,7 @@ bool CPelorinDlg::SaveFormat() {
         return false;
     m_formatFolder = QFileInfo(path).absolutePath();
     if (const std::error_code error = WriteFormatFile(LocalPath(path), EncodeFormat(m_fields))) {
-        ReportFileFailure(this, "Cannot save the file", path, error);
+        ReportFileFailure(this, tr("Cannot save the file"), path, error);
         return false;
     }
     // The file holds the values as the read-back took them.

@@ -10,6 +10,7 @@
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPosition.h"
 #include "transfer/serial/PortSerialControl.h"
+#include "translations/TranslatedText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,8 +37,8 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
       m_session(*m_serial, *this), m_offeredPort(kInitialPort) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Send Format"));
-    BuildTemplate(*this, kSendFormatWidth, kSendFormatHeight, kSendFormatLayout,
+    setWindowTitle(tr("Send Format"));
+    BuildTemplate(*this, kSendFormatWidth, kSendFormatHeight, kSendFormatLayout, "CSendFormatDlg",
                   [](const DialogItem& item, QWidget* parent) -> QWidget* {
                       return item.control == kPortEntry ? new PortEntry(parent) : nullptr;
                   });
@@ -71,15 +72,14 @@ void CSendFormatDlg::SetFormatProblems(const std::vector<Problem>& problems) {
         child->move(child->x(), child->y() + shift);
     setFixedSize(width(), height() + shift);
     const DialogItem& item = kFormatProblemsItem;
-    m_problemsLine =
-        new QLabel(FromLatin1Text(ProblemSummary(problems, kFormatProblemsListed)), this);
+    m_problemsLine = new QLabel(Translated(ProblemSummary(problems, kFormatProblemsListed)), this);
     m_problemsLine->setTextFormat(Qt::PlainText);
     m_problemsLine->setWordWrap(true);
     m_problemsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_problemsLine->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
-    const QString all = FromLatin1Text(ProblemSummary(problems));
+    const QString all = Translated(ProblemSummary(problems));
     m_problemsLine->setToolTip(all);
-    m_problemsLine->setAccessibleName(FromLatin1Text(item.name));
+    m_problemsLine->setAccessibleName(tr(item.name));
     m_problemsLine->setAccessibleDescription(all);
 }
 
@@ -188,8 +188,7 @@ void CSendFormatDlg::OnCancel() {
         QMessageBox::warning(this, ApplicationName(), FromLatin1Text(error.Description()));
         return;
     } catch (const std::exception&) {
-        QMessageBox::warning(this, ApplicationName(),
-                             QStringLiteral("The serial port could not be closed."));
+        QMessageBox::warning(this, ApplicationName(), tr("The serial port could not be closed."));
         return;
     }
     TemplateDialog::OnCancel();

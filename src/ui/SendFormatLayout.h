@@ -2,6 +2,8 @@
 
 #include "DialogItems.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 
@@ -24,30 +26,34 @@ inline constexpr int kUploadStatus = 1014;
 // rectangle at 146, 7 (25 x 23) that overlaps the progress bar and Cancel stays empty. The status
 // line under them says what the upload is doing.
 inline constexpr std::array kSendFormatLayout{
-    DialogItem{DialogItemKind::PushButton, kStartButton, "&Start", 70, 18, 50, 14, true},
-    DialogItem{DialogItemKind::PushButton, kCancelButton, "Cancel", 121, 18, 50, 14},
+    DialogItem{DialogItemKind::PushButton, kStartButton,
+               QT_TRANSLATE_NOOP("CSendFormatDlg", "&Start"), 70, 18, 50, 14, true},
+    DialogItem{DialogItemKind::PushButton, kCancelButton,
+               QT_TRANSLATE_NOOP("CSendFormatDlg", "Cancel"), 121, 18, 50, 14},
     DialogItem{DialogItemKind::ComboBox, kPortEntry, nullptr, 7, 19, 49, 65},
-    DialogItem{DialogItemKind::Label, kSerialPortLabel, "Serial Port", 7, 7, 33, 8, false,
-               kPortEntry},
+    DialogItem{DialogItemKind::Label, kSerialPortLabel,
+               QT_TRANSLATE_NOOP("CSendFormatDlg", "Serial Port"), 7, 7, 33, 8, false, kPortEntry},
     DialogItem{DialogItemKind::ProgressBar, kProgressBar, nullptr, 70, 7, 101, 10, false,
-               kNoControl, "Upload progress"},
+               kNoControl, QT_TRANSLATE_NOOP("CSendFormatDlg", "Upload progress")},
     DialogItem{DialogItemKind::StatusLine, kUploadStatus, nullptr, 7, 36, 164,
-               kUploadStatusHeight - 2, false, kNoControl, "Upload status"},
+               kUploadStatusHeight - 2, false, kNoControl,
+               QT_TRANSLATE_NOOP("CSendFormatDlg", "Upload status")},
 };
 
 // Only when the format has problems: a line above every other item that names them, by which the
 // dialog grows and the other items move down. The upload goes on all the same.
 inline constexpr int kFormatProblemsLine = 1015;
 inline constexpr int kFormatProblemsHeight = 30;
-inline constexpr DialogItem kFormatProblemsItem{DialogItemKind::StatusLine,
-                                                kFormatProblemsLine,
-                                                nullptr,
-                                                7,
-                                                7,
-                                                164,
-                                                kFormatProblemsHeight - 4,
-                                                false,
-                                                kNoControl,
-                                                "Format problems"};
+inline constexpr DialogItem kFormatProblemsItem{
+    DialogItemKind::StatusLine,
+    kFormatProblemsLine,
+    nullptr,
+    7,
+    7,
+    164,
+    kFormatProblemsHeight - 4,
+    false,
+    kNoControl,
+    QT_TRANSLATE_NOOP("CSendFormatDlg", "Format problems")};
 // How many of the problems the line names; its tool tip names them all.
 inline constexpr std::size_t kFormatProblemsListed = 2;

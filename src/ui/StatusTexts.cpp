@@ -3,6 +3,8 @@
 #include "text/Latin1Text.h"
 #include "transfer/InstrumentOutput.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Clock(const QTime& at) {
@@ -12,27 +14,30 @@ QString Clock(const QTime& at) {
 } // namespace
 
 QString WakingStatus(const QString& port, int wakeCodesSent) {
-    return QStringLiteral("Waking the display on %1 (%2 wake codes sent).")
+    return QCoreApplication::translate("StatusTexts",
+                                       "Waking the display on %1 (%2 wake codes sent).")
         .arg(port, QString::number(wakeCodesSent));
 }
 
 QString SendingStatus(int character, int characters) {
-    return QStringLiteral("Sending character %1 of %2")
+    return QCoreApplication::translate("StatusTexts", "Sending character %1 of %2")
         .arg(QString::number(character), QString::number(characters));
 }
 
 QString ConfirmingStatus() {
-    return QStringLiteral("Waiting for the display to confirm");
+    return QCoreApplication::translate("StatusTexts", "Waiting for the display to confirm");
 }
 
 QString RefusedStatus(const QString& port) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StatusTexts",
                "The display on %1 refused the upload (*): it will not take a format now.")
         .arg(port);
 }
 
 QString NoAnswerStatus() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StatusTexts",
         "No answer yet: check the cable, the port, and that the display is waiting for a format.");
 }
 
@@ -41,35 +46,40 @@ QString InstrumentStatus(const QString& port) {
 }
 
 QString SentStatus(const QString& port, const QTime& at) {
-    return QStringLiteral("Sent to %1 at %2: the display confirmed the format.")
+    return QCoreApplication::translate("StatusTexts",
+                                       "Sent to %1 at %2: the display confirmed the format.")
         .arg(port, Clock(at));
 }
 
 QString CancelledStatus(const QString& port, const QTime& at) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StatusTexts",
                "Upload to %1 cancelled at %2: the display may hold an incomplete format.")
         .arg(port, Clock(at));
 }
 
 QString CancelledBeforeSendingStatus(const QString& port, const QTime& at) {
-    return QStringLiteral("Upload to %1 cancelled at %2 before the format was sent: the display's "
-                          "format is unchanged.")
+    return QCoreApplication::translate(
+               "StatusTexts",
+               "Upload to %1 cancelled at %2 before the format was sent: the display's "
+               "format is unchanged.")
         .arg(port, Clock(at));
 }
 
 QString RefusedUploadStatus(const QString& port, const QTime& at) {
-    return QStringLiteral("Upload to %1 refused by the display at %2 (*): it took no format.")
+    return QCoreApplication::translate(
+               "StatusTexts", "Upload to %1 refused by the display at %2 (*): it took no format.")
         .arg(port, Clock(at));
 }
 
 QString OpenedStatus(const QString& fileName, const QTime& at) {
-    return QStringLiteral("Opened %1 at %2.").arg(fileName, Clock(at));
+    return QCoreApplication::translate("StatusTexts", "Opened %1 at %2.").arg(fileName, Clock(at));
 }
 
 QString SavedStatus(const QString& fileName, const QTime& at) {
-    return QStringLiteral("Saved %1 at %2.").arg(fileName, Clock(at));
+    return QCoreApplication::translate("StatusTexts", "Saved %1 at %2.").arg(fileName, Clock(at));
 }
 
 QString SourceStatus(const QString& fileName) {
-    return QStringLiteral("Values from %1.").arg(fileName);
+    return QCoreApplication::translate("StatusTexts", "Values from %1.").arg(fileName);
 }

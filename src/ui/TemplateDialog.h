@@ -28,12 +28,13 @@ public slots:
 protected:
     explicit TemplateDialog(QWidget* parent);
 
-    // Builds the template on the client (the dialog itself, or a widget inside it) and wires
-    // the OK and Cancel buttons, where the template has them.
+    // Builds the template on the client (the dialog itself, or a widget inside it), its texts
+    // translated in the context they are marked with, and wires the OK and Cancel buttons, where
+    // the template has them.
     template <typename Items>
     void BuildTemplate(QWidget& client, int width, int height, const Items& items,
-                       const DialogWidgetMaker& makeOwn = {}) {
-        TakeControls(BuildDialogItems(client, width, height, items, makeOwn));
+                       const char* context, const DialogWidgetMaker& makeOwn = {}) {
+        TakeControls(BuildDialogItems(client, width, height, items, makeOwn, context));
     }
 
     // Runs once, when the dialog is first shown. Returning true puts the focus on the first

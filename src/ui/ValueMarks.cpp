@@ -5,7 +5,7 @@
 #include "reading/FormatProblems.h"
 #include "reading/FormatView.h"
 #include "reading/ValueMeaning.h"
-#include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -22,12 +22,12 @@ void MarkValueBoxes(const FormatFields& values, const std::function<QWidget*(int
     }
     for (std::size_t row = 0; row < kFieldCount; ++row) {
         QWidget* widget = control(kFieldTable[row].control);
-        QString tip = FromLatin1Text(DescribeValue(view, row));
+        QString tip = Translated(DescribeValue(view, row));
         for (const Problem* problem : byRow[row])
-            tip += QLatin1Char('\n') + FromLatin1Text(problem->message);
+            tip += QLatin1Char('\n') + Translated(problem->message);
         widget->setToolTip(tip);
         // Assistive tools say the name already; the rest of the tip is what they describe.
-        const QString named = FromLatin1Text(FieldName(row) + ": ");
+        const QString named = Translated(FieldNameText(row)) + QStringLiteral(": ");
         widget->setAccessibleDescription(tip.startsWith(named) ? tip.mid(named.size()) : tip);
         if (qobject_cast<QLineEdit*>(widget)) {
             QPalette palette;

@@ -53,7 +53,7 @@ public:
     }
     std::string Message(std::chrono::milliseconds t) const {
         const std::optional<LineHint> hint = m_hints.Current(At(t));
-        return hint ? hint->message : "(no hint)";
+        return hint ? hint->message.English() : "(no hint)";
     }
 
 private:
@@ -114,8 +114,8 @@ TEST(LineQualityHints, NoFrameStartAfterTwoSecondsOrFourFrameLengths) {
 
 TEST(LineQualityHints, NoFrameStartNamesTheStartMarker) {
     const std::vector<std::pair<unsigned char, std::string>> cases = {
-        {2, "STX"},   {0, "NUL"},        {32, "SP"},     {36, "$"},
-        {127, "DEL"}, {233, "\xc3\xa9"}, {128, "\\x80"}, {160, "\\xA0"}};
+        {2, "STX"},   {0, "NUL"},    {32, "SP"},     {36, "$"},
+        {127, "DEL"}, {233, "\xe9"}, {128, "\\x80"}, {160, "\\xA0"}};
     for (const auto& [code, name] : cases) {
         Line line({code, 13, 20, 80});
         line.Bytes(0ms, std::string(80, 'x'));

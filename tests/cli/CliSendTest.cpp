@@ -6,6 +6,7 @@
 #include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
+#include "format/Latin1.h"
 #include "reading/FormatProblems.h"
 #include "reading/ProblemSummary.h"
 #include "support/DisplayRun.h"
@@ -63,7 +64,8 @@ TEST(CliSend, UploadsAFormatFileByteForByteAsOpenThenSendWould) {
               std::vector<std::string>{EncodeFormat(AlteredFields())});
     const std::string length = std::to_string(EncodeFormat(AlteredFields()).size());
     EXPECT_EQ(result.err,
-              "pelorin-cli: warning: " + ProblemSummary(FormatProblems(AlteredFields())) + "\n" +
+              "pelorin-cli: warning: " +
+                  Latin1ToUtf8(ProblemSummary(FormatProblems(AlteredFields())).English()) + "\n" +
                   display.Path() + ": waking\n" + display.Path() + ": sending " + length +
                   " characters\n" + display.Path() + ": waiting for Done\n" + display.Path() +
                   ": done\n");

@@ -96,7 +96,7 @@ TEST_P(LearnLayout, ReadsFreshFramesRightOrNamesWhatItCannotLearn) {
         // Flags inside the weight make a weight the display cannot read as a number.
         for (const Problem& problem : reading.problems) {
             if (problem.code != ProblemCode::WeightNotNumber || layout.weightReadable(state))
-                ADD_FAILURE() << problem.message;
+                ADD_FAILURE() << problem.message.English();
         }
         for (const FieldGroup group : kReadingOrder) {
             const GroupReading& read = ReadingOf(reading, group);

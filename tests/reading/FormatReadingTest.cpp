@@ -366,7 +366,7 @@ TEST_P(Reading, GivesTheReadingsAndProblems) {
     std::optional<std::string> bytes;
     if (c.frame) {
         const FrameTextParse parsed = ParseFrameText(*c.frame);
-        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        ASSERT_TRUE(parsed.Ok()) << parsed.error.English();
         bytes = parsed.bytes;
     }
     const FormatReading reading = ReadFormat(format, bytes);
@@ -379,7 +379,7 @@ TEST_P(Reading, GivesTheReadingsAndProblems) {
     std::vector<std::string> problems;
     for (const Problem& problem : reading.problems)
         problems.push_back(std::string(ProblemCodeText(problem.code)) + " " +
-                           (problem.subject.empty() ? "-" : problem.subject));
+                           (problem.subject.empty() ? "-" : problem.subject.English()));
     EXPECT_EQ(problems, c.problems);
     EXPECT_EQ(reading.frame.has_value(), c.frame.has_value());
 }
@@ -439,9 +439,9 @@ TEST(FormatReading, AFrameWhoseOnlyStartMarkerEndsTheTextIsReadFromThere) {
         EXPECT_EQ(frame.offset, c.offset);
         EXPECT_EQ(FrameEndingInStart(c.text, 10).has_value(), c.fromEnd);
     }
-    EXPECT_EQ(ReadFromEndText(FindFrame("ST,+00123.45  g\r\n", markers)),
+    EXPECT_EQ(ReadFromEndText(FindFrame("ST,+00123.45  g\r\n", markers)).English(),
               "read from the LF that ends it, as the display sees frames that end in CR LF");
-    EXPECT_EQ(ReadFromEndText(FindFrame("abc\n", markers)),
+    EXPECT_EQ(ReadFromEndText(FindFrame("abc\n", markers)).English(),
               "read from the LF that ends it, as the display sees frames that end in LF");
 }
 
@@ -502,24 +502,24 @@ TEST(FormatProblems, SentencesSayWhatIsWrongInWords) {
     format.modeLength = "2";
     const std::vector<Problem> problems = FormatProblems(format);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].message, "Motion Flag On \"\xB7"
-                                   "77\" is not a number: write digits 0 "
-                                   "to 9 only, with no sign or blank.");
-    EXPECT_EQ(problems[1].message,
+    EXPECT_EQ(problems[0].message.English(), "Motion Flag On \"\xB7"
+                                             "77\" is not a number: write digits 0 "
+                                             "to 9 only, with no sign or blank.");
+    EXPECT_EQ(problems[1].message.English(),
               "Motion (position 4) and Mode (positions 3 to 4) share position 4.");
     format.modeLength = "1";
     format.weightLength = "14";
     format.totalLength = "19";
-    EXPECT_EQ(FormatProblems(format).at(1).message,
+    EXPECT_EQ(FormatProblems(format).at(1).message.English(),
               "Weight takes positions 6 to 19, but Total length 19 ends the frame at position 18.");
 
     const FormatReading reading = ReadFormat(format, std::string("\n 1GX      5.025lb \r"));
     ASSERT_GE(reading.problems.size(), 2u);
-    EXPECT_EQ(reading.problems.end()[-2].message,
+    EXPECT_EQ(reading.problems.end()[-2].message.English(),
               "Motion reads 'X' (code 88) at position 4, which is neither Flag On \"\xB7"
               "77\" nor Flag Off 32.");
     EXPECT_EQ(
-        reading.problems.back().message,
+        reading.problems.back().message.English(),
         "Weight reads \"\xB7\xB7\xB7\xB7\xB7"
         "5.025lb\xB7<CR>\" at positions 6 to 19: 'l' (code 108) at position 16 is not part of a "
         "number, which holds digits, one decimal point, blanks and one sign; check Weight "
@@ -534,7 +534,7 @@ TEST(FormatProblems, SentencesSayWhatIsWrongInWords) {
     alike.unitsGm = "kg ";
     std::vector<std::string> sentences;
     for (const Problem& problem : FormatProblems(alike))
-        sentences.push_back(problem.message);
+        sentences.push_back(problem.message.English());
     EXPECT_EQ(
         sentences,
         (std::vector<std::string>{

@@ -24,7 +24,7 @@ TEST(FrameText, ReadsEscapesAndNames) {
     };
     for (const auto& c : cases) {
         const FrameTextParse parsed = ParseFrameText(c.text);
-        EXPECT_TRUE(parsed.Ok()) << c.text << ": " << parsed.error;
+        EXPECT_TRUE(parsed.Ok()) << c.text << ": " << parsed.error.English();
         EXPECT_EQ(parsed.bytes, c.bytes) << c.text;
     }
 }
@@ -47,7 +47,8 @@ TEST(FrameText, RefusesAMalformedEscapeOrUnknownNameWithItsPlace) {
         EXPECT_FALSE(parsed.Ok()) << c.text;
         EXPECT_TRUE(parsed.bytes.empty()) << c.text;
         EXPECT_EQ(parsed.errorOffset, c.offset) << c.text;
-        EXPECT_NE(parsed.error.find(c.inMessage), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.English().find(c.inMessage), std::string::npos)
+            << parsed.error.English();
     }
 }
 
@@ -66,7 +67,7 @@ TEST(FrameText, EscapeFormNamesControlsAndReadsBackToTheSameBytes) {
         for (const char c : escaped)
             EXPECT_LT(static_cast<unsigned char>(c), 0x7f) << escaped;
         const FrameTextParse parsed = ParseFrameText(escaped);
-        ASSERT_TRUE(parsed.Ok()) << escaped << ": " << parsed.error;
+        ASSERT_TRUE(parsed.Ok()) << escaped << ": " << parsed.error.English();
         EXPECT_EQ(parsed.bytes, bytes) << escaped;
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 Problem Named(const std::string& message) {
-    return {ProblemCode::NotANumber, "", message, {}};
+    return {ProblemCode::NotANumber, {}, Literal(message), {}};
 }
 
 TEST(ProblemSummary, NamesTheCountAndTheListedSentences) {
@@ -31,9 +31,9 @@ TEST(ProblemSummary, NamesTheCountAndTheListedSentences) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ProblemSummary(c.problems, c.listed), c.expected);
+        EXPECT_EQ(ProblemSummary(c.problems, c.listed).English(), c.expected);
     }
-    EXPECT_EQ(ProblemSummary(three), ProblemSummary(three, 3));
+    EXPECT_EQ(ProblemSummary(three).English(), ProblemSummary(three, 3).English());
 }
 
 } // namespace

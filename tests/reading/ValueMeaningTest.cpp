@@ -18,7 +18,7 @@ TEST(ValueMeaning, EveryRowHasAMeaningAndANameOnOneLine) {
     for (std::size_t row = 0; row < kFieldCount; ++row) {
         const std::string name = FieldName(row);
         EXPECT_EQ(name.find('\r'), std::string::npos);
-        EXPECT_EQ(DescribeValue(format, row).rfind(name + ": ", 0), 0u) << name;
+        EXPECT_EQ(DescribeValue(format, row).English().rfind(name + ": ", 0), 0u) << name;
     }
     EXPECT_EQ(FieldName(RowOf(&F::totalLength)), "Total length");
     EXPECT_EQ(FieldName(RowOf(&F::unitsNone)), "Units None");
@@ -83,7 +83,7 @@ TEST(ValueMeaning, DescribesTheCurrentValue) {
     for (const auto& c : cases) {
         FormatFields format;
         format.*c.member = c.value;
-        EXPECT_EQ(DescribeValue(format, RowOf(c.member)), c.description);
+        EXPECT_EQ(DescribeValue(format, RowOf(c.member)).English(), c.description);
     }
 }
 

@@ -127,7 +127,7 @@ public:
             {K::PushButton, kOkCommand, "OK", 50, 4, 50, 14, true},
             {K::PushButton, kCancelCommand, "Cancel", 50, 20, 50, 14},
         };
-        BuildTemplate(*this, 104, 40, items);
+        BuildTemplate(*this, 104, 40, items, nullptr);
     }
 
     QLineEdit* Box() const { return qobject_cast<QLineEdit*>(Control(kBox)); }

@@ -147,9 +147,10 @@ TEST_F(FrameCheckDlgTest, ReadingFollowsTheEntryWithJunkLeftOutAndFaultsNamed) {
     std::vector<std::string> codes;
     QStringList shown;
     for (const Problem& problem : reading.problems) {
-        codes.push_back(std::string(ProblemCodeText(problem.code)) + " " + problem.subject);
-        shown << FromLatin1Text((problem.subject.empty() ? "" : problem.subject + ": ") +
-                                problem.message);
+        codes.push_back(std::string(ProblemCodeText(problem.code)) + " " +
+                        problem.subject.English());
+        shown << FromLatin1Text((problem.subject.empty() ? "" : problem.subject.English() + ": ") +
+                                problem.message.English());
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"frame-length ", "beyond-frame Weight",
                                                "beyond-frame Units", "unknown-mode Mode"}));

@@ -384,9 +384,18 @@ TEST_F(SendFormatDlgTest, TheFormatsProblemsStandAboveStartWhichStillStarts) {
         before.push_back(dialog->Control(item.control)->geometry());
 
     const std::vector<Problem> problems = {
-        {ProblemCode::NotANumber, "Motion Flag On", "Motion Flag On \"M\" is not a number.", {3}},
-        {ProblemCode::Overlap, "Mode", "Mode (position 3) and Weight share position 3.", {}},
-        {ProblemCode::UnitLength, "Units kg", "Units kg \"kgs\" has 3 characters.", {}}};
+        {ProblemCode::NotANumber,
+         Literal("Motion Flag On"),
+         Literal("Motion Flag On \"M\" is not a number."),
+         {3}},
+        {ProblemCode::Overlap,
+         Literal("Mode"),
+         Literal("Mode (position 3) and Weight share position 3."),
+         {}},
+        {ProblemCode::UnitLength,
+         Literal("Units kg"),
+         Literal("Units kg \"kgs\" has 3 characters."),
+         {}}};
     auto control = std::make_unique<FakeSerialControl>(log);
     serial = control.get();
     dialog = std::make_unique<CSendFormatDlg>(nullptr, std::move(control));

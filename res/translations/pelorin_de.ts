@@ -1,0 +1,1646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Pelorin</source>
+        <translation>Über Pelorin</translation>
+    </message>
+    <message>
+        <source>Program version %1</source>
+        <translation>Programmversion %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFrameCheckDlg</name>
+    <message>
+        <source>Open capture</source>
+        <translation>Mitschnitt öffnen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Frame Check</source>
+        <translation>Telegrammprüfung</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Type or paste a frame, e.g. &lt;LF&gt; 1G</source>
+        <translation>Telegramm eingeben oder einfügen, z. B. &lt;LF&gt; 1G</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Li&amp;sten</source>
+        <translation>&amp;Mithören</translation>
+    </message>
+    <message>
+        <source>Stopped: the port was lost.</source>
+        <translation>Angehalten: die Schnittstelle ist weg.</translation>
+    </message>
+    <message>
+        <source>Cannot open the capture &quot;%1&quot;.
+%2.</source>
+        <translation>Der Mitschnitt &quot;%1&quot; lässt sich nicht öffnen.
+%2.</translation>
+    </message>
+    <message>
+        <source>The capture is empty.</source>
+        <translation>Der Mitschnitt ist leer.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 bytes of the capture were read.</source>
+        <translation>Nur die ersten %1 Bytes des Mitschnitts wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>Character %1 of the entry, &quot;%2&quot;, has no 8-bit form.</source>
+        <translation>Zeichen %1 der Eingabe, &quot;%2&quot;, hat keine 8-Bit-Form.</translation>
+    </message>
+    <message>
+        <source>No frame: only the format&apos;s own problems are shown.</source>
+        <translation>Kein Telegramm: nur die Probleme des Formats selbst werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht benutzt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No problems.</source>
+        <translation>Keine Probleme.</translation>
+    </message>
+    <message>
+        <source>Selected: %1 (%2 characters)</source>
+        <translation>Ausgewählt: %1 (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Not set: type, paste or open a frame first.</source>
+        <translation>Nicht gesetzt: erst ein Telegramm eingeben, einfügen oder öffnen.</translation>
+    </message>
+    <message>
+        <source>Not set: select one character to use its code.</source>
+        <translation>Nicht gesetzt: ein einzelnes Zeichen auswählen, um seinen Code zu nehmen.</translation>
+    </message>
+    <message>
+        <source>Not set: %1 cannot hold %2: a unit text with a line break would not read back whole from the format file.</source>
+        <translation>Nicht gesetzt: %1 kann %2 nicht aufnehmen: ein Einheitentext mit Zeilenumbruch käme aus der Formatdatei nicht ganz zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Instrument port</source>
+        <translation>Port des Wägeinstruments</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Halten</translation>
+    </message>
+    <message>
+        <source>&amp;Frame (escapes \r \n \t \\ \xHH, or names such as &lt;LF&gt; &lt;CR&gt; &lt;STX&gt;):</source>
+        <translation>&amp;Telegramm (Escapes \r \n \t \\ \xHH oder Namen wie &lt;LF&gt; &lt;CR&gt; &lt;STX&gt;):</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Telegramm</translation>
+    </message>
+    <message>
+        <source>Open &amp;capture...</source>
+        <translation>&amp;Mitschnitt...</translation>
+    </message>
+    <message>
+        <source>Use &amp;as</source>
+        <translation>Nutzen &amp;als</translation>
+    </message>
+    <message>
+        <source>Use c&amp;ode for</source>
+        <translation>C&amp;ode für</translation>
+    </message>
+    <message>
+        <source>Use &amp;text for</source>
+        <translation>Te&amp;xt für</translation>
+    </message>
+    <message>
+        <source>Total &amp;length from frame</source>
+        <translation>&amp;Länge aus Telegramm</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems:</source>
+        <translation>P&amp;robleme:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for the first frame from %1: nothing below comes from the instrument yet; only the format&apos;s own problems are shown.</source>
+        <translation>Warte auf das erste Telegramm von %1: nichts unten kommt schon vom Wägeinstrument; nur die Probleme des Formats selbst werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>Not from the instrument: no frame from %1 yet.</source>
+        <translation>Nicht vom Wägeinstrument: noch kein Telegramm von %1.</translation>
+    </message>
+    <message>
+        <source>No problems in the format itself.</source>
+        <translation>Keine Probleme im Format selbst.</translation>
+    </message>
+    <message>
+        <source>A frame of %1 characters</source>
+        <translation>Ein Telegramm mit %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2 before it, %3 after it</source>
+        <translation>%1; ausgelassen: %2 davor, %3 danach</translation>
+    </message>
+    <message>
+        <source>%1, read with the learned values (Apply keeps them)</source>
+        <translation>%1, gelesen mit den gelernten Werten (Übernehmen behält sie)</translation>
+    </message>
+    <message>
+        <source>Stop lear&amp;ning</source>
+        <translation>Lernen be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Lear&amp;n</source>
+        <translation>Ler&amp;nen</translation>
+    </message>
+    <message>
+        <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
+        <translation>%1 gelernte Werte übernommen: OK setzt sie in die Felder des Hauptfensters.</translation>
+    </message>
+</context>
+<context>
+    <name>CPelorinDlg</name>
+    <message>
+        <source>&amp;About Pelorin...</source>
+        <translation>Ü&amp;ber Pelorin...</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Check...</source>
+        <translation>&amp;Telegrammprüfung...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Geben Sie nicht mehr als %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save the changes to the format before opening another?</source>
+        <translation>Die Änderungen am Format speichern, bevor ein anderes geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the format before closing?</source>
+        <translation>Die Änderungen am Format vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file.</source>
+        <translation>%1 ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;.
+%3.</source>
+        <translation>%1: &quot;%2&quot;.
+%3.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a format file: it holds %2 values where a format has %3. Open it anyway?</source>
+        <translation>%1 sieht nicht wie eine Formatdatei aus: sie enthält %2 Werte, ein Format hat %3. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot save the file</source>
+        <translation>Die Datei lässt sich nicht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFormatDlg</name>
+    <message>
+        <source>Send Format</source>
+        <translation>Format senden</translation>
+    </message>
+    <message>
+        <source>The serial port could not be closed.</source>
+        <translation>Die serielle Schnittstelle ließ sich nicht schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Upload status</source>
+        <translation>Stand der Übertragung</translation>
+    </message>
+    <message>
+        <source>Format problems</source>
+        <translation>Probleme des Formats</translation>
+    </message>
+</context>
+<context>
+    <name>CliTexts</name>
+    <message>
+        <source>Show this text.</source>
+        <translation>Diesen Text zeigen.</translation>
+    </message>
+    <message>
+        <source>Use the built-in default format instead of a file.</source>
+        <translation>Das eingebaute Standardformat statt einer Datei nehmen.</translation>
+    </message>
+    <message>
+        <source>Write JSON instead of a table.</source>
+        <translation>JSON statt einer Tabelle schreiben.</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli %1</source>
+        <translation>Aufruf: pelorin-cli %1</translation>
+    </message>
+    <message>
+        <source>more than one format file was given: %1</source>
+        <translation>mehr als eine Formatdatei angegeben: %1</translation>
+    </message>
+    <message>
+        <source>give either a format file or --default, not both</source>
+        <translation>entweder eine Formatdatei oder --default angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>a format file or --default is needed</source>
+        <translation>eine Formatdatei oder --default ist nötig</translation>
+    </message>
+    <message>
+        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a path. Give it once for each display; %1 when none is given.</source>
+        <translation>Eine Schnittstelle zum Übertragen: COM1 bis COM10, ein Gerätename wie ttyUSB0 oder ein Pfad. Einmal für jede Anzeige angeben; %1, wenn keine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>How long to wake a display that does not answer &quot;Ready&quot;, and how long to wait for any answer after that (default 30).</source>
+        <translation>Wie lange eine Anzeige geweckt wird, die nicht &quot;Ready&quot; antwortet, und wie lange danach auf jede Antwort gewartet wird (Vorgabe 30).</translation>
+    </message>
+    <message>
+        <source>Print only failures, and the warning about a format&apos;s problems.</source>
+        <translation>Nur Fehlschläge ausgeben und die Warnung über die Probleme eines Formats.</translation>
+    </message>
+    <message>
+        <source>Send a file even when it does not hold the 38 values of a format.</source>
+        <translation>Eine Datei auch senden, wenn sie nicht die 38 Werte eines Formats enthält.</translation>
+    </message>
+    <message>
+        <source>The format file to upload.</source>
+        <translation>Die zu übertragende Formatdatei.</translation>
+    </message>
+    <message>
+        <source>Uploads the format to every port given, all at the same time, with the conversation of the
+Send Format dialog: 19200,n,8,1, the wake code until &quot;Ready&quot;, one character per &quot;~&quot;,
+then &quot;Done&quot;.</source>
+        <translation>Überträgt das Format an jede angegebene Schnittstelle, alle zugleich, mit dem Ablauf des
+Dialogs Format senden: 19200,n,8,1, der Weckcode bis &quot;Ready&quot;, ein Zeichen je &quot;~&quot;,
+dann &quot;Done&quot;.</translation>
+    </message>
+    <message>
+        <source>--timeout needs a whole number of seconds from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--timeout braucht eine ganze Zahl Sekunden von 1 bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Lists the ports that the Send Format dialog offers, one a line: name, device path,
+description, manufacturer and serial number, separated by tabs (empty when not known).</source>
+        <translation>Listet die Schnittstellen, die der Dialog Format senden anbietet, eine je Zeile: Name,
+Gerätepfad, Beschreibung, Hersteller und Seriennummer, durch Tabulatoren getrennt (leer,
+wenn unbekannt).</translation>
+    </message>
+    <message>
+        <source>ports takes no argument: %1</source>
+        <translation>ports nimmt kein Argument: %1</translation>
+    </message>
+    <message>
+        <source>The format file to show.</source>
+        <translation>Die zu zeigende Formatdatei.</translation>
+    </message>
+    <message>
+        <source>Shows the format value by value: group, label and value, texts in quotes.
+--json gives an object keyed by group and label, for instance &quot;Motion Flag On&quot;.</source>
+        <translation>Zeigt das Format Wert für Wert: Gruppe, Bezeichnung und Wert, Texte in Anführungszeichen.
+--json gibt ein Objekt mit Gruppe und Bezeichnung als Schlüssel, zum Beispiel &quot;Motion Flag On&quot;.</translation>
+    </message>
+    <message>
+        <source>--frame has a character that is not 8-bit (Latin-1) at character %1: write bytes as \xHH</source>
+        <translation>--frame hat bei Zeichen %1 ein Zeichen, das nicht 8-Bit (Latin-1) ist: Bytes als \xHH schreiben</translation>
+    </message>
+    <message>
+        <source>--frame: %1</source>
+        <translation>--frame: %1</translation>
+    </message>
+    <message>
+        <source>The frame as text: \r, \n, \t, \\, \xHH and control names such as &lt;LF&gt;.</source>
+        <translation>Das Telegramm als Text: \r, \n, \t, \\, \xHH und Steuerzeichennamen wie &lt;LF&gt;.</translation>
+    </message>
+    <message>
+        <source>A file that holds the frame&apos;s bytes as they are, such as a capture.</source>
+        <translation>Eine Datei mit den Bytes des Telegramms, wie sie sind, etwa ein Mitschnitt.</translation>
+    </message>
+    <message>
+        <source>The format file to read the frame with.</source>
+        <translation>Die Formatdatei, mit der das Telegramm gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Reads the format as the display would: the frame runs from the first start marker to the first
+stop marker after it, positions counted from 0 at the start marker. Shows the frame, each
+group&apos;s positions, picked characters and reading, then the problems with their codes;
+without a frame, the problems of the format alone. --json gives one object: frame, groups,
+problems.
+Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or output that
+could not be written.</source>
+        <translation>Liest das Format, wie die Anzeige es täte: das Telegramm reicht vom ersten Startzeichen bis zum
+ersten Endezeichen danach, Positionen gezählt ab 0 beim Startzeichen. Zeigt das Telegramm,
+die Positionen jeder Gruppe, die gelesenen Zeichen und ihre Bedeutung, dann die Probleme mit
+ihren Codes; ohne Telegramm die Probleme des Formats allein. --json gibt ein Objekt: frame,
+groups, problems.
+Exit-Status: 0 kein Problem, 1 Probleme gefunden, 2 falscher Aufruf, eine unlesbare Datei
+oder eine Ausgabe, die sich nicht schreiben ließ.</translation>
+    </message>
+    <message>
+        <source>give one frame: --frame or --frame-file, once</source>
+        <translation>ein Telegramm angeben: --frame oder --frame-file, einmal</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, or a path.</source>
+        <translation>Die Schnittstelle des Wägeinstruments: COM1 bis COM10, ein Gerätename wie ttyUSB0 oder ein Pfad.</translation>
+    </message>
+    <message>
+        <source>End after N frames.</source>
+        <translation>Nach N Telegrammen enden.</translation>
+    </message>
+    <message>
+        <source>End after S seconds.</source>
+        <translation>Nach S Sekunden enden.</translation>
+    </message>
+    <message>
+        <source>Write one JSON object a line: the frame, its length and its time; with a format also the reading and problems.</source>
+        <translation>Ein JSON-Objekt je Zeile schreiben: das Telegramm, seine Länge und seine Zeit; mit einem Format auch Lesung und Probleme.</translation>
+    </message>
+    <message>
+        <source>The format whose markers and positions to use.</source>
+        <translation>Das Format, dessen Zeichen und Positionen gelten.</translation>
+    </message>
+    <message>
+        <source>Prints each complete frame the instrument sends, one a line, with the escapes of the frame check
+(&lt;LF&gt;, &lt;CR&gt;, \xHH). The format gives the Start and Stop markers; without one, the default&apos;s.
+Ends after N frames or S seconds, whichever comes first, or on Ctrl+C. Exit status 0 when a
+frame came, 1 when none did.</source>
+        <translation>Gibt jedes vollständige Telegramm des Wägeinstruments aus, eines je Zeile, mit den Escapes der
+Telegrammprüfung (&lt;LF&gt;, &lt;CR&gt;, \xHH). Das Format gibt Start- und Endezeichen vor; ohne eines die
+des Standardformats. Endet nach N Telegrammen oder S Sekunden, was zuerst eintritt, oder mit
+Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
+    </message>
+    <message>
+        <source>listen needs exactly one --port, the instrument&apos;s</source>
+        <translation>listen braucht genau ein --port, das des Wägeinstruments</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1, not &quot;%1&quot;</source>
+        <translation>--frames braucht eine ganze Zahl ab 1, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds above 0 and up to %1, not &quot;%2&quot;</source>
+        <translation>--seconds braucht eine Zahl Sekunden über 0 und bis %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version.</source>
+        <translation>Die Version des Programms zeigen.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>cannot read the format file %1: %2</source>
+        <translation>die Formatdatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a format file: it holds %2 values where a format has %3</source>
+        <translation>%1 sieht nicht wie eine Formatdatei aus: sie enthält %2 Werte, ein Format hat %3</translation>
+    </message>
+    <message>
+        <source>cannot read the frame file %1: %2</source>
+        <translation>die Telegrammdatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the frame file %1 holds more than %2 bytes, far more than a capture of a few frames</source>
+        <translation>die Telegrammdatei %1 enthält mehr als %2 Bytes, weit mehr als ein Mitschnitt weniger Telegramme</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>no frame came: %1</source>
+        <translation>kein Telegramm kam: %1</translation>
+    </message>
+    <message>
+        <source>no frame came</source>
+        <translation>kein Telegramm kam</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent (--force sends it all the same)</source>
+        <translation>%1; nichts wurde gesendet (--force sendet es trotzdem)</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Siehe &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>waking</source>
+        <translation>wecken</translation>
+    </message>
+    <message>
+        <source>sending %1 of %2</source>
+        <translation>sende %1 von %2</translation>
+    </message>
+    <message>
+        <source>waiting for Done</source>
+        <translation>warte auf Done</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1: sending %2 characters</source>
+        <translation>%1: sende %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>no answer from the display on %1 after %2 s</source>
+        <translation>keine Antwort der Anzeige an %1 nach %2 s</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the display on %1 refused the upload (*)</source>
+        <translation>die Anzeige an %1 hat die Übertragung abgelehnt (*)</translation>
+    </message>
+    <message>
+        <source>; the port could not be closed: %1</source>
+        <translation>; die Schnittstelle ließ sich nicht schließen: %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 characters</source>
+        <translation>Telegramm: %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is a space</source>
+        <translation>%1 ist ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>unused: Index is not a number</source>
+        <translation>ungenutzt: Index ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>unused: Length is not a number</source>
+        <translation>ungenutzt: Länge ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>unused: Length %1</source>
+        <translation>ungenutzt: Länge %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>No problems.</source>
+        <translation>Keine Probleme.</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Probleme:</translation>
+    </message>
+    <message>
+        <source>No frame: the format alone.</source>
+        <translation>Kein Telegramm: das Format allein.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same device</source>
+        <translation>%1 und %2 bezeichnen dasselbe Gerät</translation>
+    </message>
+    <message>
+        <source>interrupted; the port is closed</source>
+        <translation>unterbrochen; die Schnittstelle ist geschlossen</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s line settings: %1; default %2.</source>
+        <translation>Die Leitungseinstellungen des Wägeinstruments: %1; Vorgabe %2.</translation>
+    </message>
+    <message>
+        <source>Listen for S seconds (default 60); Ctrl+C ends it early.</source>
+        <translation>S Sekunden lang mithören (Vorgabe 60); Strg+C beendet früher.</translation>
+    </message>
+    <message>
+        <source>Learn from a file of the bytes an instrument sent (up to 1 MiB).</source>
+        <translation>Aus einer Datei mit den Bytes lernen, die ein Wägeinstrument gesendet hat (bis 1 MiB).</translation>
+    </message>
+    <message>
+        <source>Start from the built-in default format (the start when --from is not given).</source>
+        <translation>Vom eingebauten Standardformat ausgehen (der Anfang, wenn --from fehlt).</translation>
+    </message>
+    <message>
+        <source>Start from this format file.</source>
+        <translation>Von dieser Formatdatei ausgehen.</translation>
+    </message>
+    <message>
+        <source>Write the learned format to this file.</source>
+        <translation>Das gelernte Format in diese Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned.</source>
+        <translation>Den Vorschlag als ein JSON-Objekt schreiben: jeder Wert mit seinen Belegen und seiner Sicherheit, dann die nicht gelernten Werte.</translation>
+    </message>
+    <message>
+        <source>Overwrite the output file when it exists.</source>
+        <translation>Die Ausgabedatei überschreiben, wenn es sie gibt.</translation>
+    </message>
+    <message>
+        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
+load on and let it settle, press Tare, take the load off, switch units. Prints each value
+learned with its evidence, and what to do for each value it could not learn (those keep
+the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found.</source>
+        <translation>Lernt ein Format aus den Telegrammen eines Wägeinstruments, während Sie die Waage bedienen:
+entleeren, eine Last auflegen und zur Ruhe kommen lassen, Tara drücken, die Last abnehmen, die
+Einheit wechseln. Gibt jeden gelernten Wert mit seinen Belegen aus, und was für jeden nicht
+gelernten Wert zu tun ist (diese behalten den der Grundlage). Exit-Status 0, wenn ein Format
+gelernt wurde, 1, wenn keine Telegramme gefunden wurden.</translation>
+    </message>
+    <message>
+        <source>learn takes no file of its own: --capture-file FILE to learn from a capture, --from FILE.mv4 to start from a format</source>
+        <translation>learn nimmt keine eigene Datei: --capture-file DATEI, um aus einem Mitschnitt zu lernen, --from DATEI.mv4, um von einem Format auszugehen</translation>
+    </message>
+    <message>
+        <source>learn needs one source: --port PORT or --capture-file FILE</source>
+        <translation>learn braucht eine Quelle: --port PORT oder --capture-file DATEI</translation>
+    </message>
+    <message>
+        <source>learn listens to one instrument: give --port or --capture-file once</source>
+        <translation>learn hört einem Wägeinstrument zu: --port oder --capture-file einmal angeben</translation>
+    </message>
+    <message>
+        <source>--line and --seconds are for a port, not for a capture file</source>
+        <translation>--line und --seconds gelten für eine Schnittstelle, nicht für einen Mitschnitt</translation>
+    </message>
+    <message>
+        <source>give either --default or --from FILE.mv4, not both</source>
+        <translation>entweder --default oder --from DATEI.mv4 angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>a command is needed: send, ports, show, check, listen or learn</source>
+        <translation>ein Befehl ist nötig: send, ports, show, check, listen oder learn</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind send, ports, show, check, listen und learn</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
+no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write),
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
+
+Überträgt MV481-Formate an eine Anzeige oder viele zugleich, listet serielle
+Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenster.
+
+Befehle:
+  send [--port PORT]... (DATEI.mv4 | --default)
+                  eine Formatdatei oder das eingebaute Standardformat übertragen
+  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
+  show (DATEI.mv4 | --default) [--json]
+                  ein Format Wert für Wert zeigen
+  check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
+                  ein Format an einem Telegramm des Wägeinstruments lesen
+  listen --port PORT [--line 9600,n,8,1] [DATEI.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  die Telegramme eines Wägeinstruments ausgeben, wie sie kommen
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file DATEI)
+        [--default | --from DATEI.mv4] [-o AUS.mv4] [--json] [--force]
+                  ein Format aus den Telegrammen eines Wägeinstruments lernen
+
+Optionen:
+  -h, --help      diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
+  -v, --version   die Version des Programms zeigen
+
+Exit-Status: 0 Erfolg, 1 eine Übertragung schlug fehl, check fand Probleme, listen
+oder learn hörte kein Telegramm oder die Ausgabe ließ sich nicht schreiben (bei
+check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
+Ausgabedatei, die es nicht schreiben darf), 130, 143, 129 unterbrochen durch Strg+C,
+SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
+es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
+</translation>
+    </message>
+    <message>
+        <source>from offset %1 of the given text</source>
+        <translation>ab Stelle %1 des gegebenen Textes</translation>
+    </message>
+    <message>
+        <source>%1; positions counted from 0 at that %2</source>
+        <translation>%1; Positionen gezählt ab 0 bei diesem %2</translation>
+    </message>
+    <message>
+        <source>positions counted from 0 at the start marker</source>
+        <translation>Positionen gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>positions counted from 0 at its first character</source>
+        <translation>Positionen gezählt ab 0 bei seinem ersten Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListener</name>
+    <message>
+        <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>
+        <translation>Gehalten, hört mit: %1 Telegramme, %2 pro Sekunde, %3 Bytes verworfen</translation>
+    </message>
+    <message>
+        <source>Listening: %1 frames, %2 a second, %3 bytes dropped</source>
+        <translation>Hört mit: %1 Telegramme, %2 pro Sekunde, %3 Bytes verworfen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>FramePointing</name>
+    <message>
+        <source>%1 does not take %2.</source>
+        <translation>%1 nimmt %2 nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 takes at most 1 character, and &quot;%2&quot; has %3.</source>
+        <translation>%1 nimmt höchstens 1 Zeichen, und &quot;%2&quot; hat %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 characters, and &quot;%3&quot; has %4.</source>
+        <translation>%1 nimmt höchstens %2 Zeichen, und &quot;%3&quot; hat %4.</translation>
+    </message>
+    <message>
+        <source>Not set: %1</source>
+        <translation>Nicht gesetzt: %1</translation>
+    </message>
+    <message>
+        <source>%1 to &quot;%2&quot;</source>
+        <translation>%1 auf &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Set %1.</source>
+        <translation>Gesetzt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameRuler</name>
+    <message>
+        <source>Position %1: %2, code %3 (hex %4)</source>
+        <translation>Position %1: %2, Code %3 (hex %4)</translation>
+    </message>
+    <message>
+        <source>Frame ruler</source>
+        <translation>Telegrammlineal</translation>
+    </message>
+    <message>
+        <source>No frame: type or paste one above, or open a capture.</source>
+        <translation>Kein Telegramm: oben eines eingeben oder einfügen, oder einen Mitschnitt öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Frames</name>
+    <message>
+        <source>A \ at character %1 ends the text: write \\ for a backslash.</source>
+        <translation>Ein \ bei Zeichen %1 beendet den Text: für einen Backslash \\ schreiben.</translation>
+    </message>
+    <message>
+        <source>\x at character %1 needs two hexadecimal digits, as in \x0D.</source>
+        <translation>\x bei Zeichen %1 braucht zwei Hexadezimalziffern, wie in \x0D.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an escape: use \r, \n, \t, \\ or \xHH.</source>
+        <translation>%1 bei Zeichen %2 ist kein Escape: \r, \n, \t, \\ oder \xHH verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a control name such as &lt;LF&gt;, &lt;CR&gt; or &lt;STX&gt;: write \x3C for a plain &quot;&lt;&quot;.</source>
+        <translation>%1 bei Zeichen %2 ist kein Steuerzeichenname wie &lt;LF&gt;, &lt;CR&gt; oder &lt;STX&gt;: für ein einfaches &quot;&lt;&quot; \x3C schreiben.</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>nothing received: check the cable and that the instrument&apos;s output is on</source>
+        <translation>nichts empfangen: Kabel prüfen und ob die Ausgabe des Wägeinstruments eingeschaltet ist</translation>
+    </message>
+    <message>
+        <source>framing and parity errors reported by the port: check the baud rate, data bits, parity and stop bits</source>
+        <translation>Rahmen- und Paritätsfehler von der Schnittstelle: Baudrate, Datenbits, Parität und Stoppbits prüfen</translation>
+    </message>
+    <message>
+        <source>framing errors reported by the port: check the baud rate and the stop bits</source>
+        <translation>Rahmenfehler von der Schnittstelle: Baudrate und Stoppbits prüfen</translation>
+    </message>
+    <message>
+        <source>parity errors reported by the port: check the parity and the data bits</source>
+        <translation>Paritätsfehler von der Schnittstelle: Parität und Datenbits prüfen</translation>
+    </message>
+    <message>
+        <source>no frame start seen: the Start marker is not a character code; enter the code of the character that opens the frame</source>
+        <translation>kein Telegrammanfang gesehen: das Startzeichen ist kein Zeichencode; den Code des Zeichens eingeben, das das Telegramm eröffnet</translation>
+    </message>
+    <message>
+        <source>no frame start (%1) seen: check the Start marker, or the line settings — wrong baud rate or parity gives bytes like these</source>
+        <translation>kein Telegrammanfang (%1) gesehen: das Startzeichen prüfen oder die Leitungseinstellungen - falsche Baudrate oder Parität ergibt solche Bytes</translation>
+    </message>
+    <message>
+        <source>frames of %1 characters, but Total length is %2: check Total length, and the Start and Stop markers</source>
+        <translation>Telegramme mit %1 Zeichen, aber die Gesamtlänge ist %2: Gesamtlänge sowie Start- und Endezeichen prüfen</translation>
+    </message>
+    <message>
+        <source>frames run past %1 characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
+        <translation>Telegramme werden länger als %1 Zeichen: das Endezeichen ist kein Zeichencode, daher endet ein Telegramm erst am nächsten Startzeichen</translation>
+    </message>
+    <message>
+        <source>frames run past %1 characters without a stop marker (%2): check the Stop marker and Total length</source>
+        <translation>Telegramme werden ohne Endezeichen (%2) länger als %1 Zeichen: Endezeichen und Gesamtlänge prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>LearnPanel</name>
+    <message>
+        <source>problem: %1</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>weight %1</source>
+        <translation>Gewicht %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;What the frames still need:</source>
+        <translation>&amp;Was die Telegramme noch brauchen:</translation>
+    </message>
+    <message>
+        <source>What the frames still need</source>
+        <translation>Was die Telegramme noch brauchen</translation>
+    </message>
+    <message>
+        <source>Frames hear&amp;d:</source>
+        <translation>&amp;Gehörte Telegramme:</translation>
+    </message>
+    <message>
+        <source>Frames heard</source>
+        <translation>Gehörte Telegramme</translation>
+    </message>
+    <message>
+        <source>Learned &amp;values:</source>
+        <translation>Gelernte &amp;Werte:</translation>
+    </message>
+    <message>
+        <source>Learned values</source>
+        <translation>Gelernte Werte</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Old → new</source>
+        <translation>Alt → neu</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Learning from %1: work the scale as the list below says.</source>
+        <translation>Lerne von %1: die Waage so bedienen, wie die Liste unten sagt.</translation>
+    </message>
+    <message>
+        <source>%1 1 MiB heard: learning stopped.</source>
+        <translation>%1 1 MiB gehört: Lernen beendet.</translation>
+    </message>
+    <message>
+        <source>Learned from %1 frames from %2. Choose the values to keep and press Apply.</source>
+        <translation>Aus %1 Telegrammen von %2 gelernt. Die zu behaltenden Werte wählen und Übernehmen drücken.</translation>
+    </message>
+    <message>
+        <source>No frames found in %1 bytes from %2: check the line settings.</source>
+        <translation>Keine Telegramme in %1 Bytes von %2 gefunden: die Leitungseinstellungen prüfen.</translation>
+    </message>
+    <message>
+        <source>Learning from %1: %2 frames so far.</source>
+        <translation>Lerne von %1: bisher %2 Telegramme.</translation>
+    </message>
+    <message>
+        <source>%1 (optional)</source>
+        <translation>%1 (wahlweise)</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames</source>
+        <translation>%1: %2 Telegramme</translation>
+    </message>
+    <message>
+        <source>%1  ×%2, last at %3 s</source>
+        <translation>%1  ×%2, zuletzt bei %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not learned</source>
+        <translation>nicht gelernt</translation>
+    </message>
+    <message>
+        <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
+        <translation>%1 Werte übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</translation>
+    </message>
+</context>
+<context>
+    <name>ListenLineSettings</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start marker</source>
+        <translation>Startzeichen</translation>
+    </message>
+    <message>
+        <source>the code of the character that opens the frame, at position 0</source>
+        <translation>der Code des Zeichens, das das Telegramm eröffnet, an Position 0</translation>
+    </message>
+    <message>
+        <source>Stop marker</source>
+        <translation>Endezeichen</translation>
+    </message>
+    <message>
+        <source>the code of the character that closes the frame</source>
+        <translation>der Code des Zeichens, das das Telegramm abschließt</translation>
+    </message>
+    <message>
+        <source>Total length</source>
+        <translation>Gesamtlänge</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s length in characters, start and stop marker included</source>
+        <translation>die Länge des Telegramms in Zeichen, Start- und Endezeichen eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Suppress<byte value="xd"/>Leading Zeros</source>
+        <translation>Führende Nullen<byte value="xd"/>unterdrücken</translation>
+    </message>
+    <message>
+        <source>a switch of the display that suppresses the weight&apos;s leading zeros</source>
+        <translation>ein Schalter der Anzeige, der die führenden Nullen des Gewichts unterdrückt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>the position of the polarity character, counted from 0 at the start marker</source>
+        <translation>die Position des Polaritätszeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>how many characters the polarity takes; 0 leaves Polarity unused</source>
+        <translation>wie viele Zeichen die Polarität belegt; 0 lässt Polarität ungenutzt</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>the code of the character that means a negative weight</source>
+        <translation>der Code des Zeichens für ein negatives Gewicht</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>the code of the character that means a positive weight</source>
+        <translation>der Code des Zeichens für ein positives Gewicht</translation>
+    </message>
+    <message>
+        <source>the position of the gross/net/tare character, counted from 0 at the start marker</source>
+        <translation>die Position des Gross/Net/Tare-Zeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the mode takes; 0 leaves Mode unused</source>
+        <translation>wie viele Zeichen der Modus belegt; 0 lässt Modus ungenutzt</translation>
+    </message>
+    <message>
+        <source>NoCase</source>
+        <translation>NoCase</translation>
+    </message>
+    <message>
+        <source>when on, Gross, Net and Tare match a letter in either case</source>
+        <translation>wenn an, passen Gross, Net und Tare auf einen Buchstaben in Groß- wie Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>the code of the character that means gross weight</source>
+        <translation>der Code des Zeichens für Bruttogewicht (Gross)</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>the code of the character that means net weight</source>
+        <translation>der Code des Zeichens für Nettogewicht (Net)</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>the code of the character that means tare weight</source>
+        <translation>der Code des Zeichens für Tara (Tare)</translation>
+    </message>
+    <message>
+        <source>the position of the motion character, counted from 0 at the start marker</source>
+        <translation>die Position des Bewegungszeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the motion indication takes; 0 leaves Motion unused</source>
+        <translation>wie viele Zeichen die Bewegungsanzeige belegt; 0 lässt Bewegung ungenutzt</translation>
+    </message>
+    <message>
+        <source>Flag On</source>
+        <translation>Flag On</translation>
+    </message>
+    <message>
+        <source>the code of the character that means in motion</source>
+        <translation>der Code des Zeichens für in Bewegung</translation>
+    </message>
+    <message>
+        <source>Flag Off</source>
+        <translation>Flag Off</translation>
+    </message>
+    <message>
+        <source>the code of the character that means stable</source>
+        <translation>der Code des Zeichens für Stillstand</translation>
+    </message>
+    <message>
+        <source>the position of the over-capacity character, counted from 0 at the start marker</source>
+        <translation>die Position des Überlastzeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the over-capacity indication takes; 0 leaves Overcap unused</source>
+        <translation>wie viele Zeichen die Überlastanzeige belegt; 0 lässt Overcap ungenutzt</translation>
+    </message>
+    <message>
+        <source>the code of the character that means over capacity</source>
+        <translation>der Code des Zeichens für Überlast</translation>
+    </message>
+    <message>
+        <source>the code of the character that means within capacity</source>
+        <translation>der Code des Zeichens für innerhalb der Höchstlast</translation>
+    </message>
+    <message>
+        <source>the position of the centre-of-zero character, counted from 0 at the start marker</source>
+        <translation>die Position des Nullmitte-Zeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the centre-of-zero indication takes; 0 leaves CenterZero unused</source>
+        <translation>wie viele Zeichen die Nullmitte-Anzeige belegt; 0 lässt CenterZero ungenutzt</translation>
+    </message>
+    <message>
+        <source>the code of the character that means at the centre of zero</source>
+        <translation>der Code des Zeichens für genau in der Nullmitte</translation>
+    </message>
+    <message>
+        <source>the code of the character that means away from the centre of zero</source>
+        <translation>der Code des Zeichens für außerhalb der Nullmitte</translation>
+    </message>
+    <message>
+        <source>the position of the first weight character, counted from 0 at the start marker</source>
+        <translation>die Position des ersten Gewichtszeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the weight takes, sign and decimal point included; 0 leaves Weight unused</source>
+        <translation>wie viele Zeichen das Gewicht belegt, Vorzeichen und Dezimalpunkt eingeschlossen; 0 lässt Gewicht ungenutzt</translation>
+    </message>
+    <message>
+        <source>Dp</source>
+        <translation>Dp</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>the position of the first unit character, counted from 0 at the start marker</source>
+        <translation>die Position des ersten Einheitenzeichens, gezählt ab 0 beim Startzeichen</translation>
+    </message>
+    <message>
+        <source>how many characters the unit text takes; 0 leaves Units unused</source>
+        <translation>wie viele Zeichen der Einheitentext belegt; 0 lässt Einheiten ungenutzt</translation>
+    </message>
+    <message>
+        <source>the text that stands for lb in the frame</source>
+        <translation>der Text, der im Telegramm für lb steht</translation>
+    </message>
+    <message>
+        <source>the text that stands for kg in the frame</source>
+        <translation>der Text, der im Telegramm für kg steht</translation>
+    </message>
+    <message>
+        <source>the text that stands for oz in the frame</source>
+        <translation>der Text, der im Telegramm für oz steht</translation>
+    </message>
+    <message>
+        <source>the text that stands for gm in the frame</source>
+        <translation>der Text, der im Telegramm für gm steht</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>the text that stands for no unit in the frame</source>
+        <translation>der Text, der im Telegramm für keine Einheit steht</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarität</translation>
+    </message>
+    <message>
+        <source>Overcap</source>
+        <translation>Overcap</translation>
+    </message>
+    <message>
+        <source>CenterZero</source>
+        <translation>CenterZero</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>a number given to the display for the decimal point, written like a code; this program gives it no meaning and sends it as it stands</source>
+        <translation>eine Zahl für den Dezimalpunkt, die die Anzeige erhält, geschrieben wie ein Code; dieses Programm gibt ihr keine Bedeutung und sendet sie, wie sie ist</translation>
+    </message>
+    <message>
+        <source>a number given to the display for the sign, written like a code; this program gives it no meaning and sends it as it stands</source>
+        <translation>eine Zahl für das Vorzeichen, die die Anzeige erhält, geschrieben wie ein Code; dieses Programm gibt ihr keine Bedeutung und sendet sie, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the text that stands for t in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks, which the defaults give to Units ton)</source>
+        <translation>der Text, der im Telegramm für t steht (SMA-Telegramme schreiben die Tonne als &quot;t&quot; und zwei Leerzeichen, was die Vorgaben Einheiten ton geben)</translation>
+    </message>
+    <message>
+        <source>the text that stands for ton in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks)</source>
+        <translation>der Text, der im Telegramm für ton steht (SMA-Telegramme schreiben die Tonne als &quot;t&quot; und zwei Leerzeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>%1 is empty: write a number, digits 0 to 9.</source>
+        <translation>%1 ist leer: eine Zahl schreiben, Ziffern 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number: write digits 0 to 9 only, with no sign or blank.</source>
+        <translation>%1 &quot;%2&quot; ist keine Zahl: nur Ziffern 0 bis 9 schreiben, ohne Vorzeichen oder Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, above 255: a code stands for one character, 0 to 255.</source>
+        <translation>%1 ist %2, über 255: ein Code steht für ein Zeichen, 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has %3 characters, but Units Length is %4.</source>
+        <translation>%1 &quot;%2&quot; hat %3 Zeichen, aber Einheiten Länge ist %4.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but Total length is 0.</source>
+        <translation>%1 belegt %2, aber die Gesamtlänge ist 0.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but Total length %3 ends the frame at %4.</source>
+        <translation>%1 belegt %2, aber die Gesamtlänge %3 beendet das Telegramm bei %4.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) share %5.</source>
+        <translation>%1 (%2) und %3 (%4) teilen sich %5.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2) at position %3</source>
+        <translation>%1 (Code %2) an Position %3</translation>
+    </message>
+    <message>
+        <source>%1 reads &quot;%2&quot; at %3, which is none of the seven unit texts.</source>
+        <translation>%1 liest &quot;%2&quot; bei %3, keinen der sieben Einheitentexte.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is none of %3, %4 and %5 (NoCase on: letters in either case).</source>
+        <translation>%1 liest %2, nichts von %3, %4 und %5 (NoCase an: Buchstaben groß oder klein).</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is none of %3, %4 and %5.</source>
+        <translation>%1 liest %2, nichts von %3, %4 und %5.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is neither %3 nor %4.</source>
+        <translation>%1 liest %2, weder %3 noch %4.</translation>
+    </message>
+    <message>
+        <source>%1, code %2</source>
+        <translation>%1, Code %2</translation>
+    </message>
+    <message>
+        <source>The text has no start marker (%1): the frame is the whole text, from its first character.</source>
+        <translation>Der Text hat kein Startzeichen (%1): das Telegramm ist der ganze Text, ab seinem ersten Zeichen.</translation>
+    </message>
+    <message>
+        <source>Start marker is not a character code, so the frame is the whole text, from its first character.</source>
+        <translation>Das Startzeichen ist kein Zeichencode, daher ist das Telegramm der ganze Text, ab seinem ersten Zeichen.</translation>
+    </message>
+    <message>
+        <source>Stop marker is not a character code, so the frame runs to the end of the text.</source>
+        <translation>Das Endezeichen ist kein Zeichencode, daher reicht das Telegramm bis zum Ende des Textes.</translation>
+    </message>
+    <message>
+        <source>No stop marker (%1) follows the start marker: the frame runs to the end of the text.</source>
+        <translation>Auf das Startzeichen folgt kein Endezeichen (%1): das Telegramm reicht bis zum Ende des Textes.</translation>
+    </message>
+    <message>
+        <source>The text has no stop marker (%1): the frame runs to the end of the text.</source>
+        <translation>Der Text hat kein Endezeichen (%1): das Telegramm reicht bis zum Ende des Textes.</translation>
+    </message>
+    <message>
+        <source>The frame has %1 characters, but Total length is %2.</source>
+        <translation>Das Telegramm hat %1 Zeichen, aber die Gesamtlänge ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but the frame is empty.</source>
+        <translation>%1 belegt %2, aber das Telegramm ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but the frame ends at position %3.</source>
+        <translation>%1 belegt %2, aber das Telegramm endet an Position %3.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2 more.</source>
+        <translation>Das Format hat %1 Probleme: %2 weitere.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2; and %3 more.</source>
+        <translation>Das Format hat %1 Probleme: %2; und %3 weitere.</translation>
+    </message>
+    <message>
+        <source>The format has 1 problem: %1.</source>
+        <translation>Das Format hat 1 Problem: %1.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2.</source>
+        <translation>Das Format hat %1 Probleme: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both %3: the display cannot tell %4 from %5; give each the code of the character that means it.</source>
+        <translation>%1 und %2 sind beide %3: die Anzeige kann %4 nicht von %5 unterscheiden; jedem den Code des Zeichens geben, das es bedeutet.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 (%3 and %4) are one letter with NoCase on: the display cannot tell %5 from %6; give each the code of the character that means it.</source>
+        <translation>%1 und %2 (%3 und %4) sind mit NoCase an ein Buchstabe: die Anzeige kann %5 nicht von %6 unterscheiden; jedem den Code des Zeichens geben, das es bedeutet.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both %3 at %4: that one character would read as %5 for both groups; give each group its own code.</source>
+        <translation>%1 und %2 sind beide %3 bei %4: dieses eine Zeichen läse sich für beide Gruppen als %5; jeder Gruppe ihren eigenen Code geben.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is the text of %3 too, which the display looks for first: it can only ever show %4; give each unit its own text.</source>
+        <translation>%1 &quot;%2&quot; ist auch der Text von %3, den die Anzeige zuerst sucht: sie kann nur %4 zeigen; jeder Einheit ihren eigenen Text geben.</translation>
+    </message>
+    <message>
+        <source>a second decimal point</source>
+        <translation>ein zweiter Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>a second sign, %1,</source>
+        <translation>ein zweites Vorzeichen, %1,</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <translation>%1 (Code %2)</translation>
+    </message>
+    <message>
+        <source>%1 reads &quot;%2&quot; at %3: %4 at position %5 is not part of a number, which holds digits, one decimal point, blanks and one sign; check Weight Index and Length.</source>
+        <translation>%1 liest &quot;%2&quot; bei %3: %4 an Position %5 gehört zu keiner Zahl, die Ziffern, einen Dezimalpunkt, Leerzeichen und ein Vorzeichen enthält; Gewicht Index und Länge prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 lengths (%2, ...)</source>
+        <translation>%1 Längen (%2, ...)</translation>
+    </message>
+    <message>
+        <source>Frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
+        <translation>Telegramme mit %1 kamen: ein Format liest eine Länge (die Gesamtlänge ist %2); die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen.</translation>
+    </message>
+    <message>
+        <source>Frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
+        <translation>Telegramme mit %1 kamen: ein Format liest eine Länge; die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>read from the %1 that ends it, as the display sees frames that end in %2</source>
+        <translation>gelesen ab dem %1 an seinem Ende, wie die Anzeige Telegramme sieht, die auf %2 enden</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>gross</source>
+        <translation>gross</translation>
+    </message>
+    <message>
+        <source>net</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>tare</source>
+        <translation>tare</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Waking the display on %1 (%2 wake codes sent).</source>
+        <translation>Anzeige an %1 wird geweckt (%2 Weckcodes gesendet).</translation>
+    </message>
+    <message>
+        <source>Sending character %1 of %2</source>
+        <translation>Sende Zeichen %1 von %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the display to confirm</source>
+        <translation>Warte auf die Bestätigung der Anzeige</translation>
+    </message>
+    <message>
+        <source>The display on %1 refused the upload (*): it will not take a format now.</source>
+        <translation>Die Anzeige an %1 hat die Übertragung abgelehnt (*): sie nimmt jetzt kein Format an.</translation>
+    </message>
+    <message>
+        <source>No answer yet: check the cable, the port, and that the display is waiting for a format.</source>
+        <translation>Noch keine Antwort: Kabel und Schnittstelle prüfen, und ob die Anzeige auf ein Format wartet.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 at %2: the display confirmed the format.</source>
+        <translation>An %1 gesendet um %2: die Anzeige hat das Format bestätigt.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 cancelled at %2: the display may hold an incomplete format.</source>
+        <translation>Übertragung an %1 abgebrochen um %2: die Anzeige hat womöglich ein unvollständiges Format.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 cancelled at %2 before the format was sent: the display&apos;s format is unchanged.</source>
+        <translation>Übertragung an %1 abgebrochen um %2, bevor das Format gesendet wurde: das Format der Anzeige ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 refused by the display at %2 (*): it took no format.</source>
+        <translation>Übertragung an %1 um %2 von der Anzeige abgelehnt (*): sie hat kein Format übernommen.</translation>
+    </message>
+    <message>
+        <source>Opened %1 at %2.</source>
+        <translation>%1 geöffnet um %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 at %2.</source>
+        <translation>%1 gespeichert um %2.</translation>
+    </message>
+    <message>
+        <source>Values from %1.</source>
+        <translation>Werte aus %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>positions %1 to %2</source>
+        <translation>Positionen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>any other character</source>
+        <translation>jedes andere Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3 = %4</source>
+        <translation>%1: %2. %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Empty: never matched</source>
+        <translation>%1: %2. Leer: passt nie</translation>
+    </message>
+    <message>
+        <source>%1: %2. &quot;%3&quot;, 1 character</source>
+        <translation>%1: %2. &quot;%3&quot;, 1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: %2. &quot;%3&quot;, %4 characters</source>
+        <translation>%1: %2. &quot;%3&quot;, %4 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; 0 means any other character</source>
+        <translation>%1; 0 steht für jedes andere Zeichen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Pelorin</source>
+        <translation>Acerca de Pelorin</translation>
+    </message>
+    <message>
+        <source>Program version %1</source>
+        <translation>Versión del programa %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFrameCheckDlg</name>
+    <message>
+        <source>Open capture</source>
+        <translation>Abrir captura</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Frame Check</source>
+        <translation>Comprobar trama</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Type or paste a frame, e.g. &lt;LF&gt; 1G</source>
+        <translation>Escriba o pegue una trama, p. ej. &lt;LF&gt; 1G</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Li&amp;sten</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Stopped: the port was lost.</source>
+        <translation>Detenido: se perdió el puerto.</translation>
+    </message>
+    <message>
+        <source>Cannot open the capture &quot;%1&quot;.
+%2.</source>
+        <translation>No se puede abrir la captura &quot;%1&quot;.
+%2.</translation>
+    </message>
+    <message>
+        <source>The capture is empty.</source>
+        <translation>La captura está vacía.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 bytes of the capture were read.</source>
+        <translation>Solo se leyeron los primeros %1 bytes de la captura.</translation>
+    </message>
+    <message>
+        <source>Character %1 of the entry, &quot;%2&quot;, has no 8-bit form.</source>
+        <translation>El carácter %1 de la entrada, &quot;%2&quot;, no tiene forma de 8 bits.</translation>
+    </message>
+    <message>
+        <source>No frame: only the format&apos;s own problems are shown.</source>
+        <translation>Sin trama: solo se muestran los problemas del propio formato.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>sin usar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No problems.</source>
+        <translation>Sin problemas.</translation>
+    </message>
+    <message>
+        <source>Selected: %1 (%2 characters)</source>
+        <translation>Seleccionado: %1 (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Not set: type, paste or open a frame first.</source>
+        <translation>No se ha fijado: primero escriba, pegue o abra una trama.</translation>
+    </message>
+    <message>
+        <source>Not set: select one character to use its code.</source>
+        <translation>No se ha fijado: seleccione un solo carácter para usar su código.</translation>
+    </message>
+    <message>
+        <source>Not set: %1 cannot hold %2: a unit text with a line break would not read back whole from the format file.</source>
+        <translation>No se ha fijado: %1 no puede contener %2: un texto de unidad con salto de línea no se leería entero del archivo de formato.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Pto.:</translation>
+    </message>
+    <message>
+        <source>Instrument port</source>
+        <translation>Puerto del instrumento</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Retener</translation>
+    </message>
+    <message>
+        <source>&amp;Frame (escapes \r \n \t \\ \xHH, or names such as &lt;LF&gt; &lt;CR&gt; &lt;STX&gt;):</source>
+        <translation>&amp;Trama (escapes \r \n \t \\ \xHH, o nombres como &lt;LF&gt; &lt;CR&gt; &lt;STX&gt;):</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Open &amp;capture...</source>
+        <translation>Abrir &amp;captura...</translation>
+    </message>
+    <message>
+        <source>Use &amp;as</source>
+        <translation>Usar &amp;como</translation>
+    </message>
+    <message>
+        <source>Use c&amp;ode for</source>
+        <translation>Usar c&amp;ódigo para</translation>
+    </message>
+    <message>
+        <source>Use &amp;text for</source>
+        <translation>Usar te&amp;xto para</translation>
+    </message>
+    <message>
+        <source>Total &amp;length from frame</source>
+        <translation>&amp;Longitud total de la trama</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems:</source>
+        <translation>P&amp;roblemas:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for the first frame from %1: nothing below comes from the instrument yet; only the format&apos;s own problems are shown.</source>
+        <translation>Esperando la primera trama de %1: nada de lo de abajo viene aún del instrumento; solo se muestran los problemas del propio formato.</translation>
+    </message>
+    <message>
+        <source>Not from the instrument: no frame from %1 yet.</source>
+        <translation>No viene del instrumento: aún ninguna trama de %1.</translation>
+    </message>
+    <message>
+        <source>No problems in the format itself.</source>
+        <translation>Sin problemas en el propio formato.</translation>
+    </message>
+    <message>
+        <source>A frame of %1 characters</source>
+        <translation>Una trama de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2 before it, %3 after it</source>
+        <translation>%1; omitidos: %2 antes, %3 después</translation>
+    </message>
+    <message>
+        <source>%1, read with the learned values (Apply keeps them)</source>
+        <translation>%1, leída con los valores aprendidos (Aplicar los conserva)</translation>
+    </message>
+    <message>
+        <source>Stop lear&amp;ning</source>
+        <translation>Dejar de apre&amp;nder</translation>
+    </message>
+    <message>
+        <source>Lear&amp;n</source>
+        <translation>Apre&amp;nder</translation>
+    </message>
+    <message>
+        <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
+        <translation>%1 valores aprendidos aplicados: Aceptar los pone en las casillas de la ventana principal.</translation>
+    </message>
+</context>
+<context>
+    <name>CPelorinDlg</name>
+    <message>
+        <source>&amp;About Pelorin...</source>
+        <translation>&amp;Acerca de Pelorin...</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Check...</source>
+        <translation>Comprobar &amp;trama...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>No escriba más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save the changes to the format before opening another?</source>
+        <translation>¿Guardar los cambios del formato antes de abrir otro?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the format before closing?</source>
+        <translation>¿Guardar los cambios del formato antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file.</source>
+        <translation>%1 es %2, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;.
+%3.</source>
+        <translation>%1: &quot;%2&quot;.
+%3.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a format file: it holds %2 values where a format has %3. Open it anyway?</source>
+        <translation>%1 no parece un archivo de formato: contiene %2 valores y un formato tiene %3. ¿Abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Cannot save the file</source>
+        <translation>No se puede guardar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFormatDlg</name>
+    <message>
+        <source>Send Format</source>
+        <translation>Enviar formato</translation>
+    </message>
+    <message>
+        <source>The serial port could not be closed.</source>
+        <translation>No se pudo cerrar el puerto serie.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Progreso del envío</translation>
+    </message>
+    <message>
+        <source>Upload status</source>
+        <translation>Estado del envío</translation>
+    </message>
+    <message>
+        <source>Format problems</source>
+        <translation>Problemas del formato</translation>
+    </message>
+</context>
+<context>
+    <name>CliTexts</name>
+    <message>
+        <source>Show this text.</source>
+        <translation>Mostrar este texto.</translation>
+    </message>
+    <message>
+        <source>Use the built-in default format instead of a file.</source>
+        <translation>Usar el formato predeterminado en lugar de un archivo.</translation>
+    </message>
+    <message>
+        <source>Write JSON instead of a table.</source>
+        <translation>Escribir JSON en lugar de una tabla.</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli %1</source>
+        <translation>Uso: pelorin-cli %1</translation>
+    </message>
+    <message>
+        <source>more than one format file was given: %1</source>
+        <translation>se dio más de un archivo de formato: %1</translation>
+    </message>
+    <message>
+        <source>give either a format file or --default, not both</source>
+        <translation>indique un archivo de formato o --default, no ambos</translation>
+    </message>
+    <message>
+        <source>a format file or --default is needed</source>
+        <translation>hace falta un archivo de formato o --default</translation>
+    </message>
+    <message>
+        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a path. Give it once for each display; %1 when none is given.</source>
+        <translation>Un puerto al que enviar: COM1 a COM10, un nombre de dispositivo como ttyUSB0 o una ruta. Indíquelo una vez por visor; %1 si no se indica ninguno.</translation>
+    </message>
+    <message>
+        <source>How long to wake a display that does not answer &quot;Ready&quot;, and how long to wait for any answer after that (default 30).</source>
+        <translation>Cuánto tiempo despertar a un visor que no responde &quot;Ready&quot;, y cuánto esperar después cada respuesta (por defecto 30).</translation>
+    </message>
+    <message>
+        <source>Print only failures, and the warning about a format&apos;s problems.</source>
+        <translation>Mostrar solo los fallos y el aviso sobre los problemas de un formato.</translation>
+    </message>
+    <message>
+        <source>Send a file even when it does not hold the 38 values of a format.</source>
+        <translation>Enviar un archivo aunque no contenga los 38 valores de un formato.</translation>
+    </message>
+    <message>
+        <source>The format file to upload.</source>
+        <translation>El archivo de formato que enviar.</translation>
+    </message>
+    <message>
+        <source>Uploads the format to every port given, all at the same time, with the conversation of the
+Send Format dialog: 19200,n,8,1, the wake code until &quot;Ready&quot;, one character per &quot;~&quot;,
+then &quot;Done&quot;.</source>
+        <translation>Envía el formato a cada puerto indicado, todos a la vez, con la conversación del
+diálogo Enviar formato: 19200,n,8,1, el código de activación hasta &quot;Ready&quot;, un carácter
+por cada &quot;~&quot;, después &quot;Done&quot;.</translation>
+    </message>
+    <message>
+        <source>--timeout needs a whole number of seconds from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--timeout necesita un número entero de segundos de 1 a %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Lists the ports that the Send Format dialog offers, one a line: name, device path,
+description, manufacturer and serial number, separated by tabs (empty when not known).</source>
+        <translation>Lista los puertos que ofrece el diálogo Enviar formato, uno por línea: nombre, ruta del
+dispositivo, descripción, fabricante y número de serie, separados por tabuladores (vacíos
+si no se conocen).</translation>
+    </message>
+    <message>
+        <source>ports takes no argument: %1</source>
+        <translation>ports no admite argumentos: %1</translation>
+    </message>
+    <message>
+        <source>The format file to show.</source>
+        <translation>El archivo de formato que mostrar.</translation>
+    </message>
+    <message>
+        <source>Shows the format value by value: group, label and value, texts in quotes.
+--json gives an object keyed by group and label, for instance &quot;Motion Flag On&quot;.</source>
+        <translation>Muestra el formato valor a valor: grupo, etiqueta y valor, los textos entre comillas.
+--json da un objeto con grupo y etiqueta como claves, por ejemplo &quot;Motion Flag On&quot;.</translation>
+    </message>
+    <message>
+        <source>--frame has a character that is not 8-bit (Latin-1) at character %1: write bytes as \xHH</source>
+        <translation>--frame tiene un carácter que no es de 8 bits (Latin-1) en el carácter %1: escriba los bytes como \xHH</translation>
+    </message>
+    <message>
+        <source>--frame: %1</source>
+        <translation>--frame: %1</translation>
+    </message>
+    <message>
+        <source>The frame as text: \r, \n, \t, \\, \xHH and control names such as &lt;LF&gt;.</source>
+        <translation>La trama como texto: \r, \n, \t, \\, \xHH y nombres de control como &lt;LF&gt;.</translation>
+    </message>
+    <message>
+        <source>A file that holds the frame&apos;s bytes as they are, such as a capture.</source>
+        <translation>Un archivo con los bytes de la trama tal cual, como una captura.</translation>
+    </message>
+    <message>
+        <source>The format file to read the frame with.</source>
+        <translation>El archivo de formato con el que leer la trama.</translation>
+    </message>
+    <message>
+        <source>Reads the format as the display would: the frame runs from the first start marker to the first
+stop marker after it, positions counted from 0 at the start marker. Shows the frame, each
+group&apos;s positions, picked characters and reading, then the problems with their codes;
+without a frame, the problems of the format alone. --json gives one object: frame, groups,
+problems.
+Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or output that
+could not be written.</source>
+        <translation>Lee el formato como lo haría el visor: la trama va de la primera marca inicial a la primera
+marca final tras ella, posiciones contadas desde 0 en la marca inicial. Muestra la trama, las
+posiciones de cada grupo, los caracteres leídos y su lectura, y luego los problemas con sus
+códigos; sin trama, los problemas del formato solo. --json da un objeto: frame, groups,
+problems.
+Estado de salida: 0 sin problemas, 1 problemas encontrados, 2 uso incorrecto, un archivo
+ilegible o una salida que no se pudo escribir.</translation>
+    </message>
+    <message>
+        <source>give one frame: --frame or --frame-file, once</source>
+        <translation>indique una trama: --frame o --frame-file, una vez</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, or a path.</source>
+        <translation>El puerto del instrumento: COM1 a COM10, un nombre de dispositivo como ttyUSB0 o una ruta.</translation>
+    </message>
+    <message>
+        <source>End after N frames.</source>
+        <translation>Terminar tras N tramas.</translation>
+    </message>
+    <message>
+        <source>End after S seconds.</source>
+        <translation>Terminar tras S segundos.</translation>
+    </message>
+    <message>
+        <source>Write one JSON object a line: the frame, its length and its time; with a format also the reading and problems.</source>
+        <translation>Escribir un objeto JSON por línea: la trama, su longitud y su hora; con un formato también la lectura y los problemas.</translation>
+    </message>
+    <message>
+        <source>The format whose markers and positions to use.</source>
+        <translation>El formato cuyas marcas y posiciones usar.</translation>
+    </message>
+    <message>
+        <source>Prints each complete frame the instrument sends, one a line, with the escapes of the frame check
+(&lt;LF&gt;, &lt;CR&gt;, \xHH). The format gives the Start and Stop markers; without one, the default&apos;s.
+Ends after N frames or S seconds, whichever comes first, or on Ctrl+C. Exit status 0 when a
+frame came, 1 when none did.</source>
+        <translation>Muestra cada trama completa que envía el instrumento, una por línea, con los escapes de la
+comprobación de tramas (&lt;LF&gt;, &lt;CR&gt;, \xHH). El formato da las marcas inicial y final; sin él, las
+del predeterminado. Termina tras N tramas o S segundos, lo que llegue antes, o con Ctrl+C.
+Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
+    </message>
+    <message>
+        <source>listen needs exactly one --port, the instrument&apos;s</source>
+        <translation>listen necesita exactamente un --port, el del instrumento</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1, not &quot;%1&quot;</source>
+        <translation>--frames necesita un número entero desde 1, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds above 0 and up to %1, not &quot;%2&quot;</source>
+        <translation>--seconds necesita un número de segundos mayor que 0 y hasta %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version.</source>
+        <translation>Mostrar la versión del programa.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>cannot read the format file %1: %2</source>
+        <translation>no se puede leer el archivo de formato %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a format file: it holds %2 values where a format has %3</source>
+        <translation>%1 no parece un archivo de formato: contiene %2 valores y un formato tiene %3</translation>
+    </message>
+    <message>
+        <source>cannot read the frame file %1: %2</source>
+        <translation>no se puede leer el archivo de trama %1: %2</translation>
+    </message>
+    <message>
+        <source>the frame file %1 holds more than %2 bytes, far more than a capture of a few frames</source>
+        <translation>el archivo de trama %1 contiene más de %2 bytes, mucho más que una captura de unas pocas tramas</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>no frame came: %1</source>
+        <translation>no llegó ninguna trama: %1</translation>
+    </message>
+    <message>
+        <source>no frame came</source>
+        <translation>no llegó ninguna trama</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; no se envió nada</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent (--force sends it all the same)</source>
+        <translation>%1; no se envió nada (--force lo envía de todos modos)</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Pruebe &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>waking</source>
+        <translation>despertando</translation>
+    </message>
+    <message>
+        <source>sending %1 of %2</source>
+        <translation>enviando %1 de %2</translation>
+    </message>
+    <message>
+        <source>waiting for Done</source>
+        <translation>esperando Done</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fallido: %1</translation>
+    </message>
+    <message>
+        <source>%1: sending %2 characters</source>
+        <translation>%1: enviando %2 caracteres</translation>
+    </message>
+    <message>
+        <source>no answer from the display on %1 after %2 s</source>
+        <translation>sin respuesta del visor en %1 tras %2 s</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>the display on %1 refused the upload (*)</source>
+        <translation>el visor en %1 rechazó el envío (*)</translation>
+    </message>
+    <message>
+        <source>; the port could not be closed: %1</source>
+        <translation>; no se pudo cerrar el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 characters</source>
+        <translation>Trama: %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is a space</source>
+        <translation>%1 es un espacio</translation>
+    </message>
+    <message>
+        <source>unused: Index is not a number</source>
+        <translation>sin usar: Índice no es un número</translation>
+    </message>
+    <message>
+        <source>unused: Length is not a number</source>
+        <translation>sin usar: Longitud no es un número</translation>
+    </message>
+    <message>
+        <source>unused: Length %1</source>
+        <translation>sin usar: Longitud %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>No problems.</source>
+        <translation>Sin problemas.</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Problemas:</translation>
+    </message>
+    <message>
+        <source>No frame: the format alone.</source>
+        <translation>Sin trama: el formato solo.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same device</source>
+        <translation>%1 y %2 nombran el mismo dispositivo</translation>
+    </message>
+    <message>
+        <source>interrupted; the port is closed</source>
+        <translation>interrumpido; el puerto está cerrado</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s line settings: %1; default %2.</source>
+        <translation>Los ajustes de línea del instrumento: %1; por defecto %2.</translation>
+    </message>
+    <message>
+        <source>Listen for S seconds (default 60); Ctrl+C ends it early.</source>
+        <translation>Escuchar S segundos (por defecto 60); Ctrl+C termina antes.</translation>
+    </message>
+    <message>
+        <source>Learn from a file of the bytes an instrument sent (up to 1 MiB).</source>
+        <translation>Aprender de un archivo con los bytes que envió un instrumento (hasta 1 MiB).</translation>
+    </message>
+    <message>
+        <source>Start from the built-in default format (the start when --from is not given).</source>
+        <translation>Partir del formato predeterminado (el punto de partida si no se indica --from).</translation>
+    </message>
+    <message>
+        <source>Start from this format file.</source>
+        <translation>Partir de este archivo de formato.</translation>
+    </message>
+    <message>
+        <source>Write the learned format to this file.</source>
+        <translation>Escribir el formato aprendido en este archivo.</translation>
+    </message>
+    <message>
+        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned.</source>
+        <translation>Escribir la propuesta como un objeto JSON: cada valor con su evidencia y su confianza, y luego los valores no aprendidos.</translation>
+    </message>
+    <message>
+        <source>Overwrite the output file when it exists.</source>
+        <translation>Sobrescribir el archivo de salida si existe.</translation>
+    </message>
+    <message>
+        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
+load on and let it settle, press Tare, take the load off, switch units. Prints each value
+learned with its evidence, and what to do for each value it could not learn (those keep
+the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found.</source>
+        <translation>Aprende un formato de las tramas que envía un instrumento mientras usted maneja la báscula:
+vacíela, ponga una carga y deje que se asiente, pulse Tara, quite la carga, cambie de unidad.
+Muestra cada valor aprendido con su evidencia, y qué hacer con cada valor que no pudo aprender
+(esos conservan el de la base). Estado de salida 0 si se aprendió un formato, 1 si no se
+encontraron tramas.</translation>
+    </message>
+    <message>
+        <source>learn takes no file of its own: --capture-file FILE to learn from a capture, --from FILE.mv4 to start from a format</source>
+        <translation>learn no admite un archivo propio: --capture-file ARCHIVO para aprender de una captura, --from ARCHIVO.mv4 para partir de un formato</translation>
+    </message>
+    <message>
+        <source>learn needs one source: --port PORT or --capture-file FILE</source>
+        <translation>learn necesita una fuente: --port PUERTO o --capture-file ARCHIVO</translation>
+    </message>
+    <message>
+        <source>learn listens to one instrument: give --port or --capture-file once</source>
+        <translation>learn escucha a un instrumento: indique --port o --capture-file una vez</translation>
+    </message>
+    <message>
+        <source>--line and --seconds are for a port, not for a capture file</source>
+        <translation>--line y --seconds son para un puerto, no para un archivo de captura</translation>
+    </message>
+    <message>
+        <source>give either --default or --from FILE.mv4, not both</source>
+        <translation>indique --default o --from ARCHIVO.mv4, no ambos</translation>
+    </message>
+    <message>
+        <source>a command is needed: send, ports, show, check, listen or learn</source>
+        <translation>hace falta una orden: send, ports, show, check, listen o learn</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
+        <translation>orden desconocida &quot;%1&quot;; las órdenes son send, ports, show, check, listen y learn</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
+no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write),
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Uso: pelorin-cli ORDEN [opciones]
+
+Envía formatos MV481 a un visor o a muchos a la vez, lista los puertos serie,
+muestra formatos y escucha instrumentos de pesaje, sin la ventana.
+
+Órdenes:
+  send [--port PUERTO]... (ARCHIVO.mv4 | --default)
+                  enviar un archivo de formato o el formato predeterminado
+  ports [--json]  listar los puertos serie de este equipo
+  show (ARCHIVO.mv4 | --default) [--json]
+                  mostrar un formato valor a valor
+  check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
+                  leer un formato sobre una trama de la salida del instrumento
+  listen --port PUERTO [--line 9600,n,8,1] [ARCHIVO.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  mostrar las tramas que envía un instrumento de pesaje, según llegan
+  learn (--port PUERTO [--line 9600,n,8,1] [--seconds S] | --capture-file ARCHIVO)
+        [--default | --from ARCHIVO.mv4] [-o SALIDA.mv4] [--json] [--force]
+                  aprender un formato de las tramas que envía un instrumento
+
+Opciones:
+  -h, --help      mostrar este texto; ORDEN --help muestra las opciones de la orden
+  -v, --version   mostrar la versión del programa
+
+Estado de salida: 0 éxito, 1 falló un envío, check encontró problemas, listen o learn
+no oyeron ninguna trama o no se pudo escribir la salida (para check: 2), 2 uso
+incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
+escribir), 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
+cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
+llegó ninguna).
+</translation>
+    </message>
+    <message>
+        <source>from offset %1 of the given text</source>
+        <translation>desde el desplazamiento %1 del texto dado</translation>
+    </message>
+    <message>
+        <source>%1; positions counted from 0 at that %2</source>
+        <translation>%1; posiciones contadas desde 0 en ese %2</translation>
+    </message>
+    <message>
+        <source>positions counted from 0 at the start marker</source>
+        <translation>posiciones contadas desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>positions counted from 0 at its first character</source>
+        <translation>posiciones contadas desde 0 en su primer carácter</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>FrameListener</name>
+    <message>
+        <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>
+        <translation>Retenido, escuchando: %1 tramas, %2 por segundo, %3 bytes descartados</translation>
+    </message>
+    <message>
+        <source>Listening: %1 frames, %2 a second, %3 bytes dropped</source>
+        <translation>Escuchando: %1 tramas, %2 por segundo, %3 bytes descartados</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>FramePointing</name>
+    <message>
+        <source>%1 does not take %2.</source>
+        <translation>%1 no admite %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes at most 1 character, and &quot;%2&quot; has %3.</source>
+        <translation>%1 admite como máximo 1 carácter, y &quot;%2&quot; tiene %3.</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 characters, and &quot;%3&quot; has %4.</source>
+        <translation>%1 admite como máximo %2 caracteres, y &quot;%3&quot; tiene %4.</translation>
+    </message>
+    <message>
+        <source>Not set: %1</source>
+        <translation>No se ha fijado: %1</translation>
+    </message>
+    <message>
+        <source>%1 to &quot;%2&quot;</source>
+        <translation>%1 a &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Set %1.</source>
+        <translation>Fijado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameRuler</name>
+    <message>
+        <source>Position %1: %2, code %3 (hex %4)</source>
+        <translation>Posición %1: %2, código %3 (hex %4)</translation>
+    </message>
+    <message>
+        <source>Frame ruler</source>
+        <translation>Regla de la trama</translation>
+    </message>
+    <message>
+        <source>No frame: type or paste one above, or open a capture.</source>
+        <translation>Sin trama: escriba o pegue una arriba, o abra una captura.</translation>
+    </message>
+</context>
+<context>
+    <name>Frames</name>
+    <message>
+        <source>A \ at character %1 ends the text: write \\ for a backslash.</source>
+        <translation>Una \ en el carácter %1 termina el texto: escriba \\ para una barra invertida.</translation>
+    </message>
+    <message>
+        <source>\x at character %1 needs two hexadecimal digits, as in \x0D.</source>
+        <translation>\x en el carácter %1 necesita dos dígitos hexadecimales, como en \x0D.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not an escape: use \r, \n, \t, \\ or \xHH.</source>
+        <translation>%1 en el carácter %2 no es un escape: use \r, \n, \t, \\ o \xHH.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a control name such as &lt;LF&gt;, &lt;CR&gt; or &lt;STX&gt;: write \x3C for a plain &quot;&lt;&quot;.</source>
+        <translation>%1 en el carácter %2 no es un nombre de control como &lt;LF&gt;, &lt;CR&gt; o &lt;STX&gt;: escriba \x3C para un &quot;&lt;&quot; simple.</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>nothing received: check the cable and that the instrument&apos;s output is on</source>
+        <translation>no se recibe nada: compruebe el cable y que la salida del instrumento esté activada</translation>
+    </message>
+    <message>
+        <source>framing and parity errors reported by the port: check the baud rate, data bits, parity and stop bits</source>
+        <translation>errores de trama y de paridad del puerto: compruebe la velocidad, los bits de datos, la paridad y los bits de parada</translation>
+    </message>
+    <message>
+        <source>framing errors reported by the port: check the baud rate and the stop bits</source>
+        <translation>errores de trama del puerto: compruebe la velocidad y los bits de parada</translation>
+    </message>
+    <message>
+        <source>parity errors reported by the port: check the parity and the data bits</source>
+        <translation>errores de paridad del puerto: compruebe la paridad y los bits de datos</translation>
+    </message>
+    <message>
+        <source>no frame start seen: the Start marker is not a character code; enter the code of the character that opens the frame</source>
+        <translation>no se ve inicio de trama: la marca inicial no es un código de carácter; escriba el código del carácter que abre la trama</translation>
+    </message>
+    <message>
+        <source>no frame start (%1) seen: check the Start marker, or the line settings — wrong baud rate or parity gives bytes like these</source>
+        <translation>no se ve inicio de trama (%1): compruebe la marca inicial o los ajustes de línea; una velocidad o paridad erróneas dan bytes como estos</translation>
+    </message>
+    <message>
+        <source>frames of %1 characters, but Total length is %2: check Total length, and the Start and Stop markers</source>
+        <translation>tramas de %1 caracteres, pero la longitud total es %2: compruebe la longitud total y las marcas inicial y final</translation>
+    </message>
+    <message>
+        <source>frames run past %1 characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
+        <translation>las tramas pasan de %1 caracteres: la marca final no es un código de carácter, así que una trama solo termina en la siguiente marca inicial</translation>
+    </message>
+    <message>
+        <source>frames run past %1 characters without a stop marker (%2): check the Stop marker and Total length</source>
+        <translation>las tramas pasan de %1 caracteres sin marca final (%2): compruebe la marca final y la longitud total</translation>
+    </message>
+</context>
+<context>
+    <name>LearnPanel</name>
+    <message>
+        <source>problem: %1</source>
+        <translation>problema: %1</translation>
+    </message>
+    <message>
+        <source>weight %1</source>
+        <translation>peso %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y</source>
+        <translation>Apli&amp;car</translation>
+    </message>
+    <message>
+        <source>&amp;What the frames still need:</source>
+        <translation>&amp;Lo que aún necesitan las tramas:</translation>
+    </message>
+    <message>
+        <source>What the frames still need</source>
+        <translation>Lo que aún necesitan las tramas</translation>
+    </message>
+    <message>
+        <source>Frames hear&amp;d:</source>
+        <translation>Tramas &amp;oídas:</translation>
+    </message>
+    <message>
+        <source>Frames heard</source>
+        <translation>Tramas oídas</translation>
+    </message>
+    <message>
+        <source>Learned &amp;values:</source>
+        <translation>&amp;Valores aprendidos:</translation>
+    </message>
+    <message>
+        <source>Learned values</source>
+        <translation>Valores aprendidos</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Old → new</source>
+        <translation>Antes → ahora</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Evidencia</translation>
+    </message>
+    <message>
+        <source>Learning from %1: work the scale as the list below says.</source>
+        <translation>Aprendiendo de %1: maneje la báscula como dice la lista de abajo.</translation>
+    </message>
+    <message>
+        <source>%1 1 MiB heard: learning stopped.</source>
+        <translation>%1 1 MiB oído: aprendizaje detenido.</translation>
+    </message>
+    <message>
+        <source>Learned from %1 frames from %2. Choose the values to keep and press Apply.</source>
+        <translation>Aprendido de %1 tramas de %2. Elija los valores que conservar y pulse Aplicar.</translation>
+    </message>
+    <message>
+        <source>No frames found in %1 bytes from %2: check the line settings.</source>
+        <translation>No se encontraron tramas en %1 bytes de %2: compruebe los ajustes de línea.</translation>
+    </message>
+    <message>
+        <source>Learning from %1: %2 frames so far.</source>
+        <translation>Aprendiendo de %1: %2 tramas hasta ahora.</translation>
+    </message>
+    <message>
+        <source>%1 (optional)</source>
+        <translation>%1 (opcional)</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames</source>
+        <translation>%1: %2 tramas</translation>
+    </message>
+    <message>
+        <source>%1  ×%2, last at %3 s</source>
+        <translation>%1  ×%2, la última a los %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not learned</source>
+        <translation>no aprendido</translation>
+    </message>
+    <message>
+        <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
+        <translation>%1 valores aplicados: cada trama oída se muestra abajo como la lee el nuevo formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ListenLineSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start marker</source>
+        <translation>Marca inicial</translation>
+    </message>
+    <message>
+        <source>the code of the character that opens the frame, at position 0</source>
+        <translation>el código del carácter que abre la trama, en la posición 0</translation>
+    </message>
+    <message>
+        <source>Stop marker</source>
+        <translation>Marca final</translation>
+    </message>
+    <message>
+        <source>the code of the character that closes the frame</source>
+        <translation>el código del carácter que cierra la trama</translation>
+    </message>
+    <message>
+        <source>Total length</source>
+        <translation>Longitud total</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s length in characters, start and stop marker included</source>
+        <translation>la longitud de la trama en caracteres, marcas inicial y final incluidas</translation>
+    </message>
+    <message>
+        <source>Suppress<byte value="xd"/>Leading Zeros</source>
+        <translation>Suprimir ceros<byte value="xd"/>a la izquierda</translation>
+    </message>
+    <message>
+        <source>a switch of the display that suppresses the weight&apos;s leading zeros</source>
+        <translation>un interruptor del visor que suprime los ceros a la izquierda del peso</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>the position of the polarity character, counted from 0 at the start marker</source>
+        <translation>la posición del carácter de polaridad, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>how many characters the polarity takes; 0 leaves Polarity unused</source>
+        <translation>cuántos caracteres ocupa la polaridad; 0 deja Polaridad sin usar</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>the code of the character that means a negative weight</source>
+        <translation>el código del carácter que indica un peso negativo</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positivo</translation>
+    </message>
+    <message>
+        <source>the code of the character that means a positive weight</source>
+        <translation>el código del carácter que indica un peso positivo</translation>
+    </message>
+    <message>
+        <source>the position of the gross/net/tare character, counted from 0 at the start marker</source>
+        <translation>la posición del carácter Gross/Net/Tare, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the mode takes; 0 leaves Mode unused</source>
+        <translation>cuántos caracteres ocupa el modo; 0 deja Modo sin usar</translation>
+    </message>
+    <message>
+        <source>NoCase</source>
+        <translation>NoCase</translation>
+    </message>
+    <message>
+        <source>when on, Gross, Net and Tare match a letter in either case</source>
+        <translation>si está activo, Gross, Net y Tare coinciden con una letra en mayúscula o minúscula</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>the code of the character that means gross weight</source>
+        <translation>el código del carácter que indica peso bruto (Gross)</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>the code of the character that means net weight</source>
+        <translation>el código del carácter que indica peso neto (Net)</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>the code of the character that means tare weight</source>
+        <translation>el código del carácter que indica tara (Tare)</translation>
+    </message>
+    <message>
+        <source>the position of the motion character, counted from 0 at the start marker</source>
+        <translation>la posición del carácter de movimiento, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the motion indication takes; 0 leaves Motion unused</source>
+        <translation>cuántos caracteres ocupa la indicación de movimiento; 0 deja Movimiento sin usar</translation>
+    </message>
+    <message>
+        <source>Flag On</source>
+        <translation>Flag On</translation>
+    </message>
+    <message>
+        <source>the code of the character that means in motion</source>
+        <translation>el código del carácter que indica en movimiento</translation>
+    </message>
+    <message>
+        <source>Flag Off</source>
+        <translation>Flag Off</translation>
+    </message>
+    <message>
+        <source>the code of the character that means stable</source>
+        <translation>el código del carácter que indica estable</translation>
+    </message>
+    <message>
+        <source>the position of the over-capacity character, counted from 0 at the start marker</source>
+        <translation>la posición del carácter de sobrecarga, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the over-capacity indication takes; 0 leaves Overcap unused</source>
+        <translation>cuántos caracteres ocupa la indicación de sobrecarga; 0 deja Overcap sin usar</translation>
+    </message>
+    <message>
+        <source>the code of the character that means over capacity</source>
+        <translation>el código del carácter que indica sobrecarga</translation>
+    </message>
+    <message>
+        <source>the code of the character that means within capacity</source>
+        <translation>el código del carácter que indica dentro de la capacidad</translation>
+    </message>
+    <message>
+        <source>the position of the centre-of-zero character, counted from 0 at the start marker</source>
+        <translation>la posición del carácter de centro de cero, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the centre-of-zero indication takes; 0 leaves CenterZero unused</source>
+        <translation>cuántos caracteres ocupa la indicación de centro de cero; 0 deja CenterZero sin usar</translation>
+    </message>
+    <message>
+        <source>the code of the character that means at the centre of zero</source>
+        <translation>el código del carácter que indica en el centro de cero</translation>
+    </message>
+    <message>
+        <source>the code of the character that means away from the centre of zero</source>
+        <translation>el código del carácter que indica fuera del centro de cero</translation>
+    </message>
+    <message>
+        <source>the position of the first weight character, counted from 0 at the start marker</source>
+        <translation>la posición del primer carácter del peso, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the weight takes, sign and decimal point included; 0 leaves Weight unused</source>
+        <translation>cuántos caracteres ocupa el peso, signo y punto decimal incluidos; 0 deja Peso sin usar</translation>
+    </message>
+    <message>
+        <source>Dp</source>
+        <translation>Dp</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signo</translation>
+    </message>
+    <message>
+        <source>the position of the first unit character, counted from 0 at the start marker</source>
+        <translation>la posición del primer carácter de la unidad, contada desde 0 en la marca inicial</translation>
+    </message>
+    <message>
+        <source>how many characters the unit text takes; 0 leaves Units unused</source>
+        <translation>cuántos caracteres ocupa el texto de la unidad; 0 deja Unidades sin usar</translation>
+    </message>
+    <message>
+        <source>the text that stands for lb in the frame</source>
+        <translation>el texto que representa lb en la trama</translation>
+    </message>
+    <message>
+        <source>the text that stands for kg in the frame</source>
+        <translation>el texto que representa kg en la trama</translation>
+    </message>
+    <message>
+        <source>the text that stands for oz in the frame</source>
+        <translation>el texto que representa oz en la trama</translation>
+    </message>
+    <message>
+        <source>the text that stands for gm in the frame</source>
+        <translation>el texto que representa gm en la trama</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>the text that stands for no unit in the frame</source>
+        <translation>el texto que representa ninguna unidad en la trama</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaridad</translation>
+    </message>
+    <message>
+        <source>Overcap</source>
+        <translation>Overcap</translation>
+    </message>
+    <message>
+        <source>CenterZero</source>
+        <translation>CenterZero</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>a number given to the display for the decimal point, written like a code; this program gives it no meaning and sends it as it stands</source>
+        <translation>un número que recibe el visor para el punto decimal, escrito como un código; este programa no le da ningún significado y lo envía tal cual</translation>
+    </message>
+    <message>
+        <source>a number given to the display for the sign, written like a code; this program gives it no meaning and sends it as it stands</source>
+        <translation>un número que recibe el visor para el signo, escrito como un código; este programa no le da ningún significado y lo envía tal cual</translation>
+    </message>
+    <message>
+        <source>the text that stands for t in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks, which the defaults give to Units ton)</source>
+        <translation>el texto que representa t en la trama (las tramas SMA escriben la tonelada como &quot;t&quot; y dos espacios, que los valores predeterminados dan a Unidades ton)</translation>
+    </message>
+    <message>
+        <source>the text that stands for ton in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks)</source>
+        <translation>el texto que representa ton en la trama (las tramas SMA escriben la tonelada como &quot;t&quot; y dos espacios)</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>%1 is empty: write a number, digits 0 to 9.</source>
+        <translation>%1 está vacío: escriba un número, dígitos 0 a 9.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number: write digits 0 to 9 only, with no sign or blank.</source>
+        <translation>%1 &quot;%2&quot; no es un número: escriba solo dígitos 0 a 9, sin signo ni espacios.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, above 255: a code stands for one character, 0 to 255.</source>
+        <translation>%1 es %2, más de 255: un código representa un carácter, 0 a 255.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has %3 characters, but Units Length is %4.</source>
+        <translation>%1 &quot;%2&quot; tiene %3 caracteres, pero Unidades Longitud es %4.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but Total length is 0.</source>
+        <translation>%1 ocupa %2, pero la longitud total es 0.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but Total length %3 ends the frame at %4.</source>
+        <translation>%1 ocupa %2, pero la longitud total %3 termina la trama en %4.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) share %5.</source>
+        <translation>%1 (%2) y %3 (%4) comparten %5.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2) at position %3</source>
+        <translation>%1 (código %2) en la posición %3</translation>
+    </message>
+    <message>
+        <source>%1 reads &quot;%2&quot; at %3, which is none of the seven unit texts.</source>
+        <translation>%1 lee &quot;%2&quot; en %3, que no es ninguno de los siete textos de unidad.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is none of %3, %4 and %5 (NoCase on: letters in either case).</source>
+        <translation>%1 lee %2, que no es ninguno de %3, %4 y %5 (NoCase activo: letras en mayúscula o minúscula).</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is none of %3, %4 and %5.</source>
+        <translation>%1 lee %2, que no es ninguno de %3, %4 y %5.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is neither %3 nor %4.</source>
+        <translation>%1 lee %2, que no es ni %3 ni %4.</translation>
+    </message>
+    <message>
+        <source>%1, code %2</source>
+        <translation>%1, código %2</translation>
+    </message>
+    <message>
+        <source>The text has no start marker (%1): the frame is the whole text, from its first character.</source>
+        <translation>El texto no tiene marca inicial (%1): la trama es todo el texto, desde su primer carácter.</translation>
+    </message>
+    <message>
+        <source>Start marker is not a character code, so the frame is the whole text, from its first character.</source>
+        <translation>La marca inicial no es un código de carácter, así que la trama es todo el texto, desde su primer carácter.</translation>
+    </message>
+    <message>
+        <source>Stop marker is not a character code, so the frame runs to the end of the text.</source>
+        <translation>La marca final no es un código de carácter, así que la trama llega hasta el final del texto.</translation>
+    </message>
+    <message>
+        <source>No stop marker (%1) follows the start marker: the frame runs to the end of the text.</source>
+        <translation>Ninguna marca final (%1) sigue a la marca inicial: la trama llega hasta el final del texto.</translation>
+    </message>
+    <message>
+        <source>The text has no stop marker (%1): the frame runs to the end of the text.</source>
+        <translation>El texto no tiene marca final (%1): la trama llega hasta el final del texto.</translation>
+    </message>
+    <message>
+        <source>The frame has %1 characters, but Total length is %2.</source>
+        <translation>La trama tiene %1 caracteres, pero la longitud total es %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but the frame is empty.</source>
+        <translation>%1 ocupa %2, pero la trama está vacía.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, but the frame ends at position %3.</source>
+        <translation>%1 ocupa %2, pero la trama termina en la posición %3.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2 more.</source>
+        <translation>El formato tiene %1 problemas: %2 más.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2; and %3 more.</source>
+        <translation>El formato tiene %1 problemas: %2; y %3 más.</translation>
+    </message>
+    <message>
+        <source>The format has 1 problem: %1.</source>
+        <translation>El formato tiene 1 problema: %1.</translation>
+    </message>
+    <message>
+        <source>The format has %1 problems: %2.</source>
+        <translation>El formato tiene %1 problemas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both %3: the display cannot tell %4 from %5; give each the code of the character that means it.</source>
+        <translation>%1 y %2 son ambos %3: el visor no puede distinguir %4 de %5; dé a cada uno el código del carácter que lo indica.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 (%3 and %4) are one letter with NoCase on: the display cannot tell %5 from %6; give each the code of the character that means it.</source>
+        <translation>%1 y %2 (%3 y %4) son una misma letra con NoCase activo: el visor no puede distinguir %5 de %6; dé a cada uno el código del carácter que lo indica.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both %3 at %4: that one character would read as %5 for both groups; give each group its own code.</source>
+        <translation>%1 y %2 son ambos %3 en %4: ese único carácter se leería como %5 para los dos grupos; dé a cada grupo su propio código.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is the text of %3 too, which the display looks for first: it can only ever show %4; give each unit its own text.</source>
+        <translation>%1 &quot;%2&quot; es también el texto de %3, que el visor busca primero: solo podrá mostrar %4; dé a cada unidad su propio texto.</translation>
+    </message>
+    <message>
+        <source>a second decimal point</source>
+        <translation>un segundo punto decimal</translation>
+    </message>
+    <message>
+        <source>a second sign, %1,</source>
+        <translation>un segundo signo, %1,</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <translation>%1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 reads &quot;%2&quot; at %3: %4 at position %5 is not part of a number, which holds digits, one decimal point, blanks and one sign; check Weight Index and Length.</source>
+        <translation>%1 lee &quot;%2&quot; en %3: %4 en la posición %5 no forma parte de un número, que tiene dígitos, un punto decimal, espacios y un signo; compruebe Peso Índice y Longitud.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 lengths (%2, ...)</source>
+        <translation>%1 longitudes (%2, ...)</translation>
+    </message>
+    <message>
+        <source>Frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
+        <translation>Llegaron tramas de %1: un formato lee una longitud (la longitud total es %2); las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso.</translation>
+    </message>
+    <message>
+        <source>Frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
+        <translation>Llegaron tramas de %1: un formato lee una longitud; las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>read from the %1 that ends it, as the display sees frames that end in %2</source>
+        <translation>leída desde el %1 que la termina, como el visor ve las tramas que terminan en %2</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>negative</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positivo</translation>
+    </message>
+    <message>
+        <source>gross</source>
+        <translation>gross</translation>
+    </message>
+    <message>
+        <source>net</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>tare</source>
+        <translation>tare</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Waking the display on %1 (%2 wake codes sent).</source>
+        <translation>Despertando el visor en %1 (%2 códigos de activación enviados).</translation>
+    </message>
+    <message>
+        <source>Sending character %1 of %2</source>
+        <translation>Enviando el carácter %1 de %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the display to confirm</source>
+        <translation>Esperando la confirmación del visor</translation>
+    </message>
+    <message>
+        <source>The display on %1 refused the upload (*): it will not take a format now.</source>
+        <translation>El visor en %1 rechazó el envío (*): ahora no acepta un formato.</translation>
+    </message>
+    <message>
+        <source>No answer yet: check the cable, the port, and that the display is waiting for a format.</source>
+        <translation>Aún sin respuesta: compruebe el cable, el puerto y que el visor esté esperando un formato.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 at %2: the display confirmed the format.</source>
+        <translation>Enviado a %1 a las %2: el visor confirmó el formato.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 cancelled at %2: the display may hold an incomplete format.</source>
+        <translation>Envío a %1 cancelado a las %2: el visor puede tener un formato incompleto.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 cancelled at %2 before the format was sent: the display&apos;s format is unchanged.</source>
+        <translation>Envío a %1 cancelado a las %2 antes de enviar el formato: el formato del visor no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Upload to %1 refused by the display at %2 (*): it took no format.</source>
+        <translation>Envío a %1 rechazado por el visor a las %2 (*): no aceptó ningún formato.</translation>
+    </message>
+    <message>
+        <source>Opened %1 at %2.</source>
+        <translation>%1 abierto a las %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 at %2.</source>
+        <translation>%1 guardado a las %2.</translation>
+    </message>
+    <message>
+        <source>Values from %1.</source>
+        <translation>Valores de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>position %1</source>
+        <translation>posición %1</translation>
+    </message>
+    <message>
+        <source>positions %1 to %2</source>
+        <translation>posiciones %1 a %2</translation>
+    </message>
+    <message>
+        <source>any other character</source>
+        <translation>cualquier otro carácter</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3 = %4</source>
+        <translation>%1: %2. %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: %2. Empty: never matched</source>
+        <translation>%1: %2. Vacío: nunca coincide</translation>
+    </message>
+    <message>
+        <source>%1: %2. &quot;%3&quot;, 1 character</source>
+        <translation>%1: %2. &quot;%3&quot;, 1 carácter</translation>
+    </message>
+    <message>
+        <source>%1: %2. &quot;%3&quot;, %4 characters</source>
+        <translation>%1: %2. &quot;%3&quot;, %4 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; 0 means any other character</source>
+        <translation>%1; 0 significa cualquier otro carácter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,28 @@
+#include "CliTexts.h"
+
+#include "files/NotAFile.h"
+
+#include "text/Latin1Text.h"
+#include "translations/TranslatedText.h"
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string Utf8(const CoreText& text) {
+    return Utf8(Translated(text));
+}
+
+std::string Latin1(const QString& text) {
+    return ToLatin1Text(text);
+}
+
+std::string Latin1(const CoreText& text) {
+    return Latin1(Translated(text));
+}
+
+QString ErrorText(const std::error_code& error) {
+    if (error.category() == NotAFileCategory())
+        return Translated("Files", error.message().c_str());
+    return QString::fromLocal8Bit(error.message());
+}

@@ -1,0 +1,186 @@
+// The windows in the language of the locale the test runs under (German, Spanish): a few texts
+// in that language, and every caption whole: no label, button, check box or group title cut, and
+// no label grown over its neighbour.
+#include "support/MainWindowFixture.h"
+
+#include "app/AboutDlg.h"
+#include "format/DefaultFormat.h"
+#include "translations/Translations.h"
+#include "ui/FrameCheckDlg.h"
+#include "ui/SendFormatDlg.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <map>
+
+namespace {
+
+// The language the locale asks for, installed once for the whole run.
+QString Language() {
+    static const QString language = QString::fromLatin1(InstallTranslations(*qApp));
+    return language;
+}
+
+struct Expected {
+    const char* file;   // the File menu
+    const char* send;   // the main window's Send button
+    const char* weight; // a group box
+    const char* length; // a value's label
+};
+
+const std::map<QString, Expected> kExpected = {
+    {"de", {"Datei", "&Senden", "Gewicht", "Länge"}},
+    {"es", {"Archivo", "&Enviar", "Peso", "Longitud"}},
+};
+
+// What a caption shows: one line per line of text, the "&" of an access key left out.
+QStringList ShownLines(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.split(QLatin1Char('\n'));
+}
+
+int TextWidth(const QWidget& widget, const QString& text) {
+    int widest = 0;
+    for (const QString& line : ShownLines(text))
+        widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// Why the widget's caption does not fit, or nothing.
+QString CutText(QWidget& widget) {
+    const QStyle& style = *widget.style();
+    int needed = 0;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        text = label->text();
+        if (text.isEmpty())
+            return {};
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                return label->text() + QStringLiteral(" needs more lines than its height");
+            return {};
+        }
+        needed = label->sizeHint().width();
+    } else if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+        text = check->text();
+        needed = TextWidth(widget, text) + style.pixelMetric(QStyle::PM_IndicatorWidth) +
+                 style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        text = button->text();
+        needed = TextWidth(widget, text) + 2 * style.pixelMetric(QStyle::PM_ButtonMargin);
+    } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        text = group->title();
+        needed = TextWidth(widget, text) + 2 * widget.fontMetrics().averageCharWidth();
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        // Each entry as the closed box shows it, in the field beside the arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int field =
+            style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString entry = combo->itemText(i);
+            if (TextWidth(widget, entry) > field)
+                return QStringLiteral("\"%1\" needs %2 pixels in its box, has %3")
+                    .arg(entry)
+                    .arg(TextWidth(widget, entry))
+                    .arg(field);
+        }
+        return {};
+    } else {
+        return {};
+    }
+    if (needed > widget.width())
+        return QStringLiteral("\"%1\" needs %2 pixels, has %3")
+            .arg(text)
+            .arg(needed)
+            .arg(widget.width());
+    return {};
+}
+
+// Every caption of the window whole, inside the window, and no label or check box over another
+// item beside it.
+void ExpectNothingCut(QWidget& window) {
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        const QString cut = CutText(*widget);
+        EXPECT_TRUE(cut.isEmpty()) << window.metaObject()->className() << ": " << cut.toStdString();
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QCheckBox*>(widget))
+            continue;
+        const QRect area = widget->geometry();
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(area))
+            << qobject_cast<QLabel*>(widget) << " leaves its window";
+        for (QWidget* other :
+             widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == widget || !other->isVisible() || qobject_cast<QGroupBox*>(other))
+                continue;
+            EXPECT_FALSE(area.intersects(other->geometry()))
+                << window.metaObject()->className() << ": the caption of "
+                << widget->accessibleName().toStdString() << " runs over "
+                << other->accessibleName().toStdString();
+        }
+    }
+}
+
+class TranslatedWindows : public MainWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kExpected.count(Language()))
+            << "run under LC_ALL=de_DE.UTF-8 or es_ES.UTF-8; the language was \""
+            << Language().toStdString() << '"';
+        expected = kExpected.at(Language());
+        MainWindowTest::SetUp();
+    }
+
+    Expected expected{};
+};
+
+TEST_F(TranslatedWindows, TheMainWindowSpeaksTheLanguageWithNothingCut) {
+    QStringList menus;
+    for (QAction* action : window->findChild<QMenuBar*>()->actions())
+        menus << action->text();
+    EXPECT_TRUE(menus.contains(QString::fromUtf8(expected.file))) << menus.join(' ').toStdString();
+    QStringList buttons;
+    for (auto* button : window->findChildren<QPushButton*>())
+        buttons << button->text();
+    EXPECT_TRUE(buttons.contains(QString::fromUtf8(expected.send)));
+    QStringList groups;
+    for (auto* group : window->findChildren<QGroupBox*>())
+        groups << group->title();
+    EXPECT_TRUE(groups.contains(QString::fromUtf8(expected.weight)));
+    QStringList labels;
+    for (auto* label : window->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(expected.length)));
+    ExpectNothingCut(*window);
+}
+
+TEST_F(TranslatedWindows, TheDialogsHaveNothingCut) {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    CFrameCheckDlg frameCheck(format, window.get());
+    CSendFormatDlg send(window.get());
+    CAboutDlg about(window.get());
+    for (QDialog* dialog : {static_cast<QDialog*>(&frameCheck), static_cast<QDialog*>(&send),
+                            static_cast<QDialog*>(&about)}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ExpectNothingCut(*dialog);
+        dialog->hide();
+    }
+}
+
+} // namespace
