@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>CPelorinApp</name>
+    <message>
+        <source>Windows sockets initialization failed.</source>
+        <translation>Die Initialisierung von Windows Sockets ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
+        <translation>Die OLE-Initialisierung ist fehlgeschlagen.  Prüfen Sie, ob die OLE-Bibliotheken die richtige Version haben.</translation>
+    </message>
+</context>
+<context>
     <name>CPelorinDlg</name>
     <message>
         <source>&amp;About Pelorin...</source>
@@ -1353,6 +1364,37 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>OpenFailure</name>
+    <message>
+        <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>
+        <translation>Ihr Benutzer muss in der Gruppe &quot;%1&quot; sein, der die Schnittstelle gehört (sudo adduser $USER %1, dann neu anmelden).</translation>
+    </message>
+    <message>
+        <source>Only its owner (%1) may open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
+        <translation>Nur ihr Eigentümer (%1) darf sie öffnen: ein Administrator muss Ihrem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
+    </message>
+    <message>
+        <source>Your user may not open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
+        <translation>Ihr Benutzer darf sie nicht öffnen: ein Administrator muss Ihrem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>There is no such port; choose another or plug the adapter in.</source>
+        <translation>Diese Schnittstelle gibt es nicht; eine andere wählen oder den Adapter einstecken.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Ein anderes Programm benutzt die Schnittstelle; es schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
+        <translation>%1 ist keine serielle Schnittstelle. Eine aus der Liste wählen oder ihr Gerät eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message>
         <source>%1 is empty: write a number, digits 0 to 9.</source>
@@ -1554,6 +1596,98 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>SerialPort</name>
+    <message>
+        <source>The connection to %1 was lost: the device hung up or was unplugged. Check the cable and listen again.</source>
+        <translation>Die Verbindung zu %1 ist verloren: das Gerät hat aufgelegt oder wurde abgezogen. Das Kabel prüfen und erneut mithören.</translation>
+    </message>
+    <message>
+        <source>Close %1 before choosing another port.</source>
+        <translation>%1 schließen, bevor eine andere Schnittstelle gewählt wird.</translation>
+    </message>
+    <message>
+        <source>No port name was given.</source>
+        <translation>Kein Schnittstellenname angegeben.</translation>
+    </message>
+    <message>
+        <source>Cannot use the line settings &quot;%1&quot;: serial ports on this system offer 1 or 2 stop bits, not 1.5.</source>
+        <translation>Die Leitungseinstellungen &quot;%1&quot; lassen sich nicht verwenden: serielle Schnittstellen bieten auf diesem System 1 oder 2 Stoppbits, nicht 1,5.</translation>
+    </message>
+    <message>
+        <source>Cannot use the line settings &quot;%1&quot; on %2: %3.</source>
+        <translation>Die Leitungseinstellungen &quot;%1&quot; lassen sich an %2 nicht verwenden: %3.</translation>
+    </message>
+    <message>
+        <source>the port is not open.</source>
+        <translation>die Schnittstelle ist nicht offen.</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: %2</source>
+        <translation>An %1 lässt sich nicht senden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: %2.</source>
+        <translation>An %1 lässt sich nicht senden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read from %1: %2</source>
+        <translation>Von %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the connection was lost (the device hung up or was unplugged); check the cable and open the port again.</source>
+        <translation>die Verbindung ist verloren (das Gerät hat aufgelegt oder wurde abgezogen); das Kabel prüfen und die Schnittstelle erneut öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupArguments</name>
+    <message>
+        <source>Usage: pelorin [FILE]
+
+Opens the MV481 Smart Configuration window with the built-in default format or,
+given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
+pelorin-cli does the same work from a terminal.
+
+Options:
+  --version  show the program&apos;s version
+  --help     show this text
+</source>
+        <translation>Aufruf: pelorin [DATEI]
+
+Öffnet das Fenster MV481 Smart Configuration mit dem eingebauten Standardformat oder,
+mit DATEI, mit dem Format in dieser Datei (einer .mv4-Datei), gelesen wie Datei, Öffnen
+sie liest. pelorin-cli erledigt dasselbe aus einem Terminal.
+
+Optionen:
+  --version  die Version des Programms zeigen
+  --help     diesen Text zeigen
+</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ein leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>one file at a time: %1 and %2</source>
+        <translation>eine Datei auf einmal: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Siehe &quot;%1 --help&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Waking the display on %1 (%2 wake codes sent).</source>
@@ -1602,6 +1736,13 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>Values from %1.</source>
         <translation>Werte aus %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSession</name>
+    <message>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>CPelorinApp</name>
+    <message>
+        <source>Windows sockets initialization failed.</source>
+        <translation>Falló la inicialización de Windows Sockets.</translation>
+    </message>
+    <message>
+        <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
+        <translation>Falló la inicialización de OLE.  Compruebe que las bibliotecas OLE son de la versión correcta.</translation>
+    </message>
+</context>
+<context>
     <name>CPelorinDlg</name>
     <message>
         <source>&amp;About Pelorin...</source>
@@ -1353,6 +1364,37 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>OpenFailure</name>
+    <message>
+        <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>
+        <translation>Su usuario debe estar en el grupo &quot;%1&quot; al que pertenece el puerto (sudo adduser $USER %1, y vuelva a iniciar sesión).</translation>
+    </message>
+    <message>
+        <source>Only its owner (%1) may open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
+        <translation>Solo su propietario (%1) puede abrirlo: un administrador debe dar acceso a su usuario, con una regla udev para el dispositivo o mediante un grupo que pueda leer y escribir.</translation>
+    </message>
+    <message>
+        <source>Your user may not open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
+        <translation>Su usuario no puede abrirlo: un administrador debe dar acceso a su usuario, con una regla udev para el dispositivo o mediante un grupo que pueda leer y escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no such port; choose another or plug the adapter in.</source>
+        <translation>Ese puerto no existe; elija otro o conecte el adaptador.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Otro programa está usando el puerto; ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
+        <translation>%1 no es un puerto serie. Elija un puerto de la lista o escriba el dispositivo de uno.</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message>
         <source>%1 is empty: write a number, digits 0 to 9.</source>
@@ -1554,6 +1596,98 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>SerialPort</name>
+    <message>
+        <source>The connection to %1 was lost: the device hung up or was unplugged. Check the cable and listen again.</source>
+        <translation>Se perdió la conexión con %1: el dispositivo colgó o se desconectó. Compruebe el cable y vuelva a escuchar.</translation>
+    </message>
+    <message>
+        <source>Close %1 before choosing another port.</source>
+        <translation>Cierre %1 antes de elegir otro puerto.</translation>
+    </message>
+    <message>
+        <source>No port name was given.</source>
+        <translation>No se indicó ningún nombre de puerto.</translation>
+    </message>
+    <message>
+        <source>Cannot use the line settings &quot;%1&quot;: serial ports on this system offer 1 or 2 stop bits, not 1.5.</source>
+        <translation>No se pueden usar los ajustes de línea &quot;%1&quot;: los puertos serie de este sistema ofrecen 1 o 2 bits de parada, no 1,5.</translation>
+    </message>
+    <message>
+        <source>Cannot use the line settings &quot;%1&quot; on %2: %3.</source>
+        <translation>No se pueden usar los ajustes de línea &quot;%1&quot; en %2: %3.</translation>
+    </message>
+    <message>
+        <source>the port is not open.</source>
+        <translation>el puerto no está abierto.</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: %2</source>
+        <translation>No se puede enviar a %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: %2.</source>
+        <translation>No se puede enviar a %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read from %1: %2</source>
+        <translation>No se puede leer de %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection was lost (the device hung up or was unplugged); check the cable and open the port again.</source>
+        <translation>se perdió la conexión (el dispositivo colgó o se desconectó); compruebe el cable y vuelva a abrir el puerto.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupArguments</name>
+    <message>
+        <source>Usage: pelorin [FILE]
+
+Opens the MV481 Smart Configuration window with the built-in default format or,
+given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
+pelorin-cli does the same work from a terminal.
+
+Options:
+  --version  show the program&apos;s version
+  --help     show this text
+</source>
+        <translation>Uso: pelorin [ARCHIVO]
+
+Abre la ventana MV481 Smart Configuration con el formato predeterminado o, con
+ARCHIVO, con el formato de ese archivo (un archivo .mv4), leído como lo lee Archivo,
+Abrir. pelorin-cli hace el mismo trabajo desde un terminal.
+
+Opciones:
+  --version  mostrar la versión del programa
+  --help     mostrar este texto
+</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nombre de archivo vacío</translation>
+    </message>
+    <message>
+        <source>one file at a time: %1 and %2</source>
+        <translation>un archivo cada vez: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Pruebe &quot;%1 --help&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Waking the display on %1 (%2 wake codes sent).</source>
@@ -1602,6 +1736,13 @@ llegó ninguna).
     <message>
         <source>Values from %1.</source>
         <translation>Valores de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSession</name>
+    <message>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
     </message>
 </context>
 <context>

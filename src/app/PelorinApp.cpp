@@ -7,6 +7,7 @@
 #include "ui/ApplicationName.h"
 #include "ui/PelorinDlg.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -16,7 +17,8 @@ namespace {
 // The start-up failure box: the text, one OK button, no icon, the application's name as
 // caption. Returns once the user has pressed OK.
 void ShowStartupFailure(const char* text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), FromLatin1Text(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationName(),
+                    QCoreApplication::translate("CPelorinApp", text), QMessageBox::Ok);
     box.exec();
 }
 

@@ -2,11 +2,14 @@
 
 #include "PelorinVersion.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-const char* const kStartupUsage =
+const char* const kStartupUsage = QT_TRANSLATE_NOOP(
+    "StartupArguments",
     "Usage: pelorin [FILE]\n"
     "\n"
     "Opens the MV481 Smart Configuration window with the built-in default format or,\n"
@@ -15,11 +18,20 @@ const char* const kStartupUsage =
     "\n"
     "Options:\n"
     "  --version  show the program's version\n"
-    "  --help     show this text\n";
+    "  --help     show this text\n");
 
 namespace {
 
 constexpr char kProgram[] = "pelorin";
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// An argument as the system gave it, for a message.
+QString Local(const std::string& argument) {
+    return QString::fromLocal8Bit(argument.c_str());
+}
 
 StartupRequest Refuse(std::string error) {
     StartupRequest request;
@@ -34,8 +46,13 @@ int WriteAnswer(const std::string& text) {
     if (written && !std::ferror(stdout))
         return 0;
     const int reason = errno;
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", kProgram,
-                 reason != 0 ? std::strerror(reason) : "the system gave no reason");
+    const QString why =
+        reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                    : QCoreApplication::translate("StartupArguments", "the system gave no reason");
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 qUtf8Printable(
+                     QCoreApplication::translate("StartupArguments", "cannot write the output: %1")
+                         .arg(why)));
     return 1;
 }
 
@@ -54,11 +71,15 @@ StartupRequest ReadStartupArguments(const std::vector<std::string>& arguments) {
             if (request.action != StartupRequest::Action::ShowHelp)
                 request.action = StartupRequest::Action::ShowVersion;
         } else if (option) {
-            return Refuse("unknown option " + argument);
+            return Refuse(Utf8(QCoreApplication::translate("StartupArguments", "unknown option %1")
+                                   .arg(Local(argument))));
         } else if (argument.empty()) {
-            return Refuse("an empty file name");
+            return Refuse(
+                Utf8(QCoreApplication::translate("StartupArguments", "an empty file name")));
         } else if (!request.path.empty()) {
-            return Refuse("one file at a time: " + request.path + " and " + argument);
+            return Refuse(Utf8(
+                QCoreApplication::translate("StartupArguments", "one file at a time: %1 and %2")
+                    .arg(Local(request.path), Local(argument))));
         } else {
             request.path = argument;
         }
@@ -73,12 +94,15 @@ int AnswerStartupRequest(const StartupRequest& request) {
     case StartupRequest::Action::RunWindow:
         return -1;
     case StartupRequest::Action::ShowHelp:
-        return WriteAnswer(kStartupUsage);
+        return WriteAnswer(Utf8(QCoreApplication::translate("StartupArguments", kStartupUsage)));
     case StartupRequest::Action::ShowVersion:
         return WriteAnswer(std::string(kProgram) + " " + PELORIN_VERSION + "\n");
     case StartupRequest::Action::Refuse:
         break;
     }
-    std::fprintf(stderr, "%s: %s\nTry \"%s --help\".\n", kProgram, request.error.c_str(), kProgram);
+    std::fprintf(
+        stderr, "%s: %s\n%s\n", kProgram, request.error.c_str(),
+        qUtf8Printable(QCoreApplication::translate("StartupArguments", "Try \"%1 --help\".")
+                           .arg(QLatin1String(kProgram))));
     return 2;
 }

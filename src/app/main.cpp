@@ -8,17 +8,25 @@
 #include "translations/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    const StartupRequest request =
-        ReadStartupArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (const int status = AnswerStartupRequest(request); status >= 0)
-        return status;
     int qtArgc = argc > 0 ? 1 : 0;
+    StartupRequest request;
+    {
+        // The answers speak the user's language too, and need no display: a core application
+        // for them alone, gone before the window's.
+        QCoreApplication answering(qtArgc, argv);
+        InstallTranslations(answering);
+        request =
+            ReadStartupArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        if (const int status = AnswerStartupRequest(request); status >= 0)
+            return status;
+    }
     QApplication application(qtArgc, argv);
     InstallTranslations(application);
     SystemServices services;

@@ -1,5 +1,6 @@
 #include "UploadSession.h"
 
+#include "TransferTexts.h"
 #include "UploadPosition.h"
 #include "UploadTexts.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const char* const kLineSettings = "19200,n,8,1";
-const char* const kFailureCaption = "Communication error";
+const char* const kFailureCaption = PELORIN_TRANSFER_NOOP("UploadSession", "Communication error");
 constexpr std::int16_t kReceiveOne = 1;
 constexpr std::int16_t kReceiveFive = 5;
 constexpr std::int16_t kNoSendEvents = 0;

@@ -222,8 +222,9 @@ void CSendFormatDlg::SetStartEnabled(bool enabled) {
 }
 
 void CSendFormatDlg::ShowMessageBox(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::Warning, FromLatin1Text(caption), FromLatin1Text(text),
-                    QMessageBox::Ok, this);
+    // The caption is the upload's, marked for translation there.
+    QMessageBox box(QMessageBox::Warning, Translated("UploadSession", caption.c_str()),
+                    FromLatin1Text(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -6,6 +6,8 @@
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent,
@@ -77,7 +79,9 @@ void ListeningPort::OnError(QSerialPort::SerialPortError error) {
         return;
     Close();
     if (m_handlers.lost)
-        m_handlers.lost("The connection to " + m_device +
-                        " was lost: the device hung up or was unplugged. Check the cable and "
-                        "listen again.");
+        m_handlers.lost(ToLatin1Text(
+            QCoreApplication::translate("SerialPort",
+                                        "The connection to %1 was lost: the device hung up or was "
+                                        "unplugged. Check the cable and listen again.")
+                .arg(FromLatin1Text(m_device))));
 }

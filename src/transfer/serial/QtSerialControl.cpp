@@ -5,6 +5,7 @@
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -17,6 +18,11 @@
 #endif
 
 namespace {
+
+// A failure's description in the installed language, as the 8-bit text a SerialError holds.
+std::string Described(const QString& text) {
+    return ToLatin1Text(text);
+}
 
 std::string UpToNul(const char* data, std::size_t size) {
     const void* nul = std::memchr(data, '\0', size);
@@ -56,15 +62,20 @@ QtSerialControl::~QtSerialControl() {
 
 void QtSerialControl::setPortNumber(std::int16_t number) {
     if (m_port.isOpen())
-        throw SerialError("Close " + m_device + " before choosing another port.");
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
+                .arg(FromLatin1Text(m_device))));
     m_device = PortDeviceForNumber(number);
 }
 
 void QtSerialControl::SetPortName(const std::string& name) {
     if (m_port.isOpen())
-        throw SerialError("Close " + m_device + " before choosing another port.");
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
+                .arg(FromLatin1Text(m_device))));
     if (name.empty())
-        throw SerialError("No port name was given.");
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort", "No port name was given.")));
     m_device = name;
 }
 
@@ -73,8 +84,12 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
     // QSerialPort on Linux accepts 1.5 stop bits and quietly sends 1; refuse it instead.
     if (kThisPortSystem == PortSystem::Linux &&
         parsed.stopBits == LineSettings::StopBits::OneAndHalf)
-        throw SerialError("Cannot use the line settings \"" + settings +
-                          "\": serial ports on this system offer 1 or 2 stop bits, not 1.5.");
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort",
+                                        "Cannot use the line settings \"%1\": serial ports "
+                                        "on this system offer 1 or 2 "
+                                        "stop bits, not 1.5.")
+                .arg(FromLatin1Text(settings))));
     const LineSettings previous = std::exchange(m_lineSettings, parsed);
     if (!m_port.isOpen())
         return;
@@ -82,8 +97,10 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
         const std::string reason = ToLatin1Text(m_port.errorString());
         m_lineSettings = previous;
         ApplyLineSettings();
-        throw SerialError("Cannot use the line settings \"" + settings + "\" on " + m_device +
-                          ": " + reason + ".");
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort",
+                                        "Cannot use the line settings \"%1\" on %2: %3.")
+                .arg(FromLatin1Text(settings), FromLatin1Text(m_device), FromLatin1Text(reason))));
     }
     m_transmitQueue.SetCharactersPerSecond(parsed.CharactersPerSecond());
 }
@@ -155,16 +172,21 @@ bool QtSerialControl::isOpen() const {
     return m_port.isOpen();
 }
 
-void QtSerialControl::RequireOpen(const char* action) const {
+void QtSerialControl::RequireOpen(const char* sentence) const {
     if (m_port.isOpen())
         return;
     if (!m_lostReason.empty())
-        throw SerialError(std::string("Cannot ") + action + " " + m_device + ": " + m_lostReason);
-    throw SerialError(std::string("Cannot ") + action + " " + m_device + ": the port is not open.");
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort", sentence)
+                          .arg(FromLatin1Text(m_device), FromLatin1Text(m_lostReason))));
+    throw SerialError(
+        Described(QCoreApplication::translate("SerialPort", sentence)
+                      .arg(FromLatin1Text(m_device),
+                           QCoreApplication::translate("SerialPort", "the port is not open."))));
 }
 
 void QtSerialControl::writeText(const std::string& text) {
-    RequireOpen("send to");
+    RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
     const std::string characters = UpToNul(text.data(), text.size());
     if (characters.empty())
         return;
@@ -175,8 +197,9 @@ void QtSerialControl::writeText(const std::string& text) {
         const qint64 accepted = m_port.write(characters.data() + direct,
                                              static_cast<qint64>(characters.size() - direct));
         if (accepted < 0)
-            throw SerialError("Cannot send to " + m_device + ": " +
-                              ToLatin1Text(m_port.errorString()) + ".");
+            throw SerialError(
+                Described(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
+                              .arg(FromLatin1Text(m_device), m_port.errorString())));
         m_transmitQueue.Buffered(static_cast<std::size_t>(accepted));
     }
     WatchTransmit(Noticed::InCall);
@@ -200,7 +223,7 @@ std::size_t QtSerialControl::WriteToDriver(const char* data, std::size_t size) {
 }
 
 std::string QtSerialControl::readText() {
-    RequireOpen("read from");
+    RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
     const QByteArray waiting = m_port.readAll();
     m_readByHandler += static_cast<std::size_t>(waiting.size());
     return UpToNul(waiting.constData(), static_cast<std::size_t>(waiting.size()));
@@ -225,8 +248,10 @@ void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
     if ((error != QSerialPort::ReadError && error != QSerialPort::ResourceError) ||
         !m_port.isOpen())
         return;
-    m_lostReason = "the connection was lost (the device hung up or was unplugged); check the "
-                   "cable and open the port again.";
+    m_lostReason = Described(
+        QCoreApplication::translate("SerialPort", "the connection was lost (the device hung up or "
+                                                  "was unplugged); check the cable and "
+                                                  "open the port again."));
     Close();
 }
 

@@ -56,7 +56,9 @@ private:
     void Close();
     void ApplyLineSettings();
     [[noreturn]] void FailOpen();
-    void RequireOpen(const char* action) const;
+    // Throws unless the port is open; the sentence, marked for translation, takes the device and
+    // why.
+    void RequireOpen(const char* sentence) const;
 
     void OnBytesWritten(qint64 characters);
     void OnErrorOccurred(QSerialPort::SerialPortError error);
