@@ -66,11 +66,13 @@ add_custom_target(pelorin_icons ALL DEPENDS ${icon_images})
 install(FILES ${icon_svg} DESTINATION ${icon_dir}/scalable/apps RENAME ${PELORIN_ICON_NAME}.svg)
 
 # The type of format files, so that a file manager opens .mv4 files with the program, and the
-# shell completion of pelorin-cli where bash-completion looks for it.
+# shell completions of pelorin-cli where bash-completion and Debian's zsh look for them.
 install(FILES ${pkg_src}/pelorin-mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages
         RENAME pelorin.xml)
 install(FILES ${pkg_src}/shell/pelorin-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME pelorin-cli)
+install(FILES ${pkg_src}/shell/_pelorin-cli
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/zsh/vendor-completions)
 install(FILES ${pkg_out}/pelorin.1.gz ${pkg_out}/pelorin-cli.1.gz ${pkg_out}/mv481-virtual-display.1.gz
               ${pkg_out}/pelorin-virtual-scale.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -215,9 +215,12 @@ else
     fail "python3-debian is needed to read the copyright file"
 fi
 
-# 9. The shell completion is where bash-completion loads it from, and is valid bash.
+# 9. The shell completions are where bash-completion and zsh load them from, and parse.
 check "bash completion of pelorin-cli" \
     bash -n "$root/usr/share/bash-completion/completions/pelorin-cli"
+if command -v zsh >/dev/null; then
+    check "zsh completion of pelorin-cli" zsh -n "$root/usr/share/zsh/vendor-completions/_pelorin-cli"
+fi
 
 # 10. The installed programs run. Qt's minimal platform is headless and, with
 # QT_DEBUG_BACKINGSTORE, saves every window it paints as outputNNNN.png in the working folder:

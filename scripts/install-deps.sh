@@ -11,9 +11,9 @@ packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
 case "${1:-base}" in
   base) ;;
   # The package check runs among the tests: it needs the package tools and the validators; the
-  # completion test needs bash-completion.
+  # completion tests need bash-completion and zsh.
   test) packages+=(dpkg-dev file appstream appstream-compose desktop-file-utils shared-mime-info
-                   python3-debian bash-completion) ;;
+                   python3-debian bash-completion zsh) ;;
   # The command-line benchmark measures itself against a Python script with pyserial.
   bench) packages+=(libbenchmark-dev python3 python3-serial) ;;
   # nlohmann-json checks that the reading's JSON parses, as JSON and as UTF-8.

@@ -1,30 +1,48 @@
 #!/usr/bin/env bash
-# The bash completion of pelorin-cli, run as bash runs it, against the real program: the commands,
-# every long option that each command's --help names (so the two cannot drift apart), the
-# port list of `pelorin-cli ports`, and .mv4 files.
-# Usage: completion-check.sh PELORIN_CLI COMPLETION_SCRIPT
+# The shell completion of pelorin-cli, run as bash or zsh runs it, against the real program: the
+# commands and every long option that each command's --help names (so the two cannot drift
+# apart), the port list of `pelorin-cli ports`, and .mv4 files.
+# Usage: completion-check.sh bash|zsh PELORIN_CLI COMPLETION_SCRIPT
 set -uo pipefail
-cli=$1
-script=$2
-library=/usr/share/bash-completion/bash_completion
-[ -f "$library" ] || { echo "FAIL: $library is missing (package bash-completion)" >&2; exit 1; }
-# shellcheck disable=SC1090
-source "$library"
-# shellcheck disable=SC1090
-source "$script"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+shell=$1
+cli=$2
+script=$3
 
 failures=0
-# offered WORD...: what the completion offers for the words typed, the last being the one being
-# completed, one a line, sorted.
-offered() {
-    COMP_WORDS=("$cli" "$@")
-    COMP_CWORD=$#
-    COMP_LINE="${COMP_WORDS[*]}"
-    COMP_POINT=${#COMP_LINE}
-    COMPREPLY=()
-    _pelorin_cli pelorin-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort
-}
+# offered WORD...: what the completion offers for the words typed after the program, the last
+# being the one being completed, one a line, sorted.
+case $shell in
+bash)
+    library=/usr/share/bash-completion/bash_completion
+    [ -f "$library" ] || { echo "FAIL: $library is missing (package bash-completion)" >&2; exit 1; }
+    # shellcheck disable=SC1090
+    source "$library"
+    # shellcheck disable=SC1090
+    source "$script"
+    offered() {
+        COMP_WORDS=("$cli" "$@")
+        COMP_CWORD=$#
+        COMP_LINE="${COMP_WORDS[*]}"
+        COMP_POINT=${#COMP_LINE}
+        COMPREPLY=()
+        _pelorin_cli pelorin-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort
+    }
+    ;;
+zsh)
+    command -v zsh >/dev/null || { echo "FAIL: zsh is missing (package zsh)" >&2; exit 1; }
+    # The completion's folder goes on zsh's fpath; the file is named _pelorin-cli there.
+    functions=$(mktemp -d)
+    cp "$script" "$functions/_pelorin-cli"
+    offered() {
+        local line=$cli word
+        for word in "$@"; do line+=" $word"; done
+        zsh -f "$here/zsh-offered.zsh" "$functions" "$line"
+    }
+    ;;
+*) echo "completion-check.sh: bash or zsh, not $shell" >&2; exit 2 ;;
+esac
 # expect WHAT ACTUAL EXPECTED
 expect() {
     if [ "$2" = "$3" ]; then
@@ -54,7 +72,7 @@ expect "ports after listen -p, by the start of a name" "$(offered listen -p COM1
 expect "no guess for a value of the user's own" "$(offered send --timeout '')" ""
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+trap 'rm -rf "$folder" ${functions:+"$functions"}' EXIT
 mkdir "$folder/plant"
 touch "$folder/scale 1.mv4" "$folder/scale.MV4" "$folder/notes.txt" "$folder/capture.bin"
 cd "$folder" || exit 1
