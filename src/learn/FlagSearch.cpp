@@ -1,5 +1,6 @@
 #include "FlagSearch.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,10 +38,13 @@ struct Candidate {
 };
 
 Candidate Best(const std::vector<std::string>& frames, const std::vector<int>& positions,
-               const std::vector<std::size_t>& inState, const std::vector<std::size_t>& otherwise) {
+               const std::vector<std::size_t>& inState, const std::vector<std::size_t>& otherwise,
+               const std::vector<TakenFlag>& taken) {
     Candidate best;
     for (const int p : positions) {
         for (const unsigned char code : Codes(frames, inState, p)) {
+            if (std::find(taken.begin(), taken.end(), TakenFlag{p, code}) != taken.end())
+                continue;
             Candidate c{p, code, Hits(frames, inState, p, code), Hits(frames, otherwise, p, code)};
             c.score = Share(c.onHits, inState.size()) - Share(c.otherHits, otherwise.size());
             if (c.score > best.score)
@@ -76,7 +80,8 @@ int OffCode(const std::vector<std::string>& frames, int position, unsigned char 
 
 FlagFinding FindFlag(const std::vector<std::string>& frames, const std::vector<bool>& free,
                      const std::vector<std::size_t>& inState,
-                     const std::vector<std::size_t>& otherwise, const WeightField& weight) {
+                     const std::vector<std::size_t>& otherwise, const WeightField& weight,
+                     const std::vector<TakenFlag>& taken) {
     FlagFinding finding;
     finding.stateFrames = inState.size();
     finding.otherFrames = otherwise.size();
@@ -86,7 +91,7 @@ FlagFinding FindFlag(const std::vector<std::string>& frames, const std::vector<b
     for (std::size_t p = 0; p < free.size(); ++p)
         if (free[p])
             positions.push_back(static_cast<int>(p));
-    const Candidate best = Best(frames, positions, inState, otherwise);
+    const Candidate best = Best(frames, positions, inState, otherwise, taken);
     const auto accept = [&](const Candidate& c) {
         return c.position >= 0 && Share(c.onHits, inState.size()) >= kMostInState &&
                Share(c.otherHits, otherwise.size()) <= kFewOtherwise;
@@ -100,7 +105,7 @@ FlagFinding FindFlag(const std::vector<std::string>& frames, const std::vector<b
         finding.otherHits = best.otherHits;
         return finding;
     }
-    const Candidate inside = Best(frames, weight.marks, inState, otherwise);
+    const Candidate inside = Best(frames, weight.marks, inState, otherwise, taken);
     if (accept(inside) && inside.code == '-') {
         finding.outcome = FlagFinding::Outcome::InsideWeight;
         finding.position = inside.position;

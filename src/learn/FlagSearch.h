@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The position of a frame whose character marks one state (motion, centre of zero, over
@@ -28,11 +29,16 @@ struct FlagFinding {
     std::string onCodes;         // BitCoded: the codes seen in the state
 };
 
+// A position and the Flag On code another flag found there: no second flag takes both, or one
+// character would read as on for both.
+using TakenFlag = std::pair<int, unsigned char>;
+
 // `free` marks the positions the flag may take; `inState` and `otherwise` the frames (by index)
 // in the state and in none.
 FlagFinding FindFlag(const std::vector<std::string>& frames, const std::vector<bool>& free,
                      const std::vector<std::size_t>& inState,
-                     const std::vector<std::size_t>& otherwise, const WeightField& weight);
+                     const std::vector<std::size_t>& otherwise, const WeightField& weight,
+                     const std::vector<TakenFlag>& taken = {});
 
 // The one code other than `on` that frames hold at the position, or 0 when they hold several.
 int OffCode(const std::vector<std::string>& frames, int position, unsigned char on);

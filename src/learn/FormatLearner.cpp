@@ -587,8 +587,15 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     const std::vector<std::size_t> settled = Where(timeline, {LoadState::Settled});
     const std::vector<std::size_t> numeric =
         Where(timeline, {LoadState::Settled, LoadState::Moving});
-    DecideFlag(proposal, FieldGroup::Motion, FindFlag(stream.frames, free, moving, settled, weight),
-               stream);
+    std::vector<TakenFlag> taken;
+    const auto flag = [&](FieldGroup group, const std::vector<std::size_t>& inState,
+                          const std::vector<std::size_t>& otherwise) {
+        const FlagFinding found = FindFlag(stream.frames, free, inState, otherwise, weight, taken);
+        if (found.outcome == FlagFinding::Outcome::Found)
+            taken.emplace_back(found.position, found.on);
+        DecideFlag(proposal, group, found, stream);
+    };
+    flag(FieldGroup::Motion, moving, settled);
     std::vector<std::size_t> zero;
     std::vector<std::size_t> away;
     for (const std::size_t i : numeric) {
@@ -600,12 +607,8 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
         else if (value != 0)
             away.push_back(i);
     }
-    DecideFlag(proposal, FieldGroup::CenterZero, FindFlag(stream.frames, free, zero, away, weight),
-               stream);
-    DecideFlag(
-        proposal, FieldGroup::Overcap,
-        FindFlag(stream.frames, free, Where(timeline, {LoadState::NotANumber}), numeric, weight),
-        stream);
+    flag(FieldGroup::CenterZero, zero, away);
+    flag(FieldGroup::Overcap, Where(timeline, {LoadState::NotANumber}), numeric);
     DecidePolarity(proposal, stream.frames, free, weight);
     CheckKeptGroups(proposal, stream, weight, timeline);
     Progress(out, stream, weight, timeline, mode, units);

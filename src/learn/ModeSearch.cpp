@@ -34,8 +34,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Tares(const WeightField& weight
         const Rest& second = timeline.rests[r];
         const auto& before = weight.values[first.from];
         const auto& after = weight.values[second.from];
-        if (before && after && *before > 0 && *after == 0 &&
-            second.from - first.to <= kMostTareGap)
+        if (before && after && *before > 0 && *after == 0 && second.from - first.to <= kMostTareGap)
             tares.emplace_back(first.from, second.from);
     }
     return tares;

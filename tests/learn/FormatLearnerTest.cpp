@@ -3,6 +3,7 @@
 #include "format/DefaultFormat.h"
 #include "learn/FormatLearner.h"
 #include "reading/FormatGroups.h"
+#include "reading/FormatProblems.h"
 #include "reading/FormatReading.h"
 #include "reading/FrameText.h"
 
@@ -191,6 +192,42 @@ TEST(LearnFormat, ASessionHeardFromTheMiddleTellsGrossFromNet) {
     const FormatProposal proposal = LearnFormat(PlaySession(layout, session), Defaults());
     EXPECT_EQ(proposal.format.modeGross, "71");
     EXPECT_EQ(proposal.format.modeNet, "78");
+}
+
+TEST(LearnFormat, TwoFlagsNeverTakeOneCodeAtOnePosition) {
+    // An instrument that sends 'M' at one position both in motion and over capacity, and moves
+    // seldom: 'M' is rare enough on frames with a weight to pass for Overcap's code as well.
+    const FrameLayout layout{
+        "motion and overload on one mark",
+        '\n',
+        "\r",
+        {Text(" 1G"),
+         StateChar({{[](const ScaleState& s) { return s.motion || s.overload; }, 'M'}}, ' '),
+         Text(" "), Weight(10, 3, true, true, ' ', false), Unit(3, false)},
+        {},
+        {},
+        {},
+        {}};
+    std::vector<ScaleState> states;
+    for (int i = 0; i < 10; ++i) {
+        ScaleState rest;
+        rest.weight = i % 2 ? 5 : 9;
+        states.insert(states.end(), 70, rest);
+        for (int step = 1; step <= 3; ++step) {
+            ScaleState moving = rest;
+            moving.motion = true;
+            moving.weight = (i % 2 ? 5 : 9) + (i % 2 ? 1 : -1) * step;
+            states.push_back(moving);
+        }
+    }
+    ScaleState over;
+    over.overload = true;
+    states.insert(states.end(), 5, over);
+    const FormatProposal proposal = LearnFormat(PlaySession(layout, states), Defaults());
+    ASSERT_EQ(proposal.format.motionIndex, "4");
+    EXPECT_FALSE(proposal.format.overcapIndex == "4" && proposal.format.overcapFlagOn == "77");
+    for (const Problem& problem : FormatProblems(proposal.format))
+        ADD_FAILURE() << problem.message;
 }
 
 TEST(LearnFormat, SetsAsideAndCountsFramesOfOtherLengths) {
