@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const Problem& problem : FormatProblems(proposal.format)) {
-        std::fprintf(stderr, "learned a format with a problem: %s\n", problem.message.c_str());
+        std::fprintf(stderr, "learned a format with a problem: %s\n", problem.message.English().c_str());
         std::abort();
     }
     for (const LearnedValue& value : proposal.decided)

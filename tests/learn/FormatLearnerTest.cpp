@@ -227,7 +227,7 @@ TEST(LearnFormat, TwoFlagsNeverTakeOneCodeAtOnePosition) {
     ASSERT_EQ(proposal.format.motionIndex, "4");
     EXPECT_FALSE(proposal.format.overcapIndex == "4" && proposal.format.overcapFlagOn == "77");
     for (const Problem& problem : FormatProblems(proposal.format))
-        ADD_FAILURE() << problem.message;
+        ADD_FAILURE() << problem.message.English();
 }
 
 TEST(LearnFormat, SetsAsideAndCountsFramesOfOtherLengths) {
