@@ -823,6 +823,66 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>positions counted from 0 at its first character</source>
         <translation>Positionen gezählt ab 0 bei seinem ersten Zeichen</translation>
     </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>terminated (SIGTERM)</source>
+        <translation>beendet (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>hung up (SIGHUP)</source>
+        <translation>aufgelegt (SIGHUP)</translation>
+    </message>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>%1; the port is closed</source>
+        <translation>%1; die Schnittstelle ist geschlossen</translation>
+    </message>
+    <message>
+        <source>%1; every port is closed</source>
+        <translation>%1; alle Schnittstellen sind geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot write the progress: %1</source>
+        <translation>der Fortschritt lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>die Mitschnittdatei ist leer</translation>
+    </message>
+    <message>
+        <source>listening to %1 for %2 s: empty the scale, put a load on, press Tare, take the load off, switch units; Ctrl+C ends early</source>
+        <translation>höre %2 s lang %1 zu: die Waage entleeren, eine Last auflegen, Tara drücken, die Last abnehmen, die Einheit wechseln; Strg+C beendet früher</translation>
+    </message>
+    <message>
+        <source>%1 exists; --force overwrites it</source>
+        <translation>%1 gibt es schon; --force überschreibt es</translation>
+    </message>
+    <message>
+        <source>no control character ends frames of one length (check the line settings)</source>
+        <translation>kein Steuerzeichen beendet Telegramme einer Länge (die Leitungseinstellungen prüfen)</translation>
+    </message>
+    <message>
+        <source>no frames found in %1 bytes: %2</source>
+        <translation>keine Telegramme in %1 Bytes gefunden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation>In %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>the format was sent, but the port could not be closed: %1</source>
+        <translation>das Format wurde gesendet, aber die Schnittstelle ließ sich nicht schließen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -823,6 +823,66 @@ llegó ninguna).
         <source>positions counted from 0 at its first character</source>
         <translation>posiciones contadas desde 0 en su primer carácter</translation>
     </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>terminated (SIGTERM)</source>
+        <translation>terminado (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>hung up (SIGHUP)</source>
+        <translation>colgado (SIGHUP)</translation>
+    </message>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>terminado por la señal %1</translation>
+    </message>
+    <message>
+        <source>%1; the port is closed</source>
+        <translation>%1; el puerto está cerrado</translation>
+    </message>
+    <message>
+        <source>%1; every port is closed</source>
+        <translation>%1; todos los puertos están cerrados</translation>
+    </message>
+    <message>
+        <source>cannot write the progress: %1</source>
+        <translation>no se puede escribir el progreso: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>el archivo de captura está vacío</translation>
+    </message>
+    <message>
+        <source>listening to %1 for %2 s: empty the scale, put a load on, press Tare, take the load off, switch units; Ctrl+C ends early</source>
+        <translation>escuchando %1 durante %2 s: vacíe la báscula, ponga una carga, pulse Tara, quite la carga, cambie de unidad; Ctrl+C termina antes</translation>
+    </message>
+    <message>
+        <source>%1 exists; --force overwrites it</source>
+        <translation>%1 ya existe; --force lo sobrescribe</translation>
+    </message>
+    <message>
+        <source>no control character ends frames of one length (check the line settings)</source>
+        <translation>ningún carácter de control termina tramas de una misma longitud (compruebe los ajustes de línea)</translation>
+    </message>
+    <message>
+        <source>no frames found in %1 bytes: %2</source>
+        <translation>no se encontraron tramas en %1 bytes: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation>Escrito en %1.</translation>
+    </message>
+    <message>
+        <source>the format was sent, but the port could not be closed: %1</source>
+        <translation>el formato se envió, pero no se pudo cerrar el puerto: %1</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -1,5 +1,7 @@
 #include "InterruptSignal.h"
 
+#include "CliTexts.h"
+
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -20,9 +22,9 @@ struct Watched {
 
 // Ctrl+C is what a user does on purpose; the others come from the system or a closed terminal.
 constexpr Watched kWatched[] = {
-    {SIGINT, "interrupted"},
-    {SIGTERM, "terminated (SIGTERM)"},
-    {SIGHUP, "hung up (SIGHUP)"},
+    {SIGINT, QT_TRANSLATE_NOOP("CliTexts", "interrupted")},
+    {SIGTERM, QT_TRANSLATE_NOOP("CliTexts", "terminated (SIGTERM)")},
+    {SIGHUP, QT_TRANSLATE_NOOP("CliTexts", "hung up (SIGHUP)")},
 };
 
 std::atomic<int> writeEnd{-1};
@@ -79,7 +81,7 @@ InterruptSignal::~InterruptSignal() {
 std::string InterruptSignal::Cause(int signal) {
     for (const Watched& watched : kWatched) {
         if (watched.signal == signal)
-            return watched.cause;
+            return Utf8(CliTexts::tr(watched.cause));
     }
-    return "ended by signal " + std::to_string(signal);
+    return Utf8(CliTexts::tr("ended by signal %1").arg(signal));
 }

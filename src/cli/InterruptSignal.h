@@ -18,7 +18,7 @@ public:
     // The exit status after the signal, as a shell gives a program it ended: 128 + its number.
     static int ExitStatus(int signal) { return 128 + signal; }
     // What ended the run, for the line that says so: "interrupted", "terminated (SIGTERM)", ...
-    static std::string Cause(int signal);
+    static std::string Cause(int signal); // in the installed language, UTF-8
 
 private:
     struct Watch; // the system's means of hearing it

@@ -55,7 +55,8 @@ int ListenRunner::Run() {
     m_port.Close();
     m_hintCheck.stop();
     if (m_signal != 0) {
-        Say(InterruptSignal::Cause(m_signal) + "; the port is closed");
+        Say(Utf8(CliTexts::tr("%1; the port is closed")
+                     .arg(QString::fromStdString(InterruptSignal::Cause(m_signal)))));
         return InterruptSignal::ExitStatus(m_signal);
     }
     if (m_outputFailure == EPIPE)

@@ -140,7 +140,8 @@ void PortUpload::EndWithOk() {
     } catch (const std::exception& error) {
         m_status.phase = UploadPhase::Failed;
         m_status.reason =
-            "the format was sent, but the port could not be closed: " + std::string(error.what());
+            Latin1(CliTexts::tr("the format was sent, but the port could not be closed: %1")
+                       .arg(FromLatin1Text(error.what())));
     }
     m_changed();
 }

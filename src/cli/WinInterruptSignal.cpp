@@ -1,5 +1,7 @@
 #include "InterruptSignal.h"
 
+#include "CliTexts.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -47,5 +49,5 @@ InterruptSignal::~InterruptSignal() {
 }
 
 std::string InterruptSignal::Cause(int) {
-    return "interrupted";
+    return Utf8(CliTexts::tr("interrupted"));
 }

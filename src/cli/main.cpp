@@ -55,9 +55,12 @@ void WriteError(const std::string& text) {
 }
 
 // The line after a signal ended a command that had a port open.
-void SayStopped(int signal, const char* ports) {
-    WriteError(std::string(kProgramName) + ": " + InterruptSignal::Cause(signal) + "; " + ports +
-               " closed\n");
+void SayStopped(int signal, bool everyPort) {
+    WriteError(std::string(kProgramName) + ": " +
+               Utf8((everyPort ? CliTexts::tr("%1; every port is closed")
+                               : CliTexts::tr("%1; the port is closed"))
+                        .arg(QString::fromStdString(InterruptSignal::Cause(signal)))) +
+               "\n");
 }
 
 int Fail(const std::string& problem) {
@@ -119,11 +122,13 @@ int Send(const CliRequest& request) {
 #endif
     int status = runner.Run();
     if (runner.Signal() != 0)
-        SayStopped(runner.Signal(), "every port is");
+        SayStopped(runner.Signal(), true);
     if (errorOutputFailure != 0) {
         const int reason = errorOutputFailure;
-        WriteError(std::string(kProgramName) +
-                   ": cannot write the progress: " + std::strerror(reason) + "\n");
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("cannot write the progress: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(reason)))) +
+                   "\n");
         if (status == UploadRunner::kAllDone)
             status = UploadRunner::kSomeFailed;
     }
@@ -207,14 +212,16 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
         }
         CapturedBytes captured{*capture.bytes, true, std::nullopt};
         if (captured.bytes.empty())
-            captured.hint = "the capture file is empty";
+            captured.hint = Utf8(CliTexts::tr("the capture file is empty"));
         return captured;
     }
     const auto time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
-    WriteError(std::string(kProgramName) + ": listening to " + request.ports.front() + " for " +
-               std::to_string(time.count() / 1000) +
-               " s: empty the scale, put a load on, press Tare, take the load off, switch "
-               "units; Ctrl+C ends early\n");
+    WriteError(std::string(kProgramName) + ": " +
+               Utf8(CliTexts::tr("listening to %1 for %2 s: empty the scale, put a load on, press "
+                                 "Tare, take the load off, switch units; Ctrl+C ends early")
+                        .arg(QString::fromStdString(ShownPath(request.ports.front())))
+                        .arg(time.count() / 1000)) +
+               "\n");
     PortCapture capture(request.ports.front(), ParseListenLineSettings(request.line), time,
                         WriteError);
     const InterruptSignal interrupt([&capture](int signal) { capture.Interrupt(signal); });
@@ -233,21 +240,25 @@ int Learn(const CliRequest& request) {
     std::error_code exists;
     if (!request.output.empty() && !request.force &&
         std::filesystem::exists(std::filesystem::u8path(request.output), exists))
-        return Fail(ShownPath(request.output) + " exists; --force overwrites it");
+        return Fail(Utf8(CliTexts::tr("%1 exists; --force overwrites it")
+                             .arg(QString::fromStdString(ShownPath(request.output)))));
     const std::optional<CapturedBytes> captured = LearningBytes(request);
     if (!captured)
         return request.frame.source == FrameChoice::Source::File ? kUsageError : 1;
     if (captured->signal != 0) {
-        SayStopped(captured->signal, "the port is");
+        SayStopped(captured->signal, false);
         return InterruptSignal::ExitStatus(captured->signal);
     }
     const FormatProposal proposal = LearnFormat(captured->bytes, base.fields);
     if (!proposal.framesFound) {
-        WriteError(std::string(kProgramName) + ": no frames found in " +
-                   std::to_string(captured->bytes.size()) + " bytes" +
-                   (captured->hint ? ": " + *captured->hint
-                                   : std::string(": no control character ends frames of one "
-                                                 "length (check the line settings)")) +
+        const QString why =
+            captured->hint ? QString::fromStdString(*captured->hint)
+                           : CliTexts::tr("no control character ends frames of one length (check "
+                                          "the line settings)");
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("no frames found in %1 bytes: %2")
+                            .arg(captured->bytes.size())
+                            .arg(why)) +
                    "\n");
         return 1;
     }
@@ -256,9 +267,13 @@ int Learn(const CliRequest& request) {
     if (!request.output.empty()) {
         if (const std::error_code failed = WriteFormatFile(std::filesystem::u8path(request.output),
                                                            EncodeFormat(proposal.format)))
-            return Fail("cannot write " + ShownPath(request.output) + ": " + failed.message());
+            return Fail(Utf8(
+                CliTexts::tr("cannot write %1: %2")
+                    .arg(QString::fromStdString(ShownPath(request.output)), ErrorText(failed))));
         if (!request.json)
-            std::printf("\nWritten to %s.\n", ShownPath(request.output).c_str());
+            std::printf("\n%s\n", Utf8(CliTexts::tr("Written to %1.")
+                                           .arg(QString::fromStdString(ShownPath(request.output))))
+                                      .c_str());
     }
     return 0;
 }
