@@ -2,7 +2,9 @@
 
 #include "transfer/SerialControl.h"
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -74,7 +76,20 @@ std::string PortEntryDevice(const std::string& portEntry) {
 std::string PortDevicePath(const std::string& name, PortSystem system) {
     if (system == PortSystem::Windows || name.empty() || name.front() == '/')
         return name;
-    return "/dev/" + name;
+    if (name.find('/') == std::string::npos)
+        return "/dev/" + name;
+    // Without a current folder the name is left relative, to be taken as the system takes it.
+    std::error_code unknown;
+    std::filesystem::path path = std::filesystem::current_path(unknown);
+    if (unknown)
+        return name;
+    // "." parts go, so that "./mydisp" and the whole path give the serial layer one lock name;
+    // ".." stays, for the system to take through whatever links the folders are.
+    for (const std::filesystem::path& part : std::filesystem::path(name)) {
+        if (part != "." && !part.empty())
+            path /= part;
+    }
+    return path.generic_string();
 }
 
 bool IsFixedPortDevice(const std::string& devicePath, PortSystem system) {

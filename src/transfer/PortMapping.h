@@ -46,8 +46,11 @@ std::string PortEntryDevice(const std::string& portEntry);
 // where COM1 is ttyS0. Throws SerialError for a number below 1.
 std::string PortDeviceForNumber(int number, PortSystem system = kThisPortSystem);
 
-// The device a port name stands for, as QSerialPort resolves it: on Linux a bare name lives in
-// /dev ("ttyUSB0" is "/dev/ttyUSB0") and a path is itself; on Windows the name is the device.
+// The device a port name stands for: on Linux a bare name lives in /dev ("ttyUSB0" is
+// "/dev/ttyUSB0"), a name with a '/' in it is a path, relative to the current folder where it
+// does not start with one ("./mydisp" is "<current folder>/mydisp", without the "."); on Windows
+// the name is the device. The serial layer opens what this gives, so that the open, the check
+// for one device named twice and the diagnosis of a failed open all mean the same file.
 std::string PortDevicePath(const std::string& name, PortSystem system = kThisPortSystem);
 
 // Whether one of kFixedPorts already stands for the device (on Linux /dev/ttyS0 to /dev/ttyS9).

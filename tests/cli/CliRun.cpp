@@ -25,10 +25,12 @@ std::string Bytes(const QByteArray& bytes) {
 } // namespace
 
 CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning,
-                 const QString& errorFile) {
+                 const QString& errorFile, const QString& workingFolder) {
     QProcess process;
     if (!errorFile.isEmpty())
         process.setStandardErrorFile(errorFile);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(PELORIN_CLI), arguments);
     CliResult result;
     if (!process.waitForStarted(kWaitMs)) {

@@ -19,10 +19,10 @@ struct CliResult {
 
 // Runs pelorin-cli with the arguments to its end (a minute at most: a hang fails the test).
 // whileRunning, when given, is called once the program has started. With errorFile, standard
-// error goes there instead (and err stays empty).
+// error goes there instead (and err stays empty). It runs in workingFolder when one is given.
 CliResult RunCli(const QStringList& arguments,
                  const std::function<void(QProcess&)>& whileRunning = {},
-                 const QString& errorFile = {});
+                 const QString& errorFile = {}, const QString& workingFolder = {});
 
 // The lock file the serial layer holds for a port opened by its path, where one exists; empty
 // when there is none. Qt names it after the path, with '_' for '/', in the first lock folder it

@@ -13,6 +13,7 @@
 #include "support/PtyPeer.h"
 #include "support/UniquePortPath.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <ostream>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -471,6 +473,51 @@ TEST(CliSend, TwoNamesOfOneDeviceAreBadUsageAndNothingIsSent) {
             << result.err;
     }
     EXPECT_EQ(peer.ReadAvailable(), "");
+}
+
+// A name with a '/' in it is a path from the current folder, for the check for one device named
+// twice, for the open and for what a failed open says alike.
+TEST(CliSend, APortNameWithASlashIsAPathFromTheCurrentFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string here = folder.path().toStdString();
+    DisplayRun display;
+    ASSERT_EQ(::mkdir((here + "/sub").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(display.Path().c_str(), (here + "/sub/disp").c_str()), 0);
+    ASSERT_EQ(::symlink(display.Path().c_str(), (here + "/mydisp").c_str()), 0);
+    ASSERT_EQ(::mkfifo((here + "/fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(QFile(folder.filePath("plain")).open(QIODevice::WriteOnly));
+    const struct {
+        QStringList ports;
+        int status;
+        std::string said;
+    } cases[] = {
+        {{"./mydisp", Q(display.Path())},
+         2,
+         "pelorin-cli: ./mydisp and " + display.Path() + " name the same device"},
+        {{"./plain"},
+         1,
+         "Cannot open ./plain: Inappropriate ioctl for device. " + here +
+             "/plain is not a serial port."},
+        {{"./fifo"},
+         1,
+         "Cannot open ./fifo: Inappropriate ioctl for device. " + here +
+             "/fifo is not a serial port."},
+        {{"./none"}, 1, "Cannot open ./none: No such file or directory. There is no such port"},
+        {{"sub/disp"}, 0, "sub/disp: done"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        QStringList arguments = {"send", "--default", "--timeout", "3600"};
+        for (const QString& port : c.ports)
+            arguments << "--port" << port;
+
+        const CliResult result = RunCli(arguments, {}, {}, folder.path());
+
+        EXPECT_EQ(result.exitCode, c.status) << result.err;
+        EXPECT_TRUE(Holds(result.err, c.said)) << result.err;
+    }
+    EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{DefaultMessage()});
 }
 
 TEST(CliSend, BadUsageOrAnUnreadableFileSendsNothingAndExits2) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -77,10 +78,14 @@ TEST(PortDevice, NumbersBelowOneFailWithADescription) {
     }
 }
 
-TEST(PortDevice, NamesResolveAsQSerialPortResolvesThem) {
+// A bare name lives in /dev; a name with a '/' in it is a path, from the current folder.
+TEST(PortDevice, NamesResolveToTheDeviceTheyName) {
+    const std::string here = std::filesystem::current_path().generic_string();
     EXPECT_EQ(PortDevicePath("ttyUSB0", PortSystem::Linux), "/dev/ttyUSB0");
     EXPECT_EQ(PortDevicePath("/dev/ttyACM0", PortSystem::Linux), "/dev/ttyACM0");
-    EXPECT_EQ(PortDevicePath("pts/4", PortSystem::Linux), "/dev/pts/4");
+    EXPECT_EQ(PortDevicePath("./mydisp", PortSystem::Linux), here + "/mydisp");
+    EXPECT_EQ(PortDevicePath("pts/4", PortSystem::Linux), here + "/pts/4");
+    EXPECT_EQ(PortDevicePath("../x/./y", PortSystem::Linux), here + "/../x/y");
     EXPECT_EQ(PortDevicePath("COM4", PortSystem::Windows), "COM4");
 }
 

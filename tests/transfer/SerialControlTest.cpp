@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <grp.h>
@@ -72,8 +73,12 @@ protected:
     std::vector<std::int16_t> events;
 };
 
-TEST_F(SerialControlTest, OpensByPathAndByNameAndSendsInOrder) {
-    for (const std::string& name : {peer.DevicePath(), peer.DevicePath().substr(5)}) {
+// A path, whole or from the current folder (a name with a '/' in it is one); a bare name lives
+// in /dev, which only the mapping's own test can show.
+TEST_F(SerialControlTest, OpensByWholeAndRelativePathAndSendsInOrder) {
+    const std::string relative = std::filesystem::path(peer.DevicePath())
+                                     .lexically_relative(std::filesystem::current_path());
+    for (const std::string& name : {peer.DevicePath(), relative}) {
         SCOPED_TRACE(name);
         control.SetPortName(name);
         control.setLineSettings("19200,n,8,1");

@@ -29,7 +29,8 @@ void ListeningPort::Open(const std::string& portEntry, const LineSettings& setti
     if (m_port.isOpen())
         throw SerialError(m_device + " is already open.");
     m_device = PortEntryDevice(portEntry);
-    m_port.setPortName(FromLatin1Text(m_device));
+    // QSerialPort would look for "sub/port" in /dev.
+    m_port.setPortName(FromLatin1Text(PortDevicePath(m_device)));
     SetPortLine(m_port, settings);
     if (!m_port.open(QIODevice::ReadOnly))
         throw SerialError(DescribeFailedOpen(m_port, m_device));

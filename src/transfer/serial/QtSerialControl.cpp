@@ -140,7 +140,8 @@ void QtSerialControl::Open() {
     if (m_port.isOpen())
         throw SerialError(m_device + " is already open.");
     m_lostReason.clear();
-    m_port.setPortName(FromLatin1Text(m_device));
+    // QSerialPort would look for "sub/port" in /dev.
+    m_port.setPortName(FromLatin1Text(PortDevicePath(m_device)));
     ApplyLineSettings();
     if (!m_port.open(QIODevice::ReadWrite))
         FailOpen();
