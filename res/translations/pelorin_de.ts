@@ -1797,6 +1797,14 @@ Optionen:
         <source>Values from %1.</source>
         <translation>Werte aus %1.</translation>
     </message>
+    <message>
+        <source>Values changed since %1 was opened.</source>
+        <translation>Werte geändert, seit %1 geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>Values changed since %1 was saved.</source>
+        <translation>Werte geändert, seit %1 gespeichert wurde.</translation>
+    </message>
 </context>
 <context>
     <name>UploadSession</name>

@@ -1797,6 +1797,14 @@ Opciones:
         <source>Values from %1.</source>
         <translation>Valores de %1.</translation>
     </message>
+    <message>
+        <source>Values changed since %1 was opened.</source>
+        <translation>Valores cambiados desde que se abrió %1.</translation>
+    </message>
+    <message>
+        <source>Values changed since %1 was saved.</source>
+        <translation>Valores cambiados desde que se guardó %1.</translation>
+    </message>
 </context>
 <context>
     <name>UploadSession</name>

@@ -162,12 +162,18 @@ void CPelorinDlg::ShowFromSource(const QString& path) {
     UpdateData(false);
     m_knownValues = m_fields;
     m_sourcePath = path;
+    m_sourceSaved = false;
 }
 
 void CPelorinDlg::ShowOutcome(const QString& outcome, bool namesSource) {
     QString text = outcome;
+    // The outcome is that of the values last read back (those sent, say), which the file holds
+    // only while nothing was changed since.
+    const SourceState state = m_fields == m_knownValues ? SourceState::Same
+                              : m_sourceSaved           ? SourceState::ChangedSinceSaved
+                                                        : SourceState::ChangedSinceOpened;
     if (!namesSource && !m_sourcePath.isEmpty())
-        text += QLatin1Char(' ') + SourceStatus(QFileInfo(m_sourcePath).fileName());
+        text += QLatin1Char(' ') + SourceStatus(QFileInfo(m_sourcePath).fileName(), state);
     m_status->setText(text);
 }
 

@@ -110,7 +110,8 @@ private:
     FormatFields m_fields;
     FormatFields m_knownValues;
     QString m_sourcePath;
-    QString m_startPath; // the file to open once the window is up
+    bool m_sourceSaved = false; // the source was last saved, not opened
+    QString m_startPath;        // the file to open once the window is up
     // What this run remembers for the next time a dialog opens, never between runs.
     QString m_lastUploadPort; // the port of the last upload that began
     QString m_formatFolder;   // the folder of the last format file chosen to open or save

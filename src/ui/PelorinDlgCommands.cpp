@@ -123,6 +123,7 @@ bool CPelorinDlg::SaveFormat() {
     // The file holds the values as the read-back took them.
     m_knownValues = m_fields;
     m_sourcePath = path;
+    m_sourceSaved = true;
     ShowOutcome(SavedStatus(FileName(path), QTime::currentTime()), true);
     return true;
 }

@@ -80,6 +80,16 @@ QString SavedStatus(const QString& fileName, const QTime& at) {
     return QCoreApplication::translate("StatusTexts", "Saved %1 at %2.").arg(fileName, Clock(at));
 }
 
-QString SourceStatus(const QString& fileName) {
+QString SourceStatus(const QString& fileName, SourceState state) {
+    switch (state) {
+    case SourceState::ChangedSinceOpened:
+        return QCoreApplication::translate("StatusTexts", "Values changed since %1 was opened.")
+            .arg(fileName);
+    case SourceState::ChangedSinceSaved:
+        return QCoreApplication::translate("StatusTexts", "Values changed since %1 was saved.")
+            .arg(fileName);
+    case SourceState::Same:
+        break;
+    }
     return QCoreApplication::translate("StatusTexts", "Values from %1.").arg(fileName);
 }

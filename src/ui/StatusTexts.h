@@ -26,5 +26,7 @@ QString CancelledBeforeSendingStatus(const QString& port, const QTime& at);
 QString RefusedUploadStatus(const QString& port, const QTime& at);
 QString OpenedStatus(const QString& fileName, const QTime& at);
 QString SavedStatus(const QString& fileName, const QTime& at);
-// Added to an outcome that does not name the file the values came from.
-QString SourceStatus(const QString& fileName);
+// Added to an outcome that does not name the file the values came from: the file while the values
+// in use are its own, else that they changed since it was opened or saved.
+enum class SourceState { Same, ChangedSinceOpened, ChangedSinceSaved };
+QString SourceStatus(const QString& fileName, SourceState state);

@@ -787,8 +787,10 @@ TEST_F(FileCommandTest, TheStatusLineNamesTheFileOpenedOrSavedAndTheTime) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("MV481 Smart Configuration"));
     // The whole line is under the buttons, inside the window, with room for the longest outcome.
     EXPECT_GE(status->y(), window->Control(kQuitButton)->geometry().bottom());
-    status->setText(QStringLiteral("Upload to /dev/ttyUSB10 cancelled at 12:34:56: the display may "
-                                   "hold an incomplete format. Values from scale-in-bay-12.mv4."));
+    status->setText(
+        QStringLiteral("Upload to /dev/ttyUSB10 cancelled at 12:34:56: the display may "
+                       "hold an incomplete format. Values changed since scale-in-bay-12.mv4 was "
+                       "opened."));
     EXPECT_LE(status->heightForWidth(status->width()), status->height());
 }
 

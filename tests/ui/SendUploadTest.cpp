@@ -345,6 +345,36 @@ TEST_F(SendTest, TheStatusLineFollowsAnUploadAndTheWindowNamesTheFileTheValuesCa
         << Outcome().toStdString();
 }
 
+// The outcome names the file only while the values sent are the file's.
+TEST_F(SendTest, TheOutcomeNamesTheFileOnlyWhileTheValuesSentAreItsOwn) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("sma.mv4"));
+    window->SetPathChooser([&](QWidget*, FormatFileDialog) { return file; });
+    window->OnFileSave();
+    DisplayRun display;
+    const auto sendAndSee = [&](const char* source) {
+        SCOPED_TRACE(source);
+        Send([&](CSendFormatDlg* dialog) {
+            TypePort(dialog, display.Path());
+            QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(OutcomeIs(QStringLiteral("Sent to ") + Escaped(display.Path()) +
+                              QStringLiteral(" at \\d\\d:\\d\\d:\\d\\d: the display "
+                                             "confirmed the format\\. ") +
+                              QRegularExpression::escape(QString::fromLatin1(source))))
+            << Outcome().toStdString();
+    };
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("7"));
+    sendAndSee("Values changed since sma.mv4 was saved.");
+    TypeOver(Box(&FormatFields::motionIndex), QStringLiteral("4"));
+    sendAndSee("Values from sma.mv4.");
+    window->OnFileOpen();
+    TypeOver(Box(&FormatFields::unitsLb), QStringLiteral("LBS"));
+    sendAndSee("Values changed since sma.mv4 was opened.");
+}
+
 // The display took nothing, so the window does not say it may hold an incomplete format.
 TEST_F(SendTest, ADisplayThatAnswersStarIsReportedAsRefusing) {
     DisplayOptions star;
