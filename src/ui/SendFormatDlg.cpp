@@ -72,11 +72,18 @@ void CSendFormatDlg::SetFormatProblems(const std::vector<Problem>& problems) {
         child->move(child->x(), child->y() + shift);
     setFixedSize(width(), height() + shift);
     const DialogItem& item = kFormatProblemsItem;
-    m_problemsLine = new QLabel(Translated(ProblemSummary(problems, kFormatProblemsListed)), this);
+    m_problemsLine = new QLabel(this);
     m_problemsLine->setTextFormat(Qt::PlainText);
     m_problemsLine->setWordWrap(true);
     m_problemsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_problemsLine->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
+    // As many of the problems' sentences as the line holds, one at least.
+    for (std::size_t listed = std::min(problems.size(), kFormatProblemsListed); listed > 0;
+         --listed) {
+        m_problemsLine->setText(Translated(ProblemSummary(problems, listed)));
+        if (m_problemsLine->heightForWidth(m_problemsLine->width()) <= m_problemsLine->height())
+            break;
+    }
     const QString all = Translated(ProblemSummary(problems));
     m_problemsLine->setToolTip(all);
     m_problemsLine->setAccessibleName(tr(item.name));

@@ -43,7 +43,7 @@ inline constexpr std::array kSendFormatLayout{
 // Only when the format has problems: a line above every other item that names them, by which the
 // dialog grows and the other items move down. The upload goes on all the same.
 inline constexpr int kFormatProblemsLine = 1015;
-inline constexpr int kFormatProblemsHeight = 30;
+inline constexpr int kFormatProblemsHeight = 40;
 inline constexpr DialogItem kFormatProblemsItem{
     DialogItemKind::StatusLine,
     kFormatProblemsLine,
@@ -55,5 +55,5 @@ inline constexpr DialogItem kFormatProblemsItem{
     false,
     kNoControl,
     QT_TRANSLATE_NOOP("CSendFormatDlg", "Format problems")};
-// How many of the problems the line names; its tool tip names them all.
-inline constexpr std::size_t kFormatProblemsListed = 2;
+// How many of the problems the line names at most, as many as fit; its tool tip names them all.
+inline constexpr std::size_t kFormatProblemsListed = 3;

@@ -1,4 +1,6 @@
 #include "ui/SendFormatDlg.h"
+#include "format/DefaultFormat.h"
+#include "reading/ProblemSummary.h"
 #include "support/FakeSerialControl.h"
 #include "support/SendDialogDriver.h"
 #include "support/TimerPhase.h"
@@ -406,12 +408,10 @@ TEST_F(SendFormatDlgTest, TheFormatsProblemsStandAboveStartWhichStillStarts) {
 
     QLabel* line = dialog->FormatProblemsLine();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), QStringLiteral("The format has 3 problems: Motion Flag On \"M\" is not "
-                                           "a number; Mode (position 3) and Weight share position "
-                                           "3; and 1 more."));
     const QString all = QStringLiteral("The format has 3 problems: Motion Flag On \"M\" is not a "
                                        "number; Mode (position 3) and Weight share position 3; "
                                        "Units kg \"kgs\" has 3 characters.");
+    EXPECT_EQ(line->text(), all);
     EXPECT_EQ(line->toolTip(), all);
     EXPECT_EQ(line->accessibleDescription(), all);
     EXPECT_LE(line->heightForWidth(line->width()), line->height());
@@ -427,6 +427,30 @@ TEST_F(SendFormatDlgTest, TheFormatsProblemsStandAboveStartWhichStillStarts) {
 
     QTest::mouseClick(Start(), Qt::LeftButton);
     EXPECT_EQ(log, StartCalls("setPortNumber 3"));
+}
+
+// Sentences too long for the line all at once: it names as many as it holds, and how many more
+// there are.
+TEST_F(SendFormatDlgTest, TheProblemLineNamesAsManyProblemsAsItHolds) {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    format.motionFlagOn = "M";
+    format.modeLength = "2";
+    format.unitsKg = "kg";
+    format.modeNet = "71";
+    const std::vector<Problem> problems = FormatProblems(format);
+    ASSERT_EQ(problems.size(), 4u);
+    dialog = std::make_unique<CSendFormatDlg>(nullptr, std::make_unique<FakeSerialControl>(log));
+    dialog->SetFormatProblems(problems);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QLabel* line = dialog->FormatProblemsLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
+    EXPECT_TRUE(line->text().startsWith(
+        QStringLiteral("The format has 4 problems: Motion Flag On \"M\" is not a number")));
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral(" more."))) << line->text().toStdString();
+    EXPECT_EQ(line->toolTip(), QString::fromLatin1(ProblemSummary(problems).c_str()));
 }
 
 // The window offers the port of its last upload; a port that names no list entry is put into the
