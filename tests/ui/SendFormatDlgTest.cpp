@@ -450,7 +450,7 @@ TEST_F(SendFormatDlgTest, TheProblemLineNamesAsManyProblemsAsItHolds) {
     EXPECT_TRUE(line->text().startsWith(
         QStringLiteral("The format has 4 problems: Motion Flag On \"M\" is not a number")));
     EXPECT_TRUE(line->text().endsWith(QStringLiteral(" more."))) << line->text().toStdString();
-    EXPECT_EQ(line->toolTip(), QString::fromLatin1(ProblemSummary(problems).c_str()));
+    EXPECT_EQ(line->toolTip(), QString::fromLatin1(ProblemSummary(problems).English().c_str()));
 }
 
 // The window offers the port of its last upload; a port that names no list entry is put into the
