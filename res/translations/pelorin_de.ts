@@ -883,6 +883,38 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>the format was sent, but the port could not be closed: %1</source>
         <translation>das Format wurde gesendet, aber die Schnittstelle ließ sich nicht schließen: %1</translation>
     </message>
+    <message>
+        <source>Learned from %1 frames of %2 characters; %3 of other lengths set aside.</source>
+        <translation>Gelernt aus %1 Telegrammen mit %2 Zeichen; %3 anderer Länge beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Learned from %1 frames of %2 characters.</source>
+        <translation>Gelernt aus %1 Telegrammen mit %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Learned (* changed from the base):</source>
+        <translation>Gelernt (* gegenüber der Grundlage geändert):</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (war %2)</translation>
+    </message>
+    <message>
+        <source>Not learned:</source>
+        <translation>Nicht gelernt:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>%1 (optional): %2 frames</source>
+        <translation>%1 (wahlweise): %2 Telegramme</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames</source>
+        <translation>%1: %2 Telegramme</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1139,6 +1171,257 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
         <translation>%1 Werte übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</translation>
+    </message>
+</context>
+<context>
+    <name>Learning</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 Telegramm</translation>
+    </message>
+    <message>
+        <source>%1 frames</source>
+        <translation>%1 Telegramme</translation>
+    </message>
+    <message>
+        <source>1 tare</source>
+        <translation>1 Tarierung</translation>
+    </message>
+    <message>
+        <source>%1 tares</source>
+        <translation>%1 Tarierungen</translation>
+    </message>
+    <message>
+        <source>0 (any other character)</source>
+        <translation>0 (jedes andere Zeichen)</translation>
+    </message>
+    <message>
+        <source>frames begin with &lt;LF&gt;, right after the &lt;CR&gt; of the frame before (frames that end with CR LF and have no start character are read from that LF, as the display sees them)</source>
+        <translation>Telegramme beginnen mit &lt;LF&gt;, gleich nach dem &lt;CR&gt; des vorigen Telegramms (Telegramme, die auf CR LF enden und kein Startzeichen haben, werden ab diesem LF gelesen, wie die Anzeige sie sieht)</translation>
+    </message>
+    <message>
+        <source>frames begin with %1</source>
+        <translation>Telegramme beginnen mit %1</translation>
+    </message>
+    <message>
+        <source>frames end with %1</source>
+        <translation>Telegramme enden mit %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 have %3 characters</source>
+        <translation>%1 von %2 haben %3 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 set aside</source>
+        <translation>%1 mit %2 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>put a load on and let it settle while learning to learn Motion</source>
+        <translation>beim Lernen eine Last auflegen und zur Ruhe kommen lassen, um Bewegung zu lernen</translation>
+    </message>
+    <message>
+        <source>empty the scale while learning to learn CenterZero</source>
+        <translation>beim Lernen die Waage entleeren, um CenterZero zu lernen</translation>
+    </message>
+    <message>
+        <source>load the scale past its capacity for a moment while learning to learn Overcap</source>
+        <translation>beim Lernen die Waage kurz über ihre Höchstlast belasten, um Overcap zu lernen</translation>
+    </message>
+    <message>
+        <source>while the weight moved</source>
+        <translation>während sich das Gewicht bewegte</translation>
+    </message>
+    <message>
+        <source>settled at zero</source>
+        <translation>in Ruhe bei null</translation>
+    </message>
+    <message>
+        <source>over capacity (no weight shown)</source>
+        <translation>über der Höchstlast (kein Gewicht angezeigt)</translation>
+    </message>
+    <message>
+        <source>a settled frame</source>
+        <translation>einem ruhigen Telegramm</translation>
+    </message>
+    <message>
+        <source>another weight</source>
+        <translation>einem anderen Gewicht</translation>
+    </message>
+    <message>
+        <source>a frame with a weight</source>
+        <translation>einem Telegramm mit Gewicht</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4, never on %5</source>
+        <translation>%1: %2 von %3 %4, nie bei %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4, and on %5 of %6 others</source>
+        <translation>%1: %2 von %3 %4, und bei %5 von %6 anderen</translation>
+    </message>
+    <message>
+        <source>the character at %1 changes with the state: %2</source>
+        <translation>das Zeichen an %1 ändert sich mit dem Zustand: %2</translation>
+    </message>
+    <message>
+        <source>several other characters seen at %1</source>
+        <translation>mehrere andere Zeichen an %1 gesehen</translation>
+    </message>
+    <message>
+        <source>%1: the one other character seen at %2</source>
+        <translation>%1: das eine andere Zeichen an %2</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2 characters (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
+        <translation>Kein Telegramm %1 unter den Telegrammen mit %2 Zeichen gesehen (Telegramme anderer Länge, darunter vielleicht eine Überlastmeldung, wurden beiseitegelegt: die Anzeige liest Telegramme einer Länge): %3.</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen: %2.</source>
+        <translation>Kein Telegramm %1 gesehen: %2.</translation>
+    </message>
+    <message>
+        <source>No position tells the %1 %2 from the others: the instrument may not mark this state.</source>
+        <translation>Keine Position unterscheidet die %1 %2 von den anderen: das Wägeinstrument kennzeichnet diesen Zustand vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The character at %1 changes with the state, but takes %2 codes %3 (%4): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
+        <translation>Das Zeichen an %1 ändert sich mit dem Zustand, nimmt aber %2 Codes %3 an (%4): seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein einzelner Flag-On-Code nicht treffen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is marked inside the weight field (&apos;-&apos; at %2 on %3 of %4 %5): it has no position of its own, which the display needs.</source>
+        <translation>%1 wird im Gewichtsfeld gekennzeichnet (&apos;-&apos; an %2 bei %3 von %4 %5): es hat keine eigene Position, die die Anzeige braucht.</translation>
+    </message>
+    <message>
+        <source>the letter at %1 changed at %2 (%3 before the first, %4 after it)</source>
+        <translation>der Buchstabe an %1 wechselte bei %2 (%3 vor der ersten, %4 danach)</translation>
+    </message>
+    <message>
+        <source>%1 before the tare</source>
+        <translation>%1 vor der Tarierung</translation>
+    </message>
+    <message>
+        <source>%1 after the tare</source>
+        <translation>%1 nach der Tarierung</translation>
+    </message>
+    <message>
+        <source>%1 seen at %2 as well</source>
+        <translation>%1 auch an %2 gesehen</translation>
+    </message>
+    <message>
+        <source>No third letter seen at %1, so Tare keeps %2: show the tare weight on the instrument while learning to learn it.</source>
+        <translation>Kein dritter Buchstabe an %1 gesehen, daher behält Tare %2: beim Lernen das Taragewicht am Wägeinstrument anzeigen, um es zu lernen.</translation>
+    </message>
+    <message>
+        <source>both cases of one letter seen at %1</source>
+        <translation>beide Schreibweisen eines Buchstabens an %1 gesehen</translation>
+    </message>
+    <message>
+        <source>No net frame seen (no letter changed when the weight went to zero at rest): press Tare on the instrument while learning to learn Net.</source>
+        <translation>Kein Nettotelegramm gesehen (kein Buchstabe wechselte, als das Gewicht in Ruhe auf null ging): beim Lernen am Wägeinstrument Tara drücken, um Net zu lernen.</translation>
+    </message>
+    <message>
+        <source>The character at %1 changed at the tare, but takes %2 codes (%3) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
+        <translation>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %2 Codes an (%3), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</translation>
+    </message>
+    <message>
+        <source>Net is marked inside the weight field (&apos;-&apos; at %1 after the tare): the mode has no position of its own, which the display needs.</source>
+        <translation>Net wird im Gewichtsfeld gekennzeichnet (&apos;-&apos; an %1 nach der Tarierung): der Modus hat keine eigene Position, die die Anzeige braucht.</translation>
+    </message>
+    <message>
+        <source>the sign sits inside the weight field (%1 seen)</source>
+        <translation>das Vorzeichen steht im Gewichtsfeld (%1 gesehen)</translation>
+    </message>
+    <message>
+        <source>position %1 holds &apos;-&apos; on %2 and %3 on %4</source>
+        <translation>Position %1 enthält &apos;-&apos; bei %2 und %3 bei %4</translation>
+    </message>
+    <message>
+        <source>No negative weight seen: take the load off after a tare while learning to learn the sign.</source>
+        <translation>Kein negatives Gewicht gesehen: beim Lernen nach einer Tarierung die Last abnehmen, um das Vorzeichen zu lernen.</translation>
+    </message>
+    <message>
+        <source>No unit letters next to the weight: the instrument may send no unit, or code it otherwise.</source>
+        <translation>Keine Einheitenbuchstaben neben dem Gewicht: das Wägeinstrument sendet vielleicht keine Einheit oder codiert sie anders.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>letters at %1 stay fixed while the weight changes: %2</source>
+        <translation>Buchstaben an %1 bleiben gleich, während sich das Gewicht ändert: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit Units Length %2, so the box is emptied (an empty text matches nothing)</source>
+        <translation>%1 passt nicht zu Einheiten Länge %2, daher wird das Feld geleert (ein leerer Text passt auf nichts)</translation>
+    </message>
+    <message>
+        <source>kept %1 fitted to Units Length %2 as %3</source>
+        <translation>%1 behalten, an Einheiten Länge %2 angepasst als %3</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>No frame in %1 seen: %2; switch the instrument to %1 while learning to learn it.</source>
+        <translation>Kein Telegramm in %1 gesehen: %2; beim Lernen das Wägeinstrument auf %1 umschalten, um es zu lernen.</translation>
+    </message>
+    <message>
+        <source>%1 reads on for %2.</source>
+        <translation>%1 liest an bei %2.</translation>
+    </message>
+    <message>
+        <source>The base&apos;s %1 would read these frames wrongly (%2), so it is left unused (Length 0).</source>
+        <translation>%1 der Grundlage läse diese Telegramme falsch (%2), daher bleibt es ungenutzt (Länge 0).</translation>
+    </message>
+    <message>
+        <source>Empty the scale</source>
+        <translation>Die Waage entleeren</translation>
+    </message>
+    <message>
+        <source>Put a load on</source>
+        <translation>Eine Last auflegen</translation>
+    </message>
+    <message>
+        <source>Press Tare or Net</source>
+        <translation>Tara oder Netto drücken</translation>
+    </message>
+    <message>
+        <source>Switch units</source>
+        <translation>Die Einheit wechseln</translation>
+    </message>
+    <message>
+        <source>Take the load off</source>
+        <translation>Die Last abnehmen</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>No weight change seen: put a load on the scale while learning to learn where the weight is.</source>
+        <translation>Keine Gewichtsänderung gesehen: beim Lernen eine Last auf die Waage legen, um zu lernen, wo das Gewicht steht.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>digits, blanks, a point and a sign at %1 change with the load (%2); the base&apos;s field holds all of it</source>
+        <translation>Ziffern, Leerzeichen, ein Punkt und ein Vorzeichen an %1 ändern sich mit der Last (%2); das Feld der Grundlage fasst alles</translation>
+    </message>
+    <message>
+        <source>digits, blanks, a point and a sign at %1 change with the load (%2)</source>
+        <translation>Ziffern, Leerzeichen, ein Punkt und ein Vorzeichen an %1 ändern sich mit der Last (%2)</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,38 @@ llegó ninguna).
         <source>the format was sent, but the port could not be closed: %1</source>
         <translation>el formato se envió, pero no se pudo cerrar el puerto: %1</translation>
     </message>
+    <message>
+        <source>Learned from %1 frames of %2 characters; %3 of other lengths set aside.</source>
+        <translation>Aprendido de %1 tramas de %2 caracteres; %3 de otras longitudes apartadas.</translation>
+    </message>
+    <message>
+        <source>Learned from %1 frames of %2 characters.</source>
+        <translation>Aprendido de %1 tramas de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Learned (* changed from the base):</source>
+        <translation>Aprendido (* cambiado respecto a la base):</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (era %2)</translation>
+    </message>
+    <message>
+        <source>Not learned:</source>
+        <translation>No aprendido:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>%1 (optional): %2 frames</source>
+        <translation>%1 (opcional): %2 tramas</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames</source>
+        <translation>%1: %2 tramas</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1139,6 +1171,257 @@ llegó ninguna).
     <message>
         <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
         <translation>%1 valores aplicados: cada trama oída se muestra abajo como la lee el nuevo formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Learning</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 trama</translation>
+    </message>
+    <message>
+        <source>%1 frames</source>
+        <translation>%1 tramas</translation>
+    </message>
+    <message>
+        <source>1 tare</source>
+        <translation>1 tara</translation>
+    </message>
+    <message>
+        <source>%1 tares</source>
+        <translation>%1 taras</translation>
+    </message>
+    <message>
+        <source>0 (any other character)</source>
+        <translation>0 (cualquier otro carácter)</translation>
+    </message>
+    <message>
+        <source>frames begin with &lt;LF&gt;, right after the &lt;CR&gt; of the frame before (frames that end with CR LF and have no start character are read from that LF, as the display sees them)</source>
+        <translation>las tramas empiezan con &lt;LF&gt;, justo después del &lt;CR&gt; de la trama anterior (las tramas que terminan en CR LF y no tienen carácter inicial se leen desde ese LF, como las ve el visor)</translation>
+    </message>
+    <message>
+        <source>frames begin with %1</source>
+        <translation>las tramas empiezan con %1</translation>
+    </message>
+    <message>
+        <source>frames end with %1</source>
+        <translation>las tramas terminan con %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 have %3 characters</source>
+        <translation>%1 de %2 tienen %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 set aside</source>
+        <translation>%1 de %2 apartadas</translation>
+    </message>
+    <message>
+        <source>put a load on and let it settle while learning to learn Motion</source>
+        <translation>ponga una carga y deje que se asiente mientras aprende, para aprender Movimiento</translation>
+    </message>
+    <message>
+        <source>empty the scale while learning to learn CenterZero</source>
+        <translation>vacíe la báscula mientras aprende, para aprender CenterZero</translation>
+    </message>
+    <message>
+        <source>load the scale past its capacity for a moment while learning to learn Overcap</source>
+        <translation>cargue la báscula por encima de su capacidad un momento mientras aprende, para aprender Overcap</translation>
+    </message>
+    <message>
+        <source>while the weight moved</source>
+        <translation>mientras el peso se movía</translation>
+    </message>
+    <message>
+        <source>settled at zero</source>
+        <translation>asentado en cero</translation>
+    </message>
+    <message>
+        <source>over capacity (no weight shown)</source>
+        <translation>por encima de la capacidad (sin peso mostrado)</translation>
+    </message>
+    <message>
+        <source>a settled frame</source>
+        <translation>una trama estable</translation>
+    </message>
+    <message>
+        <source>another weight</source>
+        <translation>otro peso</translation>
+    </message>
+    <message>
+        <source>a frame with a weight</source>
+        <translation>una trama con peso</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4, never on %5</source>
+        <translation>%1: %2 de %3 %4, nunca en %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 %4, and on %5 of %6 others</source>
+        <translation>%1: %2 de %3 %4, y en %5 de %6 otras</translation>
+    </message>
+    <message>
+        <source>the character at %1 changes with the state: %2</source>
+        <translation>el carácter en la %1 cambia con el estado: %2</translation>
+    </message>
+    <message>
+        <source>several other characters seen at %1</source>
+        <translation>varios otros caracteres vistos en la %1</translation>
+    </message>
+    <message>
+        <source>%1: the one other character seen at %2</source>
+        <translation>%1: el único otro carácter visto en la %2</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2 characters (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
+        <translation>No se vio ninguna trama %1 entre las tramas de %2 caracteres (las tramas de otras longitudes, quizá un mensaje de sobrecarga entre ellas, se apartaron: el visor lee tramas de una sola longitud): %3.</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen: %2.</source>
+        <translation>No se vio ninguna trama %1: %2.</translation>
+    </message>
+    <message>
+        <source>No position tells the %1 %2 from the others: the instrument may not mark this state.</source>
+        <translation>Ninguna posición distingue las %1 %2 de las demás: puede que el instrumento no marque este estado.</translation>
+    </message>
+    <message>
+        <source>The character at %1 changes with the state, but takes %2 codes %3 (%4): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
+        <translation>El carácter en la %1 cambia con el estado, pero toma %2 códigos %3 (%4): sus bits codifican varios estados a la vez (un estado codificado en bits), que un solo código Flag On no puede reconocer.</translation>
+    </message>
+    <message>
+        <source>%1 is marked inside the weight field (&apos;-&apos; at %2 on %3 of %4 %5): it has no position of its own, which the display needs.</source>
+        <translation>%1 se marca dentro del campo de peso (&apos;-&apos; en la %2 en %3 de %4 %5): no tiene posición propia, que el visor necesita.</translation>
+    </message>
+    <message>
+        <source>the letter at %1 changed at %2 (%3 before the first, %4 after it)</source>
+        <translation>la letra en la %1 cambió en %2 (%3 antes de la primera, %4 después)</translation>
+    </message>
+    <message>
+        <source>%1 before the tare</source>
+        <translation>%1 antes de la tara</translation>
+    </message>
+    <message>
+        <source>%1 after the tare</source>
+        <translation>%1 después de la tara</translation>
+    </message>
+    <message>
+        <source>%1 seen at %2 as well</source>
+        <translation>%1 visto también en la %2</translation>
+    </message>
+    <message>
+        <source>No third letter seen at %1, so Tare keeps %2: show the tare weight on the instrument while learning to learn it.</source>
+        <translation>No se vio una tercera letra en la %1, así que Tare conserva %2: muestre el peso de tara en el instrumento mientras aprende, para aprenderlo.</translation>
+    </message>
+    <message>
+        <source>both cases of one letter seen at %1</source>
+        <translation>las dos formas de una letra vistas en la %1</translation>
+    </message>
+    <message>
+        <source>No net frame seen (no letter changed when the weight went to zero at rest): press Tare on the instrument while learning to learn Net.</source>
+        <translation>No se vio ninguna trama neta (ninguna letra cambió cuando el peso bajó a cero en reposo): pulse Tara en el instrumento mientras aprende, para aprender Net.</translation>
+    </message>
+    <message>
+        <source>The character at %1 changed at the tare, but takes %2 codes (%3) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
+        <translation>El carácter en la %1 cambió con la tara, pero toma %2 códigos (%3) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</translation>
+    </message>
+    <message>
+        <source>Net is marked inside the weight field (&apos;-&apos; at %1 after the tare): the mode has no position of its own, which the display needs.</source>
+        <translation>Net se marca dentro del campo de peso (&apos;-&apos; en la %1 después de la tara): el modo no tiene posición propia, que el visor necesita.</translation>
+    </message>
+    <message>
+        <source>the sign sits inside the weight field (%1 seen)</source>
+        <translation>el signo está dentro del campo de peso (visto %1)</translation>
+    </message>
+    <message>
+        <source>position %1 holds &apos;-&apos; on %2 and %3 on %4</source>
+        <translation>la posición %1 tiene &apos;-&apos; en %2 y %3 en %4</translation>
+    </message>
+    <message>
+        <source>No negative weight seen: take the load off after a tare while learning to learn the sign.</source>
+        <translation>No se vio ningún peso negativo: quite la carga tras una tara mientras aprende, para aprender el signo.</translation>
+    </message>
+    <message>
+        <source>No unit letters next to the weight: the instrument may send no unit, or code it otherwise.</source>
+        <translation>No hay letras de unidad junto al peso: puede que el instrumento no envíe unidad, o que la codifique de otro modo.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>letters at %1 stay fixed while the weight changes: %2</source>
+        <translation>las letras en las %1 no cambian mientras cambia el peso: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit Units Length %2, so the box is emptied (an empty text matches nothing)</source>
+        <translation>%1 no cabe en Unidades Longitud %2, así que la casilla se vacía (un texto vacío no coincide con nada)</translation>
+    </message>
+    <message>
+        <source>kept %1 fitted to Units Length %2 as %3</source>
+        <translation>se conserva %1 ajustado a Unidades Longitud %2 como %3</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <translation>se conserva %1</translation>
+    </message>
+    <message>
+        <source>No frame in %1 seen: %2; switch the instrument to %1 while learning to learn it.</source>
+        <translation>No se vio ninguna trama en %1: %2; cambie el instrumento a %1 mientras aprende, para aprenderlo.</translation>
+    </message>
+    <message>
+        <source>%1 reads on for %2.</source>
+        <translation>%1 lee activo en %2.</translation>
+    </message>
+    <message>
+        <source>The base&apos;s %1 would read these frames wrongly (%2), so it is left unused (Length 0).</source>
+        <translation>%1 de la base leería mal estas tramas (%2), así que queda sin usar (Longitud 0).</translation>
+    </message>
+    <message>
+        <source>Empty the scale</source>
+        <translation>Vaciar la báscula</translation>
+    </message>
+    <message>
+        <source>Put a load on</source>
+        <translation>Poner una carga</translation>
+    </message>
+    <message>
+        <source>Press Tare or Net</source>
+        <translation>Pulsar Tara o Neto</translation>
+    </message>
+    <message>
+        <source>Switch units</source>
+        <translation>Cambiar de unidad</translation>
+    </message>
+    <message>
+        <source>Take the load off</source>
+        <translation>Quitar la carga</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>No weight change seen: put a load on the scale while learning to learn where the weight is.</source>
+        <translation>No se vio ningún cambio de peso: ponga una carga en la báscula mientras aprende, para aprender dónde está el peso.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>digits, blanks, a point and a sign at %1 change with the load (%2); the base&apos;s field holds all of it</source>
+        <translation>dígitos, espacios, un punto y un signo en las %1 cambian con la carga (%2); el campo de la base lo abarca todo</translation>
+    </message>
+    <message>
+        <source>digits, blanks, a point and a sign at %1 change with the load (%2)</source>
+        <translation>dígitos, espacios, un punto y un signo en las %1 cambian con la carga (%2)</translation>
     </message>
 </context>
 <context>

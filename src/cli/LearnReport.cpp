@@ -1,5 +1,9 @@
 #include "LearnReport.h"
 
+#include "CliTexts.h"
+#include "reading/ValueMeaning.h"
+#include "translations/TranslatedText.h"
+
 #include "FormatShow.h"
 #include "TerminalText.h"
 #include "format/FieldTable.h"
@@ -10,52 +14,61 @@
 
 namespace {
 
-std::string Padded(const std::string& text, std::size_t width) {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
-
 std::string StreamLine(const FormatProposal& proposal) {
-    std::string line = "Learned from " + std::to_string(proposal.stream.frames) + " frames of " +
-                       proposal.format.totalLength + " characters";
+    const QString frames = QString::number(proposal.stream.frames);
+    const QString length = QString::fromStdString(proposal.format.totalLength);
     if (const std::size_t aside = proposal.stream.SetAside(); aside > 0)
-        line += "; " + std::to_string(aside) + " of other lengths set aside";
-    return line + ".\n";
+        return Utf8(CliTexts::tr("Learned from %1 frames of %2 characters; %3 of other lengths set "
+                                 "aside.")
+                        .arg(frames, length)
+                        .arg(aside)) +
+               "\n";
+    return Utf8(CliTexts::tr("Learned from %1 frames of %2 characters.").arg(frames, length)) +
+           "\n";
 }
 
-std::string Value(const LearnedValue& value) {
-    return kFieldTable[value.row].IsFlag() ? (value.after == "1" ? "on" : "off")
-                                           : QuotedText(value.after);
-}
-
-std::string Before(const LearnedValue& value) {
-    return kFieldTable[value.row].IsFlag() ? (value.before == "1" ? "on" : "off")
-                                           : QuotedText(value.before);
+std::string Shown(const LearnedValue& value, const std::string& text) {
+    return kFieldTable[value.row].IsFlag()
+               ? Utf8(text == "1" ? CliTexts::tr("on") : CliTexts::tr("off"))
+               : QuotedText(text);
 }
 
 } // namespace
 
 std::string LearnReport(const FormatProposal& proposal) {
-    std::string report = StreamLine(proposal) + "\nLearned (* changed from the base):\n";
-    std::size_t width = 0;
+    std::string report = StreamLine(proposal) + "\n" +
+                         Utf8(CliTexts::tr("Learned (* changed from the base):")) + "\n";
+    qsizetype width = 0;
     for (const LearnedValue& value : proposal.decided)
-        width = std::max(width, FieldKey(value.row).size());
+        width = std::max(width, Translated(FieldNameText(value.row)).size());
     for (const LearnedValue& value : proposal.decided) {
-        const std::string change = value.Changed()
-                                       ? "* " + Value(value) + " (was " + Before(value) + ")"
-                                       : "  " + Value(value);
-        report += "  " + Padded(FieldKey(value.row), width + 1) + change + ", " +
-                  ConfidenceText(value.confidence) + ": " + Latin1ToUtf8(value.evidence) + "\n";
+        const std::string after = Shown(value, value.after);
+        const std::string change =
+            value.Changed()
+                ? "* " + Utf8(CliTexts::tr("%1 (was %2)")
+                                  .arg(QString::fromStdString(after),
+                                       QString::fromStdString(Shown(value, value.before))))
+                : "  " + after;
+        report += "  " + Utf8(Translated(FieldNameText(value.row)).leftJustified(width + 1)) +
+                  change + ", " +
+                  Utf8(QCoreApplication::translate("Learning", ConfidenceText(value.confidence))) +
+                  ": " + Utf8(value.evidence) + "\n";
     }
     if (!proposal.undecided.empty()) {
-        report += "\nNot learned:\n";
+        report += "\n" + Utf8(CliTexts::tr("Not learned:")) + "\n";
         for (const UndecidedValue& value : proposal.undecided)
-            report += "  " + value.subject + ": " + Latin1ToUtf8(value.reason) + "\n";
+            report += "  " + Utf8(value.subject) + ": " + Utf8(value.reason) + "\n";
     }
-    report += "\nSteps:\n";
-    for (const StepProgress& step : proposal.steps)
-        report += std::string("  [") + (step.done ? "x" : " ") + "] " + step.text +
-                  (step.optional ? " (optional)" : "") + ": " + std::to_string(step.frames) +
-                  " frames\n";
+    report += "\n" + Utf8(CliTexts::tr("Steps:")) + "\n";
+    for (const StepProgress& step : proposal.steps) {
+        const QString text = QCoreApplication::translate("Learning", step.text);
+        report += std::string("  [") + (step.done ? "x" : " ") + "] " +
+                  Utf8((step.optional ? CliTexts::tr("%1 (optional): %2 frames")
+                                      : CliTexts::tr("%1: %2 frames"))
+                           .arg(text)
+                           .arg(step.frames)) +
+                  "\n";
+    }
     return report;
 }
 
@@ -79,7 +92,7 @@ std::string LearnJson(const FormatProposal& proposal) {
                 ": {\"value\": " + shown(value.after) + ", \"before\": " + shown(value.before) +
                 ", \"changed\": " + (value.Changed() ? "true" : "false") +
                 ", \"confidence\": " + JsonString(ConfidenceText(value.confidence)) +
-                ", \"evidence\": " + JsonString(value.evidence) + "}";
+                ", \"evidence\": " + JsonString(value.evidence.English()) + "}";
         separator = ",\n    ";
     }
     json += "\n  },\n  \"undecided\": [";
@@ -88,8 +101,9 @@ std::string LearnJson(const FormatProposal& proposal) {
         std::string keys;
         for (const std::size_t row : value.rows)
             keys += (keys.empty() ? "" : ", ") + JsonString(FieldKey(row));
-        json += std::string(separator) + "{\"subject\": " + JsonString(value.subject) +
-                ", \"values\": [" + keys + "], \"reason\": " + JsonString(value.reason) + "}";
+        json += std::string(separator) + "{\"subject\": " + JsonString(value.subject.English()) +
+                ", \"values\": [" + keys + "], \"reason\": " + JsonString(value.reason.English()) +
+                "}";
         separator = ",\n    ";
     }
     json += "\n  ],\n  \"steps\": [";

@@ -21,21 +21,46 @@ namespace {
 
 using Member = std::string FormatFields::*;
 
-std::string Count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+CoreText Number(std::size_t n) {
+    return Literal(static_cast<long long>(n));
 }
 
-std::string Frames(std::size_t n) {
-    return Count(n, "frame", "frames");
+CoreText Frames(std::size_t n) {
+    return n == 1 ? CoreText(PELORIN_TEXT("Learning", "1 frame"))
+                  : CoreText(PELORIN_TEXT("Learning", "%1 frames"), {Number(n)});
 }
 
-std::string CodeText(int code) {
-    return code == 0 ? std::string("0 (any other character)")
-                     : std::to_string(code) + " " + CharacterName(static_cast<unsigned char>(code));
+CoreText Tares(std::size_t n) {
+    return n == 1 ? CoreText(PELORIN_TEXT("Learning", "1 tare"))
+                  : CoreText(PELORIN_TEXT("Learning", "%1 tares"), {Number(n)});
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + FrameDisplayForm(text) + "'";
+CoreText CodeText(int code) {
+    return code == 0
+               ? CoreText(PELORIN_TEXT("Learning", "0 (any other character)"))
+               : CoreText::Joined(
+                     "%1 %2", {Literal(code), CharacterNameText(static_cast<unsigned char>(code))});
+}
+
+CoreText Quoted(const std::string& text) {
+    return Literal("'" + FrameDisplayForm(text) + "'");
+}
+
+CoreText Character(unsigned char c) {
+    return CharacterNameText(c);
+}
+
+// "position 4".
+CoreText At(int position) {
+    return PositionsText(position, position);
+}
+
+// The texts joined by ", ".
+CoreText Listed(const std::vector<CoreText>& texts) {
+    CoreText list = texts.empty() ? CoreText() : texts.front();
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        list = CoreText::Joined("%1, %2", {list, texts[i]});
+    return list;
 }
 
 Confidence ConfidenceOf(std::size_t support, std::size_t against) {
@@ -51,18 +76,17 @@ class Proposal {
 public:
     explicit Proposal(const FormatFields& base) : m_base(base) { m_out.format = base; }
 
-    void Decide(Member member, const std::string& text, const std::string& evidence,
+    void Decide(Member member, const std::string& text, const CoreText& evidence,
                 Confidence confidence) {
         m_out.format.*member = text;
         m_out.decided.push_back({RowOf(member), m_base.*member, text, evidence, confidence});
     }
-    void DecideNoCase(bool on, const std::string& evidence, Confidence confidence) {
+    void DecideNoCase(bool on, const CoreText& evidence, Confidence confidence) {
         m_out.format.noCase = on ? 1 : 0;
         m_out.decided.push_back(
             {NoCaseRow(), m_base.noCase ? "1" : "0", on ? "1" : "0", evidence, confidence});
     }
-    void Undecided(std::vector<std::size_t> rows, const std::string& subject,
-                   const std::string& reason) {
+    void Undecided(std::vector<std::size_t> rows, const CoreText& subject, const CoreText& reason) {
         std::sort(rows.begin(), rows.end());
         m_out.undecided.push_back({std::move(rows), subject, reason});
     }
@@ -103,7 +127,7 @@ Member ValueOf(FieldGroup group, std::size_t n) {
 }
 
 void DecidePlace(Proposal& proposal, FieldGroup group, int first, int last,
-                 const std::string& evidence, Confidence confidence) {
+                 const CoreText& evidence, Confidence confidence) {
     proposal.Decide(IndexOf(group), std::to_string(first), evidence, confidence);
     proposal.Decide(LengthOf(group), std::to_string(last - first + 1), evidence, confidence);
     proposal.Learned(group);
@@ -112,19 +136,23 @@ void DecidePlace(Proposal& proposal, FieldGroup group, int first, int last,
 void DecideStructure(Proposal& proposal, const StreamFrames& stream) {
     const std::size_t total = stream.frames.size() + proposal.Out().stream.SetAside();
     const Confidence confidence = ConfidenceOf(stream.frames.size(), total - stream.frames.size());
-    const std::string start =
+    const CoreText start =
         stream.fromPreviousLf
-            ? "frames begin with <LF>, right after the <CR> of the frame before (frames that "
-              "end with CR LF and have no start character are read from that LF, as the "
-              "display sees them)"
-            : "frames begin with " + CharacterName(stream.start);
+            ? CoreText(PELORIN_TEXT("Learning",
+                                    "frames begin with <LF>, right after the <CR> of the frame "
+                                    "before (frames that end with CR LF and have no start "
+                                    "character are read from that LF, as the display sees them)"))
+            : CoreText(PELORIN_TEXT("Learning", "frames begin with %1"), {Character(stream.start)});
     proposal.Decide(&FormatFields::startMarker, std::to_string(stream.start), start, confidence);
     proposal.Decide(&FormatFields::stopMarker, std::to_string(stream.stop),
-                    "frames end with " + CharacterName(stream.stop), confidence);
-    std::string lengths = Frames(stream.frames.size()) + " of " + std::to_string(total) + " have " +
-                          std::to_string(stream.length) + " characters";
+                    {PELORIN_TEXT("Learning", "frames end with %1"), {Character(stream.stop)}},
+                    confidence);
+    CoreText lengths(PELORIN_TEXT("Learning", "%1 of %2 have %3 characters"),
+                     {Frames(stream.frames.size()), Number(total), Number(stream.length)});
     for (const auto& [length, count] : stream.otherLengths)
-        lengths += "; " + Frames(count) + " of " + std::to_string(length) + " set aside";
+        lengths = CoreText::Joined("%1; %2", {lengths,
+                                              {PELORIN_TEXT("Learning", "%1 of %2 set aside"),
+                                               {Frames(count), Number(length)}}});
     proposal.Decide(&FormatFields::totalLength, std::to_string(stream.length), lengths, confidence);
 }
 
@@ -138,154 +166,180 @@ std::vector<std::size_t> Where(const FrameTimeline& timeline,
 }
 
 // What a technician can do to show a state, by group.
-const char* ShowHow(FieldGroup group) {
+CoreText ShowHow(FieldGroup group) {
     switch (group) {
     case FieldGroup::Motion:
-        return "put a load on and let it settle while learning to learn Motion";
+        return PELORIN_TEXT("Learning",
+                            "put a load on and let it settle while learning to learn Motion");
     case FieldGroup::CenterZero:
-        return "empty the scale while learning to learn CenterZero";
+        return PELORIN_TEXT("Learning", "empty the scale while learning to learn CenterZero");
     case FieldGroup::Overcap:
-        return "load the scale past its capacity for a moment while learning to learn Overcap";
+        return PELORIN_TEXT("Learning",
+                            "load the scale past its capacity for a moment while learning to "
+                            "learn Overcap");
     default:
-        return "";
+        return {};
     }
 }
 
-const char* StateWords(FieldGroup group) {
+CoreText StateWords(FieldGroup group) {
     switch (group) {
     case FieldGroup::Motion:
-        return "while the weight moved";
+        return PELORIN_TEXT("Learning", "while the weight moved");
     case FieldGroup::CenterZero:
-        return "settled at zero";
+        return PELORIN_TEXT("Learning", "settled at zero");
     default:
-        return "over capacity (no weight shown)";
+        return PELORIN_TEXT("Learning", "over capacity (no weight shown)");
     }
 }
 
-const char* OtherWords(FieldGroup group) {
+CoreText OtherWords(FieldGroup group) {
     switch (group) {
     case FieldGroup::Motion:
-        return "a settled frame";
+        return PELORIN_TEXT("Learning", "a settled frame");
     case FieldGroup::CenterZero:
-        return "another weight";
+        return PELORIN_TEXT("Learning", "another weight");
     default:
-        return "a frame with a weight";
+        return PELORIN_TEXT("Learning", "a frame with a weight");
     }
 }
 
 void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
                 const StreamFrames& stream) {
-    const std::string caption = GroupCaption(group);
-    const std::string at = "position " + std::to_string(found.position);
+    const CoreText caption = GroupCaptionText(group);
+    const CoreText at = At(found.position);
     switch (found.outcome) {
     case FlagFinding::Outcome::Found: {
         const Confidence confidence = ConfidenceOf(found.onHits, found.otherHits);
-        const std::string never = found.otherHits == 0
-                                      ? ", never on " + std::string(OtherWords(group))
-                                      : ", and on " + std::to_string(found.otherHits) + " of " +
-                                            std::to_string(found.otherFrames) + " others";
-        const std::string onEvidence = CharacterName(found.on) + ": " +
-                                       std::to_string(found.onHits) + " of " +
-                                       Frames(found.stateFrames) + " " + StateWords(group) + never;
+        const CoreText onEvidence =
+            found.otherHits == 0
+                ? CoreText(PELORIN_TEXT("Learning", "%1: %2 of %3 %4, never on %5"),
+                           {Character(found.on), Number(found.onHits), Frames(found.stateFrames),
+                            StateWords(group), OtherWords(group)})
+                : CoreText(PELORIN_TEXT("Learning", "%1: %2 of %3 %4, and on %5 of %6 others"),
+                           {Character(found.on), Number(found.onHits), Frames(found.stateFrames),
+                            StateWords(group), Number(found.otherHits), Number(found.otherFrames)});
         DecidePlace(proposal, group, found.position, found.position,
-                    "the character at " + at + " changes with the state: " + onEvidence,
+                    {PELORIN_TEXT("Learning", "the character at %1 changes with the state: %2"),
+                     {at, onEvidence}},
                     confidence);
         proposal.Decide(ValueOf(group, 0), std::to_string(found.on), onEvidence, confidence);
-        proposal.Decide(ValueOf(group, 1), std::to_string(found.off),
-                        found.off == 0 ? "several other characters seen at " + at
-                                       : CharacterName(static_cast<unsigned char>(found.off)) +
-                                             ": the one other character seen at " + at,
-                        confidence);
+        proposal.Decide(
+            ValueOf(group, 1), std::to_string(found.off),
+            found.off == 0
+                ? CoreText(PELORIN_TEXT("Learning", "several other characters seen at %1"), {at})
+                : CoreText(PELORIN_TEXT("Learning", "%1: the one other character seen at %2"),
+                           {Character(static_cast<unsigned char>(found.off)), at}),
+            confidence);
         return;
     }
-    case FlagFinding::Outcome::NoStateFrames: {
-        std::string reason = "No frame " + std::string(StateWords(group)) + " seen";
-        if (group == FieldGroup::Overcap && !stream.otherLengths.empty())
-            reason += " among the frames of " + std::to_string(stream.length) +
-                      " characters (frames of other lengths, an overload message among them "
-                      "perhaps, were set aside: the display reads frames of one length)";
-        proposal.Undecided(GroupRowList(group), caption, reason + ": " + ShowHow(group) + ".");
+    case FlagFinding::Outcome::NoStateFrames:
+        proposal.Undecided(
+            GroupRowList(group), caption,
+            group == FieldGroup::Overcap && !stream.otherLengths.empty()
+                ? CoreText(
+                      PELORIN_TEXT("Learning",
+                                   "No frame %1 seen among the frames of %2 characters (frames of "
+                                   "other lengths, an overload message among them perhaps, "
+                                   "were set aside: the display reads frames of one length): "
+                                   "%3."),
+                      {StateWords(group), Number(stream.length), ShowHow(group)})
+                : CoreText(PELORIN_TEXT("Learning", "No frame %1 seen: %2."),
+                           {StateWords(group), ShowHow(group)}));
         return;
-    }
     case FlagFinding::Outcome::NoMark:
-        proposal.Undecided(GroupRowList(group), caption,
-                           "No position tells the " + Frames(found.stateFrames) + " " +
-                               StateWords(group) +
-                               " from the others: the instrument may not "
-                               "mark this state.");
+        proposal.Undecided(
+            GroupRowList(group), caption,
+            {PELORIN_TEXT("Learning", "No position tells the %1 %2 from the others: the "
+                                      "instrument may not mark this state."),
+             {Frames(found.stateFrames), StateWords(group)}});
         return;
     case FlagFinding::Outcome::BitCoded: {
-        std::string codes;
+        std::vector<CoreText> codes;
         for (const char c : found.onCodes)
-            codes += (codes.empty() ? "" : ", ") + CharacterName(static_cast<unsigned char>(c));
-        proposal.Undecided(GroupRowList(group), caption,
-                           "The character at " + at + " changes with the state, but takes " +
-                               std::to_string(found.onCodes.size()) + " codes " +
-                               StateWords(group) + " (" + codes +
-                               "): its bits code several states at once (a bit-coded status), "
-                               "which one Flag On code cannot match.");
+            codes.push_back(Character(static_cast<unsigned char>(c)));
+        proposal.Undecided(
+            GroupRowList(group), caption,
+            {PELORIN_TEXT("Learning", "The character at %1 changes with the state, but takes %2 "
+                                      "codes %3 (%4): its bits code several states at "
+                                      "once (a bit-coded status), which one Flag On code "
+                                      "cannot match."),
+             {at, Number(found.onCodes.size()), StateWords(group), Listed(codes)}});
         return;
     }
     case FlagFinding::Outcome::InsideWeight:
-        proposal.Undecided(GroupRowList(group), caption,
-                           caption + " is marked inside the weight field ('-' at " + at + " on " +
-                               std::to_string(found.onHits) + " of " + Frames(found.stateFrames) +
-                               " " + StateWords(group) +
-                               "): it has no position of its own, which the display needs.");
+        proposal.Undecided(
+            GroupRowList(group), caption,
+            {PELORIN_TEXT("Learning", "%1 is marked inside the weight field ('-' at %2 on %3 of %4 "
+                                      "%5): it has no position of its own, which the "
+                                      "display needs."),
+             {caption, at, Number(found.onHits), Frames(found.stateFrames), StateWords(group)}});
         return;
     }
 }
 
 void DecideMode(Proposal& proposal, const ModeFinding& found) {
-    const std::string at = "position " + std::to_string(found.position);
+    const CoreText at = At(found.position);
+    const CoreText mode = GroupCaptionText(FieldGroup::Mode);
     switch (found.outcome) {
     case ModeFinding::Outcome::Found: {
         const Confidence confidence = ConfidenceOf(found.tares * 5, 0);
-        const std::string change = "the letter at " + at + " changed at " +
-                                   Count(found.tares, "tare", "tares") + " (" +
-                                   CharacterName(found.gross) + " before the first, " +
-                                   CharacterName(found.net) + " after it)";
+        const CoreText change(
+            PELORIN_TEXT("Learning", "the letter at %1 changed at %2 (%3 before the first, %4 "
+                                     "after it)"),
+            {at, Tares(found.tares), Character(found.gross), Character(found.net)});
         DecidePlace(proposal, FieldGroup::Mode, found.position, found.position, change, confidence);
         proposal.Decide(&FormatFields::modeGross, std::to_string(found.gross),
-                        CharacterName(found.gross) + " before the tare", confidence);
+                        {PELORIN_TEXT("Learning", "%1 before the tare"), {Character(found.gross)}},
+                        confidence);
         proposal.Decide(&FormatFields::modeNet, std::to_string(found.net),
-                        CharacterName(found.net) + " after the tare", confidence);
+                        {PELORIN_TEXT("Learning", "%1 after the tare"), {Character(found.net)}},
+                        confidence);
         if (found.tare)
-            proposal.Decide(&FormatFields::modeTare, std::to_string(*found.tare),
-                            CharacterName(*found.tare) + " seen at " + at + " as well",
-                            Confidence::Medium);
+            proposal.Decide(
+                &FormatFields::modeTare, std::to_string(*found.tare),
+                {PELORIN_TEXT("Learning", "%1 seen at %2 as well"), {Character(*found.tare), at}},
+                Confidence::Medium);
         else
-            proposal.Undecided({RowOf(&FormatFields::modeTare)}, "Mode Tare",
-                               "No third letter seen at " + at + ", so Tare keeps " +
-                                   CodeText(std::atoi(proposal.Base().modeTare.c_str())) +
-                                   ": show the tare weight on the instrument while learning to "
-                                   "learn it.");
+            proposal.Undecided(
+                {RowOf(&FormatFields::modeTare)}, FieldNameText(RowOf(&FormatFields::modeTare)),
+                {PELORIN_TEXT("Learning", "No third letter seen at %1, so Tare keeps %2: show the "
+                                          "tare weight on the instrument while learning "
+                                          "to learn it."),
+                 {at, CodeText(std::atoi(proposal.Base().modeTare.c_str()))}});
         if (found.bothCases)
-            proposal.DecideNoCase(true, "both cases of one letter seen at " + at, confidence);
+            proposal.DecideNoCase(
+                true, {PELORIN_TEXT("Learning", "both cases of one letter seen at %1"), {at}},
+                confidence);
         return;
     }
     case ModeFinding::Outcome::NoTare:
-        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
-                           "No net frame seen (no letter changed when the weight went to zero "
-                           "at rest): press Tare on the instrument while learning to learn Net.");
+        proposal.Undecided(GroupRowList(FieldGroup::Mode), mode,
+                           PELORIN_TEXT("Learning",
+                                        "No net frame seen (no letter changed when the weight went "
+                                        "to zero at rest): press Tare on the instrument "
+                                        "while learning to learn Net."));
         return;
     case ModeFinding::Outcome::BitCoded: {
-        std::string codes;
+        std::vector<CoreText> codes;
         for (const char c : found.codes)
-            codes += (codes.empty() ? "" : ", ") + CharacterName(static_cast<unsigned char>(c));
-        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
-                           "The character at " + at + " changed at the tare, but takes " +
-                               std::to_string(found.codes.size()) + " codes (" + codes +
-                               ") as other states change with it: its bits code several states "
-                               "at once (a bit-coded status), which one code per mode cannot "
-                               "match.");
+            codes.push_back(Character(static_cast<unsigned char>(c)));
+        proposal.Undecided(
+            GroupRowList(FieldGroup::Mode), mode,
+            {PELORIN_TEXT("Learning", "The character at %1 changed at the tare, but takes %2 codes "
+                                      "(%3) as other states change with it: its bits "
+                                      "code several states at once (a bit-coded "
+                                      "status), which one code per mode cannot match."),
+             {at, Number(found.codes.size()), Listed(codes)}});
         return;
     }
     case ModeFinding::Outcome::InsideWeight:
-        proposal.Undecided(GroupRowList(FieldGroup::Mode), "Mode",
-                           "Net is marked inside the weight field ('-' at " + at +
-                               " after the tare): the mode has no position of its own, which "
-                               "the display needs.");
+        proposal.Undecided(
+            GroupRowList(FieldGroup::Mode), mode,
+            {PELORIN_TEXT("Learning", "Net is marked inside the weight field ('-' at %1 after the "
+                                      "tare): the mode has no position of its own, "
+                                      "which the display needs."),
+             {at}});
         return;
     }
 }
@@ -295,10 +349,11 @@ void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
                     const std::vector<bool>& free, const WeightField& weight) {
     const std::vector<std::size_t> rows = GroupRowList(FieldGroup::Polarity);
     if (weight.signInside) {
-        proposal.Decide(&FormatFields::polarityLength, "0",
-                        "the sign sits inside the weight field (" + Quoted(weight.smallest) +
-                            " seen)",
-                        Confidence::High);
+        proposal.Decide(
+            &FormatFields::polarityLength, "0",
+            {PELORIN_TEXT("Learning", "the sign sits inside the weight field (%1 seen)"),
+             {Quoted(weight.smallest)}},
+            Confidence::High);
         proposal.Learned(FieldGroup::Polarity);
         return;
     }
@@ -315,9 +370,9 @@ void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
         if (other != '+' && other != ' ')
             continue;
         const int position = static_cast<int>(p);
-        const std::string evidence = "position " + std::to_string(position) + " holds '-' on " +
-                                     Frames(codes['-']) + " and " + CharacterName(other) + " on " +
-                                     Frames(codes[other]);
+        const CoreText evidence(
+            PELORIN_TEXT("Learning", "position %1 holds '-' on %2 and %3 on %4"),
+            {Literal(position), Frames(codes['-']), Character(other), Frames(codes[other])});
         const Confidence confidence = ConfidenceOf(codes['-'], 0);
         DecidePlace(proposal, FieldGroup::Polarity, position, position, evidence, confidence);
         proposal.Decide(&FormatFields::polarityNegative, "45", evidence, confidence);
@@ -325,9 +380,10 @@ void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
                         confidence);
         return;
     }
-    proposal.Undecided(rows, "Polarity",
-                       "No negative weight seen: take the load off after a tare while learning "
-                       "to learn the sign.");
+    proposal.Undecided(rows, GroupCaptionText(FieldGroup::Polarity),
+                       PELORIN_TEXT("Learning",
+                                    "No negative weight seen: take the load off after a tare while "
+                                    "learning to learn the sign."));
 }
 
 std::string Fitted(const std::string& text, std::size_t length, bool rightAligned) {
@@ -343,21 +399,22 @@ std::string Fitted(const std::string& text, std::size_t length, bool rightAligne
 
 void DecideUnits(Proposal& proposal, const UnitsField& units) {
     if (!units.found) {
-        proposal.Undecided(GroupRowList(FieldGroup::Units), "Units",
-                           "No unit letters next to the weight: the instrument may send no unit, "
-                           "or code it otherwise.");
+        proposal.Undecided(
+            GroupRowList(FieldGroup::Units), GroupCaptionText(FieldGroup::Units),
+            PELORIN_TEXT("Learning", "No unit letters next to the weight: the instrument may send "
+                                     "no unit, or code it otherwise."));
         return;
     }
-    std::string seen;
+    std::vector<CoreText> seen;
     std::size_t frames = 0;
     for (const auto& [text, count] : units.texts) {
-        seen += (seen.empty() ? "" : ", ") + Quoted(text) + " on " + Frames(count);
+        seen.push_back({PELORIN_TEXT("Learning", "%1 on %2"), {Quoted(text), Frames(count)}});
         frames += count;
     }
     const Confidence confidence = ConfidenceOf(frames, 0);
     DecidePlace(proposal, FieldGroup::Units, units.first, units.last,
-                "letters at " + PositionsText(units.first, units.last).English() +
-                    " stay fixed while the weight changes: " + seen,
+                {PELORIN_TEXT("Learning", "letters at %1 stay fixed while the weight changes: %2"),
+                 {PositionsText(units.first, units.last), Listed(seen)}},
                 confidence);
     // Each box takes the most frequent text that names it.
     std::map<std::size_t, std::pair<std::string, std::size_t>> boxes;
@@ -372,27 +429,31 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
         const auto box = boxes.find(row);
         if (box != boxes.end()) {
             proposal.Decide(member, box->second.first,
-                            Quoted(box->second.first) + " on " + Frames(box->second.second),
+                            {PELORIN_TEXT("Learning", "%1 on %2"),
+                             {Quoted(box->second.first), Frames(box->second.second)}},
                             ConfidenceOf(box->second.second, 0));
             continue;
         }
         const std::string& base = proposal.Base().*member;
         const std::string fitted = Fitted(base, length, units.rightAligned);
         proposal.Out().format.*member = fitted;
-        const std::string name = FieldName(row);
-        const std::string unit = kFieldTable[row].label;
-        std::string reason = "No frame in " + unit + " seen: ";
-        if (fitted.empty() && !base.empty())
-            reason += Quoted(base) + " does not fit Units Length " + std::to_string(length) +
-                      ", so the box is emptied (an empty text matches nothing)";
-        else if (fitted != base)
-            reason += "kept " + Quoted(base) + " fitted to Units Length " + std::to_string(length) +
-                      " as " + Quoted(fitted);
-        else
-            reason += "kept " + Quoted(base);
-        proposal.Undecided({row}, name,
-                           reason + "; switch the instrument to " + unit +
-                               " while learning to learn it.");
+        const CoreText unit = Literal(kFieldTable[row].label);
+        const CoreText kept =
+            fitted.empty() && !base.empty()
+                ? CoreText(
+                      PELORIN_TEXT("Learning",
+                                   "%1 does not fit Units Length %2, so the box is emptied (an "
+                                   "empty text matches nothing)"),
+                      {Quoted(base), Number(length)})
+            : fitted != base
+                ? CoreText(PELORIN_TEXT("Learning", "kept %1 fitted to Units Length %2 as %3"),
+                           {Quoted(base), Number(length), Quoted(fitted)})
+                : CoreText(PELORIN_TEXT("Learning", "kept %1"), {Quoted(base)});
+        proposal.Undecided(
+            {row}, FieldNameText(row),
+            {PELORIN_TEXT("Learning", "No frame in %1 seen: %2; switch the instrument to %1 while "
+                                      "learning to learn it."),
+             {unit, kept}});
     }
 }
 
@@ -401,7 +462,7 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
 void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const WeightField& weight,
                      const FrameTimeline& timeline) {
     const FormatView view(proposal.Out().format);
-    std::map<FieldGroup, std::string> wrongs;
+    std::map<FieldGroup, CoreText> wrongs;
     std::map<std::string, FormatReading> readings;
     for (std::size_t i = 0; i < stream.frames.size(); ++i) {
         const std::string& frame = stream.frames[i];
@@ -420,7 +481,7 @@ void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const Weigh
                         return std::find(rows.begin(), rows.end(), row) != rows.end();
                     });
                 if (concerns) {
-                    wrongs[group] = problem.message.English();
+                    wrongs[group] = problem.message;
                     break;
                 }
             }
@@ -432,23 +493,26 @@ void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const Weigh
                 (group == FieldGroup::CenterZero && value && *value != 0) ||
                 (group == FieldGroup::Overcap && value);
             if (plainlyNot)
-                wrongs[group] =
-                    std::string(GroupCaption(group)) + " reads on for " + Quoted(frame) + ".";
+                wrongs[group] = {PELORIN_TEXT("Learning", "%1 reads on for %2."),
+                                 {GroupCaptionText(group), Quoted(frame)}};
         }
     }
     for (const auto& [group, wrong] : wrongs) {
         FormatFields& format = proposal.Out().format;
         const std::vector<std::size_t> rows = GroupRowList(group);
         format.*LengthOf(group) = "0";
-        const std::string caption = GroupCaption(group);
-        const std::string why = "The base's " + caption + " would read these frames wrongly (" +
-                                wrong + "), so it is left unused (Length 0).";
+        const CoreText caption = GroupCaptionText(group);
+        const CoreText why(
+            PELORIN_TEXT("Learning", "The base's %1 would read these frames wrongly (%2), so it is "
+                                     "left unused (Length 0)."),
+            {caption, wrong});
         auto& undecided = proposal.Out().undecided;
         const auto listed =
-            std::find_if(undecided.begin(), undecided.end(),
-                         [&](const UndecidedValue& u) { return u.subject == caption; });
+            std::find_if(undecided.begin(), undecided.end(), [&](const UndecidedValue& u) {
+                return u.subject.English() == caption.English();
+            });
         if (listed != undecided.end())
-            listed->reason += " " + why;
+            listed->reason = CoreText::Joined("%1 %2", {listed->reason, why});
         else
             proposal.Undecided(rows, caption, why);
     }
@@ -495,13 +559,16 @@ void Progress(FormatProposal& out, const StreamFrames& stream, const WeightField
         mostUnit = std::max(mostUnit, count);
     }
     otherUnits -= mostUnit;
-    out.steps = {
-        Step(SessionStep::EmptyScale, "Empty the scale", false, empty, empty > 0),
-        Step(SessionStep::LoadOn, "Put a load on", false, moving + loaded,
-             moving > 0 && loaded > 0),
-        Step(SessionStep::TareOrNet, "Press Tare or Net", false, net, net > 0),
-        Step(SessionStep::SwitchUnits, "Switch units", true, otherUnits, units.texts.size() >= 2),
-        Step(SessionStep::LoadOff, "Take the load off", false, negative, negative > 0)};
+    out.steps = {Step(SessionStep::EmptyScale, PELORIN_NOOP("Learning", "Empty the scale"), false,
+                      empty, empty > 0),
+                 Step(SessionStep::LoadOn, PELORIN_NOOP("Learning", "Put a load on"), false,
+                      moving + loaded, moving > 0 && loaded > 0),
+                 Step(SessionStep::TareOrNet, PELORIN_NOOP("Learning", "Press Tare or Net"), false,
+                      net, net > 0),
+                 Step(SessionStep::SwitchUnits, PELORIN_NOOP("Learning", "Switch units"), true,
+                      otherUnits, units.texts.size() >= 2),
+                 Step(SessionStep::LoadOff, PELORIN_NOOP("Learning", "Take the load off"), false,
+                      negative, negative > 0)};
 }
 
 std::vector<bool> FreePositions(std::size_t length, const WeightField& weight) {
@@ -522,11 +589,11 @@ void Take(std::vector<bool>& free, int first, int last) {
 const char* ConfidenceText(Confidence confidence) {
     switch (confidence) {
     case Confidence::High:
-        return "high";
+        return PELORIN_NOOP("Learning", "high");
     case Confidence::Medium:
-        return "medium";
+        return PELORIN_NOOP("Learning", "medium");
     case Confidence::Low:
-        return "low";
+        return PELORIN_NOOP("Learning", "low");
     }
     return "";
 }
@@ -557,22 +624,31 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     out.framesFound = true;
     DecideStructure(proposal, stream);
     if (!weight.found) {
-        proposal.Undecided(GroupRowList(FieldGroup::Weight), "Weight",
-                           "No weight change seen: put a load on the scale while learning to "
-                           "learn where the weight is.");
+        proposal.Undecided(GroupRowList(FieldGroup::Weight), GroupCaptionText(FieldGroup::Weight),
+                           PELORIN_TEXT("Learning",
+                                        "No weight change seen: put a load on the scale while "
+                                        "learning to learn where the weight is."));
         Progress(out, stream, weight, timeline, mode, units);
         CheckKeptGroups(proposal, stream, weight, timeline);
         return out;
     }
-    const std::string range =
-        weight.smallest == weight.largest
-            ? Quoted(weight.smallest)
-            : "from " + Quoted(weight.smallest) + " to " + Quoted(weight.largest);
-    DecidePlace(proposal, FieldGroup::Weight, weight.first, weight.last,
-                "digits, blanks, a point and a sign at " +
-                    PositionsText(weight.first, weight.last).English() + " change with the load (" +
-                    range + ")" + (weight.keptBase ? "; the base's field holds all of it" : ""),
-                ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
+    const CoreText range = weight.smallest == weight.largest
+                               ? Quoted(weight.smallest)
+                               : CoreText(PELORIN_TEXT("Learning", "from %1 to %2"),
+                                          {Quoted(weight.smallest), Quoted(weight.largest)});
+    const CoreText positions = PositionsText(weight.first, weight.last);
+    DecidePlace(
+        proposal, FieldGroup::Weight, weight.first, weight.last,
+        weight.keptBase
+            ? CoreText(PELORIN_TEXT("Learning",
+                                    "digits, blanks, a point and a sign at %1 change with the "
+                                    "load (%2); the base's field holds all of it"),
+                       {positions, range})
+            : CoreText(PELORIN_TEXT("Learning",
+                                    "digits, blanks, a point and a sign at %1 change with the "
+                                    "load (%2)"),
+                       {positions, range}),
+        ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
     std::vector<bool> free = FreePositions(stream.length, weight);
     if (units.found)
         Take(free, units.first, units.last);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/CoreText.h"
 #include "format/FormatFields.h"
 
 #include <array>
@@ -14,14 +15,14 @@
 
 enum class Confidence { High, Medium, Low };
 
-// "high", "medium", "low".
+// "high", "medium", "low": English, marked for translation.
 const char* ConfidenceText(Confidence confidence);
 
 struct LearnedValue {
     std::size_t row;    // the field table row
     std::string before; // the base's text ("0"/"1" for a flag)
     std::string after;  // the learned text
-    std::string evidence;
+    CoreText evidence;  // JSON gives it in English
     Confidence confidence;
 
     bool Changed() const { return before != after; }
@@ -29,8 +30,8 @@ struct LearnedValue {
 
 struct UndecidedValue {
     std::vector<std::size_t> rows; // the field table rows concerned, in table order
-    std::string subject;           // "Motion", "Units kg", "Mode Net"
-    std::string reason;            // why, and what the technician can do
+    CoreText subject;              // "Motion", "Units kg", "Mode Net"
+    CoreText reason;               // why, and what the technician can do
 };
 
 // What a technician does at the scale while the learner listens, in the order a minute goes.
@@ -38,7 +39,7 @@ enum class SessionStep { EmptyScale, LoadOn, TareOrNet, SwitchUnits, LoadOff };
 
 struct StepProgress {
     SessionStep step;
-    const char* text; // "Empty the scale", ...
+    const char* text; // "Empty the scale", ...: English, marked for translation
     bool optional;
     std::size_t frames; // the frames that showed it
     bool done;

@@ -156,7 +156,7 @@ void LearnPanel::ShowChecklist() {
     if (!m_proposal)
         return;
     for (const StepProgress& step : m_proposal->steps) {
-        QString text = QString::fromLatin1(step.text);
+        QString text = QCoreApplication::translate("Learning", step.text);
         if (step.optional)
             text = tr("%1 (optional)").arg(text);
         auto* item =
@@ -212,13 +212,14 @@ void LearnPanel::ShowProposal() {
         QString evidence;
         for (const LearnedValue& value : m_proposal->decided)
             if (value.row == row) {
-                confidence = QString::fromLatin1(ConfidenceText(value.confidence));
-                evidence = FromLatin1Text(value.evidence);
+                confidence =
+                    QCoreApplication::translate("Learning", ConfidenceText(value.confidence));
+                evidence = Translated(value.evidence);
             }
         for (const UndecidedValue& value : m_proposal->undecided)
             if (evidence.isEmpty() &&
                 std::find(value.rows.begin(), value.rows.end(), row) != value.rows.end())
-                evidence = FromLatin1Text(value.reason);
+                evidence = Translated(value.reason);
         auto* item = new QTreeWidgetItem(m_proposalTree);
         item->setText(kValueColumn, Translated(FieldNameText(row)));
         item->setText(kChangeColumn,
@@ -232,10 +233,10 @@ void LearnPanel::ShowProposal() {
     }
     for (const UndecidedValue& value : m_proposal->undecided) {
         auto* item = new QTreeWidgetItem(m_proposalTree);
-        item->setText(kValueColumn, FromLatin1Text(value.subject));
+        item->setText(kValueColumn, Translated(value.subject));
         item->setText(kChangeColumn, tr("not learned"));
-        item->setText(kEvidenceColumn, FromLatin1Text(value.reason));
-        item->setToolTip(kEvidenceColumn, FromLatin1Text(value.reason));
+        item->setText(kEvidenceColumn, Translated(value.reason));
+        item->setToolTip(kEvidenceColumn, Translated(value.reason));
         item->setDisabled(true);
     }
 }

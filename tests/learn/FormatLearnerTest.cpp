@@ -24,7 +24,7 @@ FormatFields Defaults() {
 
 bool IsUndecided(const FormatProposal& proposal, const std::string& subject) {
     return std::any_of(proposal.undecided.begin(), proposal.undecided.end(),
-                       [&](const UndecidedValue& u) { return u.subject == subject; });
+                       [&](const UndecidedValue& u) { return u.subject.English() == subject; });
 }
 
 const GroupReading& ReadingOf(const FormatReading& reading, FieldGroup group) {
@@ -68,7 +68,7 @@ TEST_P(LearnLayout, ReadsFreshFramesRightOrNamesWhatItCannotLearn) {
 
     std::map<std::string, std::string> undecided;
     for (const UndecidedValue& value : proposal.undecided)
-        undecided[value.subject] = value.reason;
+        undecided[value.subject.English()] = value.reason.English();
     std::set<std::string> named;
     for (const auto& [subject, reason] : undecided)
         named.insert(subject);
@@ -247,12 +247,12 @@ TEST(LearnFormat, EveryDecidedValueComesWithItsEvidence) {
         });
     ASSERT_NE(flagOn, proposal.decided.end());
     EXPECT_EQ(flagOn->after, "77");
-    EXPECT_NE(flagOn->evidence.find("while the weight moved, never on a settled frame"),
+    EXPECT_NE(flagOn->evidence.English().find("while the weight moved, never on a settled frame"),
               std::string::npos)
-        << flagOn->evidence;
+        << flagOn->evidence.English();
     EXPECT_EQ(flagOn->confidence, Confidence::High);
     for (const LearnedValue& value : proposal.decided)
-        EXPECT_FALSE(value.evidence.empty()) << value.row;
+        EXPECT_FALSE(value.evidence.English().empty()) << value.row;
     // The default format fits this frame: nothing to change.
     EXPECT_EQ(proposal.format, Defaults());
 }
@@ -267,9 +267,9 @@ TEST(LearnFormat, UnitBoxesNotSeenAreFittedToTheLearnedLength) {
     EXPECT_EQ(proposal.format.unitsNone, "  ");
     EXPECT_EQ(proposal.format.unitsT, "");
     const auto t = std::find_if(proposal.undecided.begin(), proposal.undecided.end(),
-                                [](const UndecidedValue& u) { return u.subject == "Units t"; });
+                                [](const UndecidedValue& u) { return u.subject.English() == "Units t"; });
     ASSERT_NE(t, proposal.undecided.end());
-    EXPECT_NE(t->reason.find("emptied"), std::string::npos) << t->reason;
+    EXPECT_NE(t->reason.English().find("emptied"), std::string::npos) << t->reason.English();
 }
 
 TEST(LearnFormat, NoFramesInBytesWithoutStructure) {
