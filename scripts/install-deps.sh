@@ -12,8 +12,9 @@ case "${1:-base}" in
   base) ;;
   # The package check runs among the tests: it needs the package tools and the validators; the
   # completion tests need bash-completion and zsh.
+  # locales: the definitions from which a test builds a comma-decimal locale (localedef).
   test) packages+=(dpkg-dev file appstream appstream-compose desktop-file-utils shared-mime-info
-                   python3-debian bash-completion zsh) ;;
+                   python3-debian bash-completion zsh locales) ;;
   # The command-line benchmark measures itself against a Python script with pyserial.
   bench) packages+=(libbenchmark-dev python3 python3-serial) ;;
   # nlohmann-json checks that the reading's JSON parses, as JSON and as UTF-8.
