@@ -481,8 +481,15 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     m_ruler->SetFrame(m_frame);
 
     m_problems->clear();
-    if (!given && !m_waitingFor.isEmpty())
-        m_problems->addItem(tr("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor));
+    // Until the instrument's first frame, the table and the problems say they are not its.
+    const QString notYet =
+        given || m_waitingFor.isEmpty()
+            ? QString()
+            : tr("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor);
+    m_groupTable->setToolTip(notYet);
+    m_groupTable->setAccessibleDescription(notYet);
+    if (!notYet.isEmpty())
+        m_problems->addItem(notYet);
     std::vector<Problem> problems = reading.problems;
     if (std::optional<Problem> lengths = m_listener->LengthsProblem(); lengths && given)
         problems.push_back(std::move(*lengths));

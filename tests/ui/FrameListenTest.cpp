@@ -281,6 +281,8 @@ TEST_F(FrameListenTest, UntilTheFirstFrameNothingIsShownAndTheProblemsAreTheForm
                                            .arg(port),
                                        QStringLiteral("No problems in the format itself.")}));
     EXPECT_EQ(Reading(kModeLine), QString());
+    EXPECT_EQ(dialog->GroupTable()->toolTip(),
+              QStringLiteral("Not from the instrument: no frame from %1 yet.").arg(port));
     // A line that fits is shown whole, and is its own tool tip.
     ASSERT_TRUE(RunUntil([&] { return FramesCounted() == 0; }, kPatienceMs));
     EXPECT_EQ(dialog->ListenStatus()->toolTip(), dialog->ListenStatus()->text());
@@ -295,6 +297,7 @@ TEST_F(FrameListenTest, UntilTheFirstFrameNothingIsShownAndTheProblemsAreTheForm
     ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
     EXPECT_EQ(Info(), QStringLiteral("A frame of 20 characters."));
     EXPECT_EQ(Problems(), QStringList{QStringLiteral("No problems.")});
+    EXPECT_EQ(dialog->GroupTable()->toolTip(), QString());
 }
 
 // Frames of two lengths: the listen line says so, its tool tip holds the whole hint, and the
