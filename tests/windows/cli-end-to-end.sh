@@ -2,7 +2,7 @@
 # pelorin-cli.exe under Wine against Linux programs: `send --default --port COM5` reaches the
 # virtual display behind COM5 byte for byte as the Linux pelorin-cli's upload reaches a display of
 # its own; `show --json` of a file prints what the Linux pelorin-cli prints (Windows ends its lines
-# with CR LF). Prints both uploads' times.
+# with CR LF). Prints both uploads' times, also into report.txt in the work folder.
 # Usage: cli-end-to-end.sh WINDOWS-BIN HOST-BIN LINES-FOLDER WORK-FOLDER
 set -euo pipefail
 windows_bin=$1 host_bin=$2 lines=$3 work=$4
@@ -30,7 +30,8 @@ received_format "$lines/display.log" $((before + 1)) >"$work/wine-format.txt"
 diff -u "$work/linux-format.txt" "$work/wine-format.txt" ||
   { echo "FAILED: the display received another format from Windows"; exit 1; }
 grep -q . "$work/wine-format.txt" || { echo "FAILED: no format report"; exit 1; }
-echo "upload of the default format: Linux ${linux_time} s, Windows under Wine ${wine_time} s"
+echo "upload of the default format: Linux ${linux_time} s, Windows under Wine ${wine_time} s" |
+  tee "$work/report.txt"
 
 # show --json of one file, on both.
 printf '1,2,30,1,5,1,-,+,7,6,G,N,T,11,1,M,S,12,1,O,o,13,1,Z,z,14,7,.,s,20,2,LB,KG,TN,T,OZ,GM,--\r\r\n' \
@@ -42,4 +43,4 @@ tr -d '\r' <"$work/wine-show.json" >"$work/wine-show-lf.json"
 diff -u "$work/linux-show.json" "$work/wine-show-lf.json" ||
   { echo "FAILED: show --json differs"; exit 1; }
 grep -q '"' "$work/linux-show.json" || { echo "FAILED: show printed no JSON"; exit 1; }
-echo "show --json: the same $(wc -c <"$work/linux-show.json") bytes on both"
+echo "show --json: the same $(wc -c <"$work/linux-show.json") bytes on both" | tee -a "$work/report.txt"
