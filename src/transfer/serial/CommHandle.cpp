@@ -4,6 +4,7 @@
 #include "transfer/SerialControl.h"
 #include "transfer/serial/OpenFailureDescription.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <windows.h>
@@ -54,6 +55,13 @@ OpenFailureKind FailureKind(DWORD error) {
     }
 }
 
+// The open failed for a reason that has no advice of its own; the text is the one the failure
+// descriptions begin with, in their context.
+std::string CannotOpen(const std::string& device, const std::string& reason) {
+    return ToLatin1Text(QCoreApplication::translate("OpenFailure", "Cannot open %1: %2.")
+                            .arg(FromLatin1Text(device), FromLatin1Text(reason)));
+}
+
 std::string OpenFailureText(const std::string& device, OpenFailureKind kind, DWORD error) {
     OpenFailureFacts facts;
     facts.kind = kind;
@@ -77,8 +85,8 @@ std::string SystemErrorText(unsigned long error) {
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString words = length ? QString::fromWCharArray(text, static_cast<int>(length))
-                           : QStringLiteral("system error %1").arg(error);
+    QString words =
+        length ? QString::fromWCharArray(text, static_cast<int>(length)) : QString::number(error);
     if (text)
         LocalFree(text);
     words = words.trimmed();
@@ -110,7 +118,7 @@ CommHandle::CommHandle(const std::string& device, unsigned long access,
     std::string reason;
     if (!Apply(settings, reason)) {
         CloseHandle(m_handle);
-        throw SerialError("Cannot open " + device + ": " + reason + ".");
+        throw SerialError(CannotOpen(device, reason));
     }
     // A read waits for its first character as long as it takes and ends when the line has been
     // quiet for a millisecond: it returns what came at once, and an idle port costs nothing.
@@ -121,7 +129,7 @@ CommHandle::CommHandle(const std::string& device, unsigned long access,
     if (!SetCommTimeouts(m_handle, &timeouts)) {
         const DWORD error = GetLastError();
         CloseHandle(m_handle);
-        throw SerialError("Cannot open " + device + ": " + SystemErrorText(error) + ".");
+        throw SerialError(CannotOpen(device, SystemErrorText(error)));
     }
 }
 

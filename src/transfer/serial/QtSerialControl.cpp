@@ -6,10 +6,7 @@
 #include "transfer/serial/QtOpenFailure.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -36,19 +33,18 @@ std::size_t QtSerialControl::PortLine::DriverQueue() const {
 }
 
 QtSerialControl::QtSerialControl(QObject* parent, SerialFlagsAccess serialFlags)
-    : QObject(parent), m_device(PortDeviceForNumber(1)), m_port(this), m_line(m_port),
-      m_transmitQueue(m_line), m_sendTimer(this), m_lowLatency(std::move(serialFlags)),
-      m_events([this](std::int16_t code) { return StillHolds(code); },
-               [this](std::int16_t code) { RunHandler(code); },
-               [this](std::function<void()> task) {
-                   QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
-               }) {
-    m_sendTimer.setSingleShot(true);
-    m_sendTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_sendTimer, &QTimer::timeout, this, [this] { WatchTransmit(Noticed::FromLoop); });
+    : QObject(parent), m_port(this), m_line(m_port), m_lowLatency(std::move(serialFlags)),
+      m_events(this, m_line,
+               {[this] { return m_port.isOpen(); },
+                [this] {
+                    return m_port.isOpen() ? static_cast<std::size_t>(m_port.bytesAvailable())
+                                           : std::size_t{0};
+                }},
+               [this](const std::function<void()>& runHandler) { AroundHandler(runHandler); }) {
     connect(&m_port, &QSerialPort::bytesWritten, this,
             [this](qint64 characters) { OnBytesWritten(characters); });
-    connect(&m_port, &QSerialPort::readyRead, this, [this] { WatchReceive(Noticed::FromLoop); });
+    connect(&m_port, &QSerialPort::readyRead, this,
+            [this] { m_events.WatchReceive(Noticed::FromLoop); });
     connect(&m_port, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { OnErrorOccurred(error); });
 }
@@ -56,27 +52,15 @@ QtSerialControl::QtSerialControl(QObject* parent, SerialFlagsAccess serialFlags)
 QtSerialControl::~QtSerialControl() {
     // Closing must not call back into a half-destroyed object.
     m_port.disconnect(this);
-    m_sendTimer.disconnect(this);
     Close();
 }
 
 void QtSerialControl::setPortNumber(std::int16_t number) {
-    if (m_port.isOpen())
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
-                .arg(FromLatin1Text(m_device))));
-    m_device = PortDeviceForNumber(number);
+    m_events.setPortNumber(number);
 }
 
 void QtSerialControl::SetPortName(const std::string& name) {
-    if (m_port.isOpen())
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
-                .arg(FromLatin1Text(m_device))));
-    if (name.empty())
-        throw SerialError(
-            Described(QCoreApplication::translate("SerialPort", "No port name was given.")));
-    m_device = name;
+    m_events.SetPortName(name);
 }
 
 void QtSerialControl::setLineSettings(const std::string& settings) {
@@ -97,12 +81,13 @@ void QtSerialControl::setLineSettings(const std::string& settings) {
         const std::string reason = ToLatin1Text(m_port.errorString());
         m_lineSettings = previous;
         ApplyLineSettings();
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort",
-                                        "Cannot use the line settings \"%1\" on %2: %3.")
-                .arg(FromLatin1Text(settings), FromLatin1Text(m_device), FromLatin1Text(reason))));
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort",
+                                                  "Cannot use the line settings \"%1\" on %2: %3.")
+                          .arg(FromLatin1Text(settings), FromLatin1Text(m_events.Device()),
+                               FromLatin1Text(reason))));
     }
-    m_transmitQueue.SetCharactersPerSecond(parsed.CharactersPerSecond());
+    m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
 }
 
 void QtSerialControl::ApplyLineSettings() {
@@ -111,22 +96,11 @@ void QtSerialControl::ApplyLineSettings() {
 }
 
 void QtSerialControl::setSendThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
-                          ").");
-    m_sendThreshold = characters;
-    m_transmitQueue.SetThreshold(m_port.isOpen() ? m_sendThreshold : 0);
-    if (m_port.isOpen())
-        WatchTransmit(Noticed::InCall);
+    m_events.setSendThreshold(characters);
 }
 
 void QtSerialControl::setReceiveThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The receive threshold cannot be negative (" +
-                          std::to_string(characters) + ").");
-    m_receiveThreshold = characters;
-    if (m_port.isOpen())
-        WatchReceive(Noticed::InCall);
+    m_events.setReceiveThreshold(characters);
 }
 
 void QtSerialControl::setOpen(bool open) {
@@ -138,72 +112,55 @@ void QtSerialControl::setOpen(bool open) {
 
 void QtSerialControl::Open() {
     if (m_port.isOpen())
-        throw SerialError(m_device + " is already open.");
-    m_lostReason.clear();
+        throw SerialError(m_events.Device() + " is already open.");
+    m_events.Opening();
     // QSerialPort would look for "sub/port" in /dev.
-    m_port.setPortName(FromLatin1Text(PortDevicePath(m_device)));
+    m_port.setPortName(FromLatin1Text(PortDevicePath(m_events.Device())));
     ApplyLineSettings();
     if (!m_port.open(QIODevice::ReadWrite))
         FailOpen();
     m_lowLatency.Request(static_cast<int>(m_port.handle()));
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
-    m_transmitQueue.SetThreshold(m_sendThreshold);
+    m_events.Opened(m_lineSettings.CharactersPerSecond());
     // Characters that came before the open are reported like any later arrival.
     if (m_port.bytesAvailable() > 0)
-        WatchReceive(Noticed::InCall);
+        m_events.WatchReceive(Noticed::InCall);
 }
 
 void QtSerialControl::FailOpen() {
-    throw SerialError(DescribeFailedOpen(m_port, m_device));
+    throw SerialError(DescribeFailedOpen(m_port, m_events.Device()));
 }
 
 void QtSerialControl::Close() {
-    m_sendTimer.stop();
-    m_events.Clear();
     if (m_port.isOpen()) {
         m_lowLatency.Restore(static_cast<int>(m_port.handle()));
         m_port.close();
     }
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetThreshold(0);
+    m_events.Closed();
 }
 
 bool QtSerialControl::isOpen() const {
     return m_port.isOpen();
 }
 
-void QtSerialControl::RequireOpen(const char* sentence) const {
-    if (m_port.isOpen())
-        return;
-    if (!m_lostReason.empty())
-        throw SerialError(
-            Described(QCoreApplication::translate("SerialPort", sentence)
-                          .arg(FromLatin1Text(m_device), FromLatin1Text(m_lostReason))));
-    throw SerialError(
-        Described(QCoreApplication::translate("SerialPort", sentence)
-                      .arg(FromLatin1Text(m_device),
-                           QCoreApplication::translate("SerialPort", "the port is not open."))));
-}
-
 void QtSerialControl::writeText(const std::string& text) {
-    RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
     const std::string characters = UpToNul(text.data(), text.size());
     if (characters.empty())
         return;
     const std::size_t direct = WriteToDriver(characters.data(), characters.size());
-    m_transmitQueue.Buffered(direct);
-    m_transmitQueue.HandedOver(direct);
+    TransmitQueue& queue = m_events.Transmit();
+    queue.Buffered(direct);
+    queue.HandedOver(direct);
     if (direct < characters.size()) {
         const qint64 accepted = m_port.write(characters.data() + direct,
                                              static_cast<qint64>(characters.size() - direct));
         if (accepted < 0)
             throw SerialError(
                 Described(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
-                              .arg(FromLatin1Text(m_device), m_port.errorString())));
-        m_transmitQueue.Buffered(static_cast<std::size_t>(accepted));
+                              .arg(FromLatin1Text(m_events.Device()), m_port.errorString())));
+        queue.Buffered(static_cast<std::size_t>(accepted));
     }
-    WatchTransmit(Noticed::InCall);
+    m_events.WatchTransmit(Noticed::InCall);
 }
 
 std::size_t QtSerialControl::WriteToDriver(const char* data, std::size_t size) {
@@ -224,23 +181,23 @@ std::size_t QtSerialControl::WriteToDriver(const char* data, std::size_t size) {
 }
 
 std::string QtSerialControl::readText() {
-    RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
     const QByteArray waiting = m_port.readAll();
     m_readByHandler += static_cast<std::size_t>(waiting.size());
     return UpToNul(waiting.constData(), static_cast<std::size_t>(waiting.size()));
 }
 
 std::int16_t QtSerialControl::eventCode() const {
-    return m_eventCode;
+    return m_events.eventCode();
 }
 
 void QtSerialControl::SetEventHandler(EventHandler handler) {
-    m_handler = std::move(handler);
+    m_events.SetEventHandler(std::move(handler));
 }
 
 void QtSerialControl::OnBytesWritten(qint64 characters) {
-    m_transmitQueue.HandedOver(static_cast<std::size_t>(characters));
-    WatchTransmit(Noticed::FromLoop);
+    m_events.Transmit().HandedOver(static_cast<std::size_t>(characters));
+    m_events.WatchTransmit(Noticed::FromLoop);
 }
 
 void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
@@ -249,53 +206,17 @@ void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
     if ((error != QSerialPort::ReadError && error != QSerialPort::ResourceError) ||
         !m_port.isOpen())
         return;
-    m_lostReason = Described(
-        QCoreApplication::translate("SerialPort", "the connection was lost (the device hung up or "
-                                                  "was unplugged); check the cable and "
-                                                  "open the port again."));
+    m_events.Lost();
     Close();
 }
 
-void QtSerialControl::WatchTransmit(Noticed noticed) {
-    if (m_transmitQueue.CrossedBelow())
-        m_events.Post(kSendEvent, noticed);
-    const auto wait = m_transmitQueue.TimeToCrossing();
-    if (!wait) {
-        m_sendTimer.stop();
-        return;
-    }
-    // Wake when the projected fall is due; never earlier than the next millisecond.
-    m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
-                               std::chrono::milliseconds(1)));
-}
-
-void QtSerialControl::WatchReceive(Noticed noticed) {
-    if (StillHolds(kReceiveEvent))
-        m_events.Post(kReceiveEvent, noticed);
-}
-
-bool QtSerialControl::StillHolds(std::int16_t code) const {
-    if (!m_port.isOpen())
-        return false;
-    if (code == kSendEvent)
-        return m_sendThreshold > 0;
-    return m_receiveThreshold > 0 && m_port.bytesAvailable() >= m_receiveThreshold;
-}
-
-void QtSerialControl::RunHandler(std::int16_t code) {
-    m_eventCode = code;
+void QtSerialControl::AroundHandler(const std::function<void()>& runHandler) {
     m_readByHandler = 0;
     const qint64 waitingBefore = m_port.isOpen() ? m_port.bytesAvailable() : 0;
-    const EventHandler handler = m_handler; // the handler may replace itself
-    try {
-        if (handler)
-            handler();
-    } catch (...) {
-        // A failure ends this event's handling only; it must not unwind through Qt's loop.
-    }
+    runHandler();
     // QSerialPort does not announce input that comes while its own readyRead is still being
     // handled (a handler called from it that runs a loop of its own); look for such input here.
     if (m_port.isOpen() &&
         m_port.bytesAvailable() + static_cast<qint64>(m_readByHandler) > waitingBefore)
-        WatchReceive(Noticed::InCall);
+        m_events.WatchReceive(Noticed::InCall);
 }

@@ -2,22 +2,21 @@
 
 #include "transfer/LineSettings.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/SerialEventQueue.h"
+#include "transfer/serial/ControlEvents.h"
 #include "transfer/serial/TransmitQueue.h"
 #include "transfer/serial/TtyDriver.h"
 
 #include <QObject>
 #include <QSerialPort>
-#include <QTimer>
 
 #include <cstdint>
 #include <string>
 
 // SerialControl on a QSerialPort. Events come on the thread that owns the object, one at a
-// time (SerialEventQueue): a condition noticed by the event loop (input, a write to the driver,
-// the transmit timer) is handled at once when no handler runs; one that arises inside a call of
-// ours or while the handler runs is delivered through the event loop after it has returned. A
-// lost device (unplugged adapter, closed pty peer) closes the port.
+// time (ControlEvents, SerialEventQueue): a condition noticed by the event loop (input, a write to
+// the driver, the transmit timer) is handled at once when no handler runs; one that arises inside a
+// call of ours or while the handler runs is delivered through the event loop after it has returned.
+// A lost device (unplugged adapter, closed pty peer) closes the port.
 class QtSerialControl final : public QObject, public SerialControl {
 public:
     // serialFlags reaches the driver's low-latency flag; tests on ptys, which have none, give
@@ -39,7 +38,7 @@ public:
     void SetEventHandler(EventHandler handler) override;
 
 private:
-    using Noticed = SerialEventQueue::Noticed;
+    using Noticed = ControlEvents::Noticed;
 
     // The steady clock and the driver's queue of the open port.
     class PortLine final : public TransmitLine {
@@ -56,33 +55,16 @@ private:
     void Close();
     void ApplyLineSettings();
     [[noreturn]] void FailOpen();
-    // Throws unless the port is open; the sentence, marked for translation, takes the device and
-    // why.
-    void RequireOpen(const char* sentence) const;
 
     void OnBytesWritten(qint64 characters);
     void OnErrorOccurred(QSerialPort::SerialPortError error);
-    void WatchTransmit(Noticed noticed);
-    void WatchReceive(Noticed noticed);
     std::size_t WriteToDriver(const char* data, std::size_t size);
+    void AroundHandler(const std::function<void()>& runHandler);
 
-    bool StillHolds(std::int16_t code) const;
-    void RunHandler(std::int16_t code);
-
-    std::string m_device;
     LineSettings m_lineSettings;
-    int m_sendThreshold = 0;
-    int m_receiveThreshold = 0;
-    std::string m_lostReason; // set when the device went away while open
-    EventHandler m_handler;
-    std::int16_t m_eventCode = 0;
-
     QSerialPort m_port;
     PortLine m_line;
-    TransmitQueue m_transmitQueue;
-    QTimer m_sendTimer;
     LowLatency m_lowLatency;
-
-    SerialEventQueue m_events;
+    ControlEvents m_events;
     std::size_t m_readByHandler = 0; // characters readText() took during the running handler
 };

@@ -1,17 +1,22 @@
 #include "transfer/serial/WinSerialControl.h"
 
-#include "transfer/PortMapping.h"
+#include "text/Latin1Text.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
 
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <utility>
 
 namespace {
+
+// Each failure text here is the Qt control's own, in its context, so that it reads the same and
+// comes translated alike.
+std::string CannotSend(const std::string& device, DWORD error) {
+    return ToLatin1Text(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
+                            .arg(FromLatin1Text(device), FromLatin1Text(SystemErrorText(error))));
+}
 
 std::string UpToNul(const std::string& text) {
     return text.substr(0, std::min(text.find('\0'), text.size()));
@@ -35,35 +40,20 @@ std::size_t WinSerialControl::PortLine::DriverQueue() const {
 }
 
 WinSerialControl::WinSerialControl(QObject* parent)
-    : QObject(parent), m_device(PortDeviceForNumber(1)), m_line(*this), m_transmitQueue(m_line),
-      m_sendTimer(this),
-      m_events([this](std::int16_t code) { return StillHolds(code); },
-               [this](std::int16_t code) { RunHandler(code); },
-               [this](std::function<void()> task) {
-                   QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
-               }) {
-    m_sendTimer.setSingleShot(true);
-    m_sendTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_sendTimer, &QTimer::timeout, this, [this] { WatchTransmit(Noticed::FromLoop); });
-}
+    : QObject(parent), m_line(*this),
+      m_events(this, m_line,
+               {[this] { return m_handle != nullptr; }, [this] { return m_received.size(); }}) {}
 
 WinSerialControl::~WinSerialControl() {
-    m_sendTimer.disconnect(this);
     Close();
 }
 
 void WinSerialControl::setPortNumber(std::int16_t number) {
-    if (m_handle)
-        throw SerialError("Close " + m_device + " before choosing another port.");
-    m_device = PortDeviceForNumber(number);
+    m_events.setPortNumber(number);
 }
 
 void WinSerialControl::SetPortName(const std::string& name) {
-    if (m_handle)
-        throw SerialError("Close " + m_device + " before choosing another port.");
-    if (name.empty())
-        throw SerialError("No port name was given.");
-    m_device = name;
+    m_events.SetPortName(name);
 }
 
 void WinSerialControl::setLineSettings(const std::string& settings) {
@@ -76,30 +66,22 @@ void WinSerialControl::setLineSettings(const std::string& settings) {
     if (!m_handle->Apply(parsed, reason)) {
         std::string ignored;
         m_handle->Apply(m_lineSettings, ignored);
-        throw SerialError("Cannot use the line settings \"" + settings + "\" on " + m_device +
-                          ": " + reason + ".");
+        throw SerialError(
+            ToLatin1Text(QCoreApplication::translate(
+                             "SerialPort", "Cannot use the line settings \"%1\" on %2: %3.")
+                             .arg(FromLatin1Text(settings), FromLatin1Text(m_events.Device()),
+                                  FromLatin1Text(reason))));
     }
     m_lineSettings = parsed;
-    m_transmitQueue.SetCharactersPerSecond(parsed.CharactersPerSecond());
+    m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
 }
 
 void WinSerialControl::setSendThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
-                          ").");
-    m_sendThreshold = characters;
-    m_transmitQueue.SetThreshold(m_handle ? m_sendThreshold : 0);
-    if (m_handle)
-        WatchTransmit(Noticed::InCall);
+    m_events.setSendThreshold(characters);
 }
 
 void WinSerialControl::setReceiveThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The receive threshold cannot be negative (" +
-                          std::to_string(characters) + ").");
-    m_receiveThreshold = characters;
-    if (m_handle)
-        WatchReceive(Noticed::InCall);
+    m_events.setReceiveThreshold(characters);
 }
 
 void WinSerialControl::setOpen(bool open) {
@@ -111,21 +93,18 @@ void WinSerialControl::setOpen(bool open) {
 
 void WinSerialControl::Open() {
     if (m_handle)
-        throw SerialError(m_device + " is already open.");
-    m_lostReason.clear();
-    m_handle = std::make_unique<CommHandle>(m_device, GENERIC_READ | GENERIC_WRITE, m_lineSettings);
+        throw SerialError(m_events.Device() + " is already open.");
+    m_events.Opening();
+    m_handle = std::make_unique<CommHandle>(m_events.Device(), GENERIC_READ | GENERIC_WRITE,
+                                            m_lineSettings);
     m_received.clear();
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
-    m_transmitQueue.SetThreshold(m_sendThreshold);
+    m_events.Opened(m_lineSettings.CharactersPerSecond());
     m_reader = std::make_unique<CommReader>(
         m_handle->Get(), this, [this](std::string bytes) { OnReceived(std::move(bytes)); },
         [this](unsigned long) { OnReadFailed(); });
 }
 
 void WinSerialControl::Close() {
-    m_sendTimer.stop();
-    m_events.Clear();
     m_reader.reset();
     if (m_handle) {
         // The writes still under way end with the handle; their texts must outlive them.
@@ -139,20 +118,11 @@ void WinSerialControl::Close() {
         m_handle.reset();
     }
     m_received.clear();
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetThreshold(0);
+    m_events.Closed();
 }
 
 bool WinSerialControl::isOpen() const {
     return m_handle != nullptr;
-}
-
-void WinSerialControl::RequireOpen(const char* action) const {
-    if (m_handle)
-        return;
-    if (!m_lostReason.empty())
-        throw SerialError(std::string("Cannot ") + action + " " + m_device + ": " + m_lostReason);
-    throw SerialError(std::string("Cannot ") + action + " " + m_device + ": the port is not open.");
 }
 
 void WinSerialControl::ReapWrites() {
@@ -166,7 +136,7 @@ void WinSerialControl::ReapWrites() {
             }
             CloseHandle((*write)->overlapped.hEvent);
             m_writes.erase(write);
-            throw SerialError("Cannot send to " + m_device + ": " + SystemErrorText(error) + ".");
+            throw SerialError(CannotSend(m_events.Device(), error));
         }
         CloseHandle((*write)->overlapped.hEvent);
         write = m_writes.erase(write);
@@ -174,7 +144,7 @@ void WinSerialControl::ReapWrites() {
 }
 
 void WinSerialControl::writeText(const std::string& text) {
-    RequireOpen("send to");
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
     ReapWrites();
     std::string characters = UpToNul(text);
     if (characters.empty())
@@ -189,72 +159,33 @@ void WinSerialControl::writeText(const std::string& text) {
         const DWORD error = GetLastError();
         CloseHandle(write.overlapped.hEvent);
         m_writes.pop_back();
-        throw SerialError("Cannot send to " + m_device + ": " + SystemErrorText(error) + ".");
+        throw SerialError(CannotSend(m_events.Device(), error));
     }
     // The driver holds the text from here on, whether or not the write has completed.
-    m_transmitQueue.Buffered(write.text.size());
-    m_transmitQueue.HandedOver(write.text.size());
-    WatchTransmit(Noticed::InCall);
+    m_events.Transmit().Buffered(write.text.size());
+    m_events.Transmit().HandedOver(write.text.size());
+    m_events.WatchTransmit(Noticed::InCall);
 }
 
 std::string WinSerialControl::readText() {
-    RequireOpen("read from");
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
     return UpToNul(std::exchange(m_received, std::string()));
 }
 
 std::int16_t WinSerialControl::eventCode() const {
-    return m_eventCode;
+    return m_events.eventCode();
 }
 
 void WinSerialControl::SetEventHandler(EventHandler handler) {
-    m_handler = std::move(handler);
+    m_events.SetEventHandler(std::move(handler));
 }
 
 void WinSerialControl::OnReceived(std::string bytes) {
     m_received += bytes;
-    WatchReceive(Noticed::FromLoop);
+    m_events.WatchReceive(Noticed::FromLoop);
 }
 
 void WinSerialControl::OnReadFailed() {
-    m_lostReason = "the connection was lost (the device hung up or was unplugged); check the "
-                   "cable and open the port again.";
+    m_events.Lost();
     Close();
-}
-
-void WinSerialControl::WatchTransmit(Noticed noticed) {
-    if (m_transmitQueue.CrossedBelow())
-        m_events.Post(kSendEvent, noticed);
-    const auto wait = m_transmitQueue.TimeToCrossing();
-    if (!wait) {
-        m_sendTimer.stop();
-        return;
-    }
-    // Wake when the projected fall is due; never earlier than the next millisecond.
-    m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
-                               std::chrono::milliseconds(1)));
-}
-
-void WinSerialControl::WatchReceive(Noticed noticed) {
-    if (StillHolds(kReceiveEvent))
-        m_events.Post(kReceiveEvent, noticed);
-}
-
-bool WinSerialControl::StillHolds(std::int16_t code) const {
-    if (!m_handle)
-        return false;
-    if (code == kSendEvent)
-        return m_sendThreshold > 0;
-    return m_receiveThreshold > 0 &&
-           m_received.size() >= static_cast<std::size_t>(m_receiveThreshold);
-}
-
-void WinSerialControl::RunHandler(std::int16_t code) {
-    m_eventCode = code;
-    const EventHandler handler = m_handler; // the handler may replace itself
-    try {
-        if (handler)
-            handler();
-    } catch (...) {
-        // A failure ends this event's handling only; it must not unwind through Qt's loop.
-    }
 }

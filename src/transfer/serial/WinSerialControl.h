@@ -4,11 +4,10 @@
 #include "transfer/SerialControl.h"
 #include "transfer/serial/CommHandle.h"
 #include "transfer/serial/CommReader.h"
-#include "transfer/serial/SerialEventQueue.h"
+#include "transfer/serial/ControlEvents.h"
 #include "transfer/serial/TransmitQueue.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <list>
@@ -16,8 +15,8 @@
 #include <string>
 
 // SerialControl on the Win32 communications API, with the events, thresholds and transmit model
-// of the control on Linux. Input comes from a CommReader on its own thread and is kept here until
-// read; events come on the thread that owns the object, one at a time (SerialEventQueue). Writes
+// of the control on Linux (ControlEvents). Input comes from a CommReader on its own thread and is
+// kept here until read; events come on the thread that owns the object, one at a time. Writes
 // are overlapped and go to the driver at once. A lost device closes the port.
 class WinSerialControl final : public QObject, public SerialControl {
 public:
@@ -37,7 +36,7 @@ public:
     void SetEventHandler(EventHandler handler) override;
 
 private:
-    using Noticed = SerialEventQueue::Noticed;
+    using Noticed = ControlEvents::Noticed;
 
     // The steady clock and what the driver reports still queued for output.
     class PortLine final : public TransmitLine {
@@ -55,30 +54,16 @@ private:
 
     void Open();
     void Close();
-    void RequireOpen(const char* action) const;
     void ReapWrites();
 
     void OnReceived(std::string bytes);
     void OnReadFailed();
-    void WatchTransmit(Noticed noticed);
-    void WatchReceive(Noticed noticed);
-    bool StillHolds(std::int16_t code) const;
-    void RunHandler(std::int16_t code);
 
-    std::string m_device;
     LineSettings m_lineSettings;
-    int m_sendThreshold = 0;
-    int m_receiveThreshold = 0;
-    std::string m_lostReason; // set when the device went away while open
-    EventHandler m_handler;
-    std::int16_t m_eventCode = 0;
-
     std::unique_ptr<CommHandle> m_handle;
     std::unique_ptr<CommReader> m_reader;
     std::list<std::unique_ptr<PendingWrite>> m_writes;
     std::string m_received; // what came and has not been read
     PortLine m_line;
-    TransmitQueue m_transmitQueue;
-    QTimer m_sendTimer;
-    SerialEventQueue m_events;
+    ControlEvents m_events;
 };

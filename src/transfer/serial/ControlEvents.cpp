@@ -1,0 +1,151 @@
+#include "transfer/serial/ControlEvents.h"
+
+#include "text/Latin1Text.h"
+#include "transfer/PortMapping.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// A failure's description in the installed language, as the 8-bit text a SerialError holds.
+std::string Described(const QString& text) {
+    return ToLatin1Text(text);
+}
+
+} // namespace
+
+ControlEvents::ControlEvents(QObject* owner, const TransmitLine& line, PortState port,
+                             AroundHandler around)
+    : m_port(std::move(port)), m_around(std::move(around)), m_device(PortDeviceForNumber(1)),
+      m_transmitQueue(line), m_sendTimer(owner),
+      m_events([this](std::int16_t code) { return StillHolds(code); },
+               [this](std::int16_t code) { RunHandler(code); },
+               [owner](std::function<void()> task) {
+                   QMetaObject::invokeMethod(owner, std::move(task), Qt::QueuedConnection);
+               }) {
+    m_sendTimer.setSingleShot(true);
+    m_sendTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_sendTimer, &QTimer::timeout, owner,
+                     [this] { WatchTransmit(Noticed::FromLoop); });
+}
+
+void ControlEvents::setPortNumber(std::int16_t number) {
+    if (m_port.isOpen())
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
+                .arg(FromLatin1Text(m_device))));
+    m_device = PortDeviceForNumber(number);
+}
+
+void ControlEvents::SetPortName(const std::string& name) {
+    if (m_port.isOpen())
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
+                .arg(FromLatin1Text(m_device))));
+    if (name.empty())
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort", "No port name was given.")));
+    m_device = name;
+}
+
+void ControlEvents::setSendThreshold(std::int16_t characters) {
+    if (characters < 0)
+        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
+                          ").");
+    m_sendThreshold = characters;
+    m_transmitQueue.SetThreshold(m_port.isOpen() ? m_sendThreshold : 0);
+    if (m_port.isOpen())
+        WatchTransmit(Noticed::InCall);
+}
+
+void ControlEvents::setReceiveThreshold(std::int16_t characters) {
+    if (characters < 0)
+        throw SerialError("The receive threshold cannot be negative (" +
+                          std::to_string(characters) + ").");
+    m_receiveThreshold = characters;
+    if (m_port.isOpen())
+        WatchReceive(Noticed::InCall);
+}
+
+void ControlEvents::Opened(double charactersPerSecond) {
+    m_transmitQueue.Clear();
+    m_transmitQueue.SetCharactersPerSecond(charactersPerSecond);
+    m_transmitQueue.SetThreshold(m_sendThreshold);
+}
+
+void ControlEvents::Closed() {
+    m_sendTimer.stop();
+    m_events.Clear();
+    m_transmitQueue.Clear();
+    m_transmitQueue.SetThreshold(0);
+}
+
+void ControlEvents::Lost() {
+    m_lostReason = Described(
+        QCoreApplication::translate("SerialPort", "the connection was lost (the device hung up or "
+                                                  "was unplugged); check the cable and "
+                                                  "open the port again."));
+}
+
+void ControlEvents::RequireOpen(const char* sentence) const {
+    if (m_port.isOpen())
+        return;
+    if (!m_lostReason.empty())
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort", sentence)
+                          .arg(FromLatin1Text(m_device), FromLatin1Text(m_lostReason))));
+    throw SerialError(
+        Described(QCoreApplication::translate("SerialPort", sentence)
+                      .arg(FromLatin1Text(m_device),
+                           QCoreApplication::translate("SerialPort", "the port is not open."))));
+}
+
+void ControlEvents::WatchTransmit(Noticed noticed) {
+    if (m_transmitQueue.CrossedBelow())
+        m_events.Post(SerialControl::kSendEvent, noticed);
+    const auto wait = m_transmitQueue.TimeToCrossing();
+    if (!wait) {
+        m_sendTimer.stop();
+        return;
+    }
+    // Wake when the projected fall is due; never earlier than the next millisecond.
+    m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
+                               std::chrono::milliseconds(1)));
+}
+
+void ControlEvents::WatchReceive(Noticed noticed) {
+    if (StillHolds(SerialControl::kReceiveEvent))
+        m_events.Post(SerialControl::kReceiveEvent, noticed);
+}
+
+bool ControlEvents::StillHolds(std::int16_t code) const {
+    if (!m_port.isOpen())
+        return false;
+    if (code == SerialControl::kSendEvent)
+        return m_sendThreshold > 0;
+    return m_receiveThreshold > 0 &&
+           m_port.waitingToRead() >= static_cast<std::size_t>(m_receiveThreshold);
+}
+
+void ControlEvents::RunHandler(std::int16_t code) {
+    m_eventCode = code;
+    const SerialControl::EventHandler handler = m_handler; // the handler may replace itself
+    const auto run = [&handler] {
+        try {
+            if (handler)
+                handler();
+        } catch (...) {
+            // A failure ends this event's handling only; it must not unwind through Qt's loop.
+        }
+    };
+    if (m_around)
+        m_around(run);
+    else
+        run();
+}
