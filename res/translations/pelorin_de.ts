@@ -1063,6 +1063,13 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>InstrumentOutput</name>
+    <message>
+        <source>%1 is sending what looks like a weighing instrument&apos;s output, not a display&apos;s answers: is this the instrument&apos;s port?</source>
+        <translation>%1 sendet, was wie die Ausgabe eines Wägeinstruments aussieht, nicht wie die Antworten einer Anzeige: ist das die Schnittstelle des Wägeinstruments?</translation>
+    </message>
+</context>
+<context>
     <name>LearnPanel</name>
     <message>
         <source>problem: %1</source>

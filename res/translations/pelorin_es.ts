@@ -1063,6 +1063,13 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>InstrumentOutput</name>
+    <message>
+        <source>%1 is sending what looks like a weighing instrument&apos;s output, not a display&apos;s answers: is this the instrument&apos;s port?</source>
+        <translation>%1 está enviando lo que parece la salida de un instrumento de pesaje, no las respuestas de un visor: ¿es este el puerto del instrumento?</translation>
+    </message>
+</context>
+<context>
     <name>LearnPanel</name>
     <message>
         <source>problem: %1</source>

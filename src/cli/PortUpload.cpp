@@ -26,7 +26,8 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
     QObject::connect(&m_answerTimer, &QTimer::timeout, [this] {
         // Frames heard instead of answers say more than the silence does.
         if (m_session.waking() && m_session.HearsInstrument())
-            Stop(InstrumentPortText(m_status.port));
+            Stop(Latin1(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
+                            .arg(FromLatin1Text(m_status.port))));
         else
             Stop(Latin1(CliTexts::tr("no answer from the display on %1 after %2 s")
                             .arg(FromLatin1Text(m_status.port))

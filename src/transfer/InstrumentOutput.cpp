@@ -35,8 +35,3 @@ void InstrumentOutput::RecordEnded() {
     if (m_sameInARow >= kRecordsInARow)
         m_seen = true;
 }
-
-std::string InstrumentPortText(const std::string& port) {
-    return port + " is sending what looks like a weighing instrument's output, not a display's "
-                  "answers: is this the instrument's port?";
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/TransferTexts.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ private:
     bool m_seen = false;
 };
 
-// What to tell the user then: "PORT is sending what looks like a weighing instrument's output,
-// not a display's answers: is this the instrument's port?"
-std::string InstrumentPortText(const std::string& port);
+// What to tell the user then, %1 standing for the port; marked for translation, the front ends
+// fill it in.
+inline constexpr const char* kInstrumentPortText =
+    PELORIN_TRANSFER_NOOP("InstrumentOutput", "%1 is sending what looks like a weighing "
+                                              "instrument's output, not a display's answers: is "
+                                              "this the instrument's port?");

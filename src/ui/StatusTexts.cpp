@@ -1,6 +1,5 @@
 #include "StatusTexts.h"
 
-#include "text/Latin1Text.h"
 #include "transfer/InstrumentOutput.h"
 
 #include <QCoreApplication>
@@ -42,7 +41,7 @@ QString NoAnswerStatus() {
 }
 
 QString InstrumentStatus(const QString& port) {
-    return FromLatin1Text(InstrumentPortText(ToLatin1Text(port)));
+    return QCoreApplication::translate("InstrumentOutput", kInstrumentPortText).arg(port);
 }
 
 QString SentStatus(const QString& port, const QTime& at) {
