@@ -915,6 +915,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>%1: %2 frames</source>
         <translation>%1: %2 Telegramme</translation>
     </message>
+    <message>
+        <source>1 MiB heard: learning from it</source>
+        <translation>1 MiB gehört: daraus wird gelernt</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -915,6 +915,10 @@ llegó ninguna).
         <source>%1: %2 frames</source>
         <translation>%1: %2 tramas</translation>
     </message>
+    <message>
+        <source>1 MiB heard: learning from it</source>
+        <translation>1 MiB escuchado: se aprende de ello</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -31,7 +31,7 @@ PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milli
               const std::size_t room = kMostCapturedBytes - m_captured.bytes.size();
               m_captured.bytes.append(bytes.substr(0, room));
               if (m_captured.bytes.size() == kMostCapturedBytes) {
-                  Say("1 MiB heard: learning from it");
+                  Say(Utf8(CliTexts::tr("1 MiB heard: learning from it")));
                   m_loop.quit();
               }
           },
