@@ -14,6 +14,10 @@ SplitChunk FrameSplitter::Feed(std::string_view chunk) {
             pos = GrowFrame(chunk, pos, out);
             continue;
         }
+        if (m_inTail) {
+            pos = FollowTail(chunk, pos, out);
+            continue;
+        }
         const std::size_t start =
             m_start ? chunk.find(static_cast<char>(*m_start), pos) : std::string_view::npos;
         if (start == std::string_view::npos) {
@@ -57,6 +61,30 @@ std::size_t FrameSplitter::GrowFrame(std::string_view chunk, std::size_t pos, Sp
     return pos + room;
 }
 
+std::size_t FrameSplitter::FollowTail(std::string_view chunk, std::size_t pos, SplitChunk& out) {
+    const std::size_t stop = chunk.find(static_cast<char>(*m_stop), pos);
+    const std::size_t start =
+        m_start ? chunk.find(static_cast<char>(*m_start), pos) : std::string_view::npos;
+    if (stop != std::string_view::npos && (start == std::string_view::npos || stop < start)) {
+        // The dropped frame's own end: none of its bytes were outside frames.
+        Drop(stop + 1 - pos, out);
+        m_inTail = false;
+        m_tailBytes = 0;
+        return stop + 1;
+    }
+    if (start == std::string_view::npos) {
+        Drop(chunk.size() - pos, out);
+        m_tailBytes += chunk.size() - pos;
+        return chunk.size();
+    }
+    // A start marker before any stop marker: what followed the drop was outside frames after all.
+    Drop(start - pos, out);
+    out.outsideAfterOpenings += m_tailBytes + (start - pos);
+    m_inTail = false;
+    m_tailBytes = 0;
+    return start;
+}
+
 void FrameSplitter::Drop(std::size_t bytes, SplitChunk& out) {
     m_droppedBytes += bytes;
     out.droppedBytes += bytes;
@@ -71,6 +99,9 @@ void FrameSplitter::DropPartial(SplitChunk& out) {
     Drop(m_partial.size(), out);
     m_partial.clear();
     m_inFrame = false;
+    // Without a stop marker a frame ends only at the next start marker: no tail to follow.
+    m_inTail = m_stop.has_value();
+    m_tailBytes = 0;
     ++m_overlongFrames;
     ++out.overlongFrames;
 }

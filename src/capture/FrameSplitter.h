@@ -17,7 +17,10 @@ struct SplitChunk {
     // Frames the chunk made grow past the bound; they were dropped.
     std::size_t overlongFrames = 0;
     // For each frame the chunk opened, oldest first: the bytes outside frames (not those of dropped
-    // frames) before its start marker, since the chunk began or the frame opened before it.
+    // frames) before its start marker, since the chunk began or the frame opened before it. Bytes
+    // that a frame dropped at the bound still had after the drop, through the stop marker that
+    // ended it, are that frame's; while neither that stop marker nor a start marker has come, they
+    // are in no count here, and a start marker that comes first makes them outside.
     std::vector<std::size_t> outsideBeforeOpenings;
     // The bytes outside frames after the last frame the chunk opened (all of them when it opened
     // none).
@@ -62,11 +65,16 @@ private:
     void DropOutside(std::size_t bytes, SplitChunk& out);
     void DropPartial(SplitChunk& out);
     void Complete(SplitChunk& out);
+    // After a frame dropped at the bound: takes bytes up to its stop marker, or up to the next
+    // start marker (which makes them outside frames); returns where it stopped.
+    std::size_t FollowTail(std::string_view chunk, std::size_t pos, SplitChunk& out);
 
     std::optional<unsigned char> m_start;
     std::optional<unsigned char> m_stop;
     std::size_t m_bound;
     bool m_inFrame = false;
+    bool m_inTail = false;       // after a frame dropped at the bound, before its stop marker
+    std::size_t m_tailBytes = 0; // of that frame, since the drop, in earlier chunks
     std::string m_partial;
     std::uint64_t m_droppedBytes = 0;
     std::uint64_t m_overlongFrames = 0;

@@ -24,7 +24,6 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
     if (bytes.empty())
         return;
     m_lastByte = now;
-    m_droppedSinceStart += split.droppedBytes;
     for (const std::size_t outside : split.outsideBeforeOpenings) {
         m_outsideSinceStart += outside;
         if (m_outsideSinceOpening + outside < m_markers.bound)
@@ -58,7 +57,6 @@ void LineQualityHints::StartSeen(Time now) {
         m_noStartHeldAt = now;
     m_lastStart = now;
     m_outsideSinceStart = 0;
-    m_droppedSinceStart = 0;
 }
 
 void LineQualityHints::PortErrorsReported(Time now, PortErrorFlags errors) {
@@ -117,7 +115,8 @@ std::optional<Problem> LineQualityHints::LengthsProblem(Time now) const {
 }
 
 bool LineQualityHints::NoStartFor(Time now) const {
-    return (m_droppedSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
+    // Bytes of frames dropped at the bound are no sign of a missing start: those frames had one.
+    return (m_outsideSinceStart > 0 && now - m_lastStart >= kStartLimit) ||
            (m_outsideSinceStart > 0 && m_outsideSinceStart >= m_markers.bound);
 }
 

@@ -37,9 +37,11 @@ struct LineHint {
 // At most one hint holds at a time, the first of these that applies:
 // - nothing received: no byte for 3 s (since listening began, or since the last byte);
 // - port errors: framing or parity errors reported in the last 3 s;
-// - no frame start: no start marker seen for 2 s while bytes in no frame arrive, or 4 frame
+// - no frame start: no start marker seen for 2 s while bytes outside frames arrive, or 4 frame
 //   lengths (the splitter's bound) of bytes outside frames since one was seen; counted from when
-//   listening began. Bytes of a frame dropped at the bound are the frame's, not outside it. A
+//   listening began. Bytes of a frame dropped at the bound are the frame's, not outside it, and
+//   so are those it still had after the drop through the stop marker that ended it: frames
+//   longer than the bound give the frame length hint, not this one. A
 //   start marker is seen when it opens a frame that ends well (at Total length, when there is
 //   one), or opens a frame less than the bound's worth of outside bytes after the frame before.
 //   A lone start marker after a long run of other bytes is what a wrong baud rate makes of
@@ -75,10 +77,8 @@ private:
     CaptureMarkers m_markers;
     Time m_lastByte;
     Time m_lastStart;
-    // Since the last start marker seen: bytes outside frames, and bytes in no frame given out
-    // (counted by whole chunks).
+    // Bytes outside frames since the last start marker seen.
     std::size_t m_outsideSinceStart = 0;
-    std::size_t m_droppedSinceStart = 0;
     std::size_t m_outsideSinceOpening = 0; // since the last frame opened, seen or not
     std::optional<Time> m_noStartHeldAt;   // when the no frame start hint last held
     std::optional<Time> m_lastFramingError;

@@ -177,6 +177,38 @@ INSTANTIATE_TEST_SUITE_P(Streams, FrameSplitterChunking, testing::ValuesIn(kCase
                              return std::string(info.param.name);
                          });
 
+// Bytes outside frames, as the hints count them, however the stream is cut into chunks: what a
+// frame dropped at the bound still has after the drop, through its stop marker, is the frame's.
+TEST(FrameSplitter, TheTailOfAFrameDroppedAtTheBoundIsNotOutsideFrames) {
+    const struct {
+        const char* name;
+        std::string stream;
+        std::size_t outside;
+    } cases[] = {
+        {"TailEndedByItsStopMarker", "\n" + std::string(100, 'a') + "\r" + kFrameB, 0},
+        {"TailCutByTheNextStart", "\n" + std::string(100, 'a') + kFrameB, 21},
+        {"TailThenJunk", "\n" + std::string(100, 'a') + "\r!?" + kFrameB, 2},
+        {"NoTailWithoutADrop", "xx\r!?" + kFrameB, 5},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [how, chunks] : Chunkings(c.stream)) {
+            SCOPED_TRACE(std::string(c.name) + ", " + how);
+            FrameSplitter splitter(kLf, kCr, 80);
+            std::size_t outside = 0;
+            std::vector<std::string> frames;
+            for (const std::string& chunk : chunks) {
+                const SplitChunk got = splitter.Feed(chunk);
+                for (const std::size_t before : got.outsideBeforeOpenings)
+                    outside += before;
+                outside += got.outsideAfterOpenings;
+                frames.insert(frames.end(), got.frames.begin(), got.frames.end());
+            }
+            EXPECT_EQ(outside, c.outside);
+            EXPECT_EQ(frames, std::vector<std::string>{kFrameB});
+        }
+    }
+}
+
 // Megabytes of line noise: memory stays flat whether the noise holds no start marker at all or
 // start markers that are never followed by a stop marker.
 TEST(FrameSplitter, KeptSizeStaysBoundedOverMegabytesWithoutFrames) {

@@ -242,6 +242,55 @@ TEST(LineQualityHints, FramesLongerThanTheBoundAreTooLongNotWithoutAStart) {
     }
 }
 
+// 64 KiB frames (LF, 65,534 bytes, CR), far past the bound, read in chunks as a port gives them:
+// a start marker comes with every frame, so they are too long, not without a start.
+TEST(LineQualityHints, FramesFarPastTheBoundAreTooLong) {
+    const std::string frame = "\n" + std::string(65534, '5') + "\r";
+    Line line;
+    auto t = 0ms;
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        for (std::size_t at = 0; at < frame.size(); at += 4096, t += 50ms) {
+            line.Bytes(t, frame.substr(at, 4096));
+            if (t >= 100ms) {
+                EXPECT_EQ(line.Kind(t), LineHintKind::FrameLength) << t.count();
+            }
+        }
+    }
+    EXPECT_EQ(line.Message(t), "frames run past 80 characters without a stop marker (CR): check "
+                               "the Stop marker and Total length");
+}
+
+// Noise between good frames, all in one read, or exactly the bound's worth of it between two
+// start markers: below the bound each start marker is seen; at the bound none is.
+TEST(LineQualityHints, NoiseBetweenFramesUpToTheBoundLeavesTheStartSeen) {
+    const struct {
+        std::size_t noise;
+        bool oneChunk;
+        std::optional<LineHintKind> hint;
+    } cases[] = {
+        {2, true, std::nullopt},
+        {79, true, std::nullopt},
+        {79, false, std::nullopt},
+        {80, false, LineHintKind::NoFrameStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.noise) + (c.oneChunk ? " in one chunk" : " apart"));
+        Line line;
+        const std::string noise(c.noise, 'x');
+        if (c.oneChunk) {
+            std::string chunk;
+            for (int i = 0; i < 5; ++i)
+                chunk += kFrame + noise;
+            line.Bytes(100ms, chunk);
+        } else {
+            line.Bytes(100ms, kFrame);
+            line.Bytes(200ms, noise);
+            line.Bytes(300ms, kFrame);
+        }
+        EXPECT_EQ(line.Kind(300ms), c.hint);
+    }
+}
+
 TEST(LineQualityHints, TheFirstHintThatAppliesWins) {
     // Port errors explain the missing start marker, which explains odd frames; frames of several
     // lengths say more than one odd length.
