@@ -940,6 +940,13 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>FormatPathChooser</name>
+    <message>
+        <source>Serial Configuration Files (*.mv4)</source>
+        <translation>Serielle Konfigurationsdateien (*.mv4)</translation>
+    </message>
+</context>
+<context>
     <name>FrameListener</name>
     <message>
         <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>

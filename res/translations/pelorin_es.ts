@@ -940,6 +940,13 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>FormatPathChooser</name>
+    <message>
+        <source>Serial Configuration Files (*.mv4)</source>
+        <translation>Archivos de configuración serie (*.mv4)</translation>
+    </message>
+</context>
+<context>
     <name>FrameListener</name>
     <message>
         <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>

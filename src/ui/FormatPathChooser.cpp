@@ -2,6 +2,7 @@
 
 #include "text/Latin1Text.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -10,7 +11,7 @@ void SetUpFormatFileDialog(QFileDialog& dialog, FormatFileDialog kind) {
                                                         : QFileDialog::AcceptSave);
     // Any name is taken as typed: opening a name that does not exist is the command's to report.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FromLatin1Text(kFormatFileFilter));
+    dialog.setNameFilter(QCoreApplication::translate("FormatPathChooser", kFormatFileFilter));
     // A name typed without any extension is saved as a format file, so that it shows in the
     // open dialog's filter; the overwrite question then concerns that name.
     dialog.setDefaultSuffix(kind == FormatFileDialog::Save ? FromLatin1Text(kFormatFileExtension)

@@ -15,7 +15,8 @@ enum class FormatFileDialog { Open, Save };
 using FormatPathChooser = std::function<QString(QWidget* owner, FormatFileDialog kind)>;
 
 // The one entry of both dialogs' filter list, and the extension it stands for.
-inline constexpr char kFormatFileFilter[] = "Serial Configuration Files (*.mv4)";
+inline constexpr char kFormatFileFilter[] =
+    QT_TRANSLATE_NOOP("FormatPathChooser", "Serial Configuration Files (*.mv4)");
 inline constexpr char kFormatFileExtension[] = "mv4";
 
 // Sets a file dialog up as the open or save dialog for format files: the filter above, no
