@@ -8,7 +8,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
-set(kRooms format files reading capture learn transfer transfer/serial text translations ui cli app)
+set(kRooms format files reading capture learn transfer transfer/serial transfer/network
+    transfer/ports text translations ui cli app)
 set(kAllowed_format "")
 set(kAllowed_files format)
 set(kAllowed_reading format)
@@ -16,10 +17,14 @@ set(kAllowed_capture reading format)
 set(kAllowed_learn capture reading format)
 set(kAllowed_transfer "")
 set(kAllowed_transfer/serial transfer text)
+set(kAllowed_transfer/network transfer transfer/serial text)
+set(kAllowed_transfer/ports transfer transfer/serial transfer/network text)
 set(kAllowed_text "")
 set(kAllowed_translations reading format)
-set(kAllowed_ui learn capture reading files format text translations transfer transfer/serial)
-set(kAllowed_cli learn capture reading files format text translations transfer transfer/serial)
+set(kAllowed_ui learn capture reading files format text translations transfer transfer/serial
+    transfer/ports)
+set(kAllowed_cli learn capture reading files format text translations transfer transfer/serial
+    transfer/ports)
 set(kAllowed_app ui learn capture reading files format text translations transfer transfer/serial)
 set(kStandardRooms format files reading capture learn transfer)
 
@@ -27,8 +32,8 @@ set(kStandardRooms format files reading capture learn transfer)
 # empty when the path names no room.
 function(room_of path out)
   set(room "")
-  if(path MATCHES "^transfer/serial/")
-    set(room transfer/serial)
+  if(path MATCHES "^transfer/(serial|network|ports)/")
+    set(room transfer/${CMAKE_MATCH_1})
   elseif(path MATCHES "^([^/]+)/")
     list(FIND kRooms "${CMAKE_MATCH_1}" found)
     if(found GREATER_EQUAL 0)

@@ -11,10 +11,10 @@ packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
 case "${1:-base}" in
   base) ;;
   # The package check runs among the tests: it needs the package tools and the validators; the
-  # completion tests need bash-completion and zsh.
+  # completion tests need bash-completion and zsh, the network ports' tests a real ser2net.
   # locales: the definitions from which a test builds a comma-decimal locale (localedef).
   test) packages+=(dpkg-dev file appstream appstream-compose desktop-file-utils shared-mime-info
-                   python3-debian bash-completion zsh locales) ;;
+                   python3-debian bash-completion zsh locales ser2net) ;;
   # The command-line benchmark measures itself against a Python script with pyserial.
   bench) packages+=(libbenchmark-dev python3 python3-serial) ;;
   # nlohmann-json checks that the reading's JSON parses, as JSON and as UTF-8.

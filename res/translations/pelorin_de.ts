@@ -383,10 +383,6 @@
         <translation>eine Formatdatei oder --default ist nötig</translation>
     </message>
     <message>
-        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a path. Give it once for each display; %1 when none is given.</source>
-        <translation>Eine Schnittstelle zum Übertragen: COM1 bis COM10, ein Gerätename wie ttyUSB0 oder ein Pfad. Einmal für jede Anzeige angeben; %1, wenn keine angegeben ist.</translation>
-    </message>
-    <message>
         <source>How long to wake a display that does not answer &quot;Ready&quot;, and how long to wait for any answer after that (default 30).</source>
         <translation>Wie lange eine Anzeige geweckt wird, die nicht &quot;Ready&quot; antwortet, und wie lange danach auf jede Antwort gewartet wird (Vorgabe 30).</translation>
     </message>
@@ -474,10 +470,6 @@ oder eine Ausgabe, die sich nicht schreiben ließ.</translation>
     <message>
         <source>give one frame: --frame or --frame-file, once</source>
         <translation>ein Telegramm angeben: --frame oder --frame-file, einmal</translation>
-    </message>
-    <message>
-        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, or a path.</source>
-        <translation>Die Schnittstelle des Wägeinstruments: COM1 bis COM10, ein Gerätename wie ttyUSB0 oder ein Pfad.</translation>
     </message>
     <message>
         <source>End after N frames.</source>
@@ -918,6 +910,14 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>1 MiB heard: learning from it</source>
         <translation>1 MiB gehört: daraus wird gelernt</translation>
+    </message>
+    <message>
+        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a path, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %1 when none is given.</source>
+        <translation>Eine Schnittstelle zum Übertragen: COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad oder eine Schnittstelle eines seriellen Geräteservers, rfc2217://HOST:PORT oder socket://HOST:PORT. Einmal für jede Anzeige angeben; %1, wenn keine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
+        <translation>Die Schnittstelle des Wägeinstruments: COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad oder rfc2217://HOST:PORT bzw. socket://HOST:PORT auf einem seriellen Geräteserver.</translation>
     </message>
 </context>
 <context>

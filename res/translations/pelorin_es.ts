@@ -383,10 +383,6 @@
         <translation>hace falta un archivo de formato o --default</translation>
     </message>
     <message>
-        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a path. Give it once for each display; %1 when none is given.</source>
-        <translation>Un puerto al que enviar: COM1 a COM10, un nombre de dispositivo como ttyUSB0 o una ruta. Indíquelo una vez por visor; %1 si no se indica ninguno.</translation>
-    </message>
-    <message>
         <source>How long to wake a display that does not answer &quot;Ready&quot;, and how long to wait for any answer after that (default 30).</source>
         <translation>Cuánto tiempo despertar a un visor que no responde &quot;Ready&quot;, y cuánto esperar después cada respuesta (por defecto 30).</translation>
     </message>
@@ -474,10 +470,6 @@ ilegible o una salida que no se pudo escribir.</translation>
     <message>
         <source>give one frame: --frame or --frame-file, once</source>
         <translation>indique una trama: --frame o --frame-file, una vez</translation>
-    </message>
-    <message>
-        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, or a path.</source>
-        <translation>El puerto del instrumento: COM1 a COM10, un nombre de dispositivo como ttyUSB0 o una ruta.</translation>
     </message>
     <message>
         <source>End after N frames.</source>
@@ -918,6 +910,14 @@ llegó ninguna).
     <message>
         <source>1 MiB heard: learning from it</source>
         <translation>1 MiB escuchado: se aprende de ello</translation>
+    </message>
+    <message>
+        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a path, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %1 when none is given.</source>
+        <translation>Un puerto al que enviar: COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta o un puerto de un servidor de dispositivos serie, rfc2217://HOST:PUERTO o socket://HOST:PUERTO. Indíquelo una vez por visor; %1 si no se indica ninguno.</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
+        <translation>El puerto del instrumento: COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta o rfc2217://HOST:PUERTO o socket://HOST:PUERTO en un servidor de dispositivos serie.</translation>
     </message>
 </context>
 <context>

@@ -116,8 +116,10 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption port(
         {"p", "port"},
-        CliTexts::tr("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, or a "
-                     "path. Give it once for each display; %1 when none is given.")
+        CliTexts::tr("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a "
+                     "path, or a port of a serial device server, rfc2217://HOST:PORT or "
+                     "socket://HOST:PORT. Give it once for each display; %1 when none is "
+                     "given.")
             .arg(QLatin1String(kInitialPort)),
         "PORT");
     const QCommandLineOption builtIn = DefaultOption();
@@ -263,8 +265,9 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
 
 QCommandLineOption InstrumentPortOption() {
     return {{"p", "port"},
-            CliTexts::tr(
-                "The instrument's port: COM1 to COM10, a device name such as ttyUSB0, or a path."),
+            CliTexts::tr("The instrument's port: COM1 to COM10, a device name such as ttyUSB0, "
+                         "a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial "
+                         "device server."),
             "PORT"};
 }
 

@@ -3,7 +3,7 @@
 #include "capture/CaptureSession.h"
 #include "format/FormatFields.h"
 #include "transfer/LineSettings.h"
-#include "transfer/serial/ListeningPort.h"
+#include "transfer/ports/PortListener.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -53,7 +53,7 @@ private:
     ListenPlan m_plan;
     OutputWriter m_writeOut;
     Writer m_writeError;
-    ListeningPort m_port;
+    PortListener m_port;
     std::optional<CaptureSession> m_session;
     CaptureSession::Time m_start{};
     long m_frames = 0;

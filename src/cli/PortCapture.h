@@ -2,7 +2,7 @@
 
 #include "capture/CaptureSession.h"
 #include "transfer/LineSettings.h"
-#include "transfer/serial/ListeningPort.h"
+#include "transfer/ports/PortListener.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -46,7 +46,7 @@ private:
     Writer m_writeError;
     CapturedBytes m_captured;
     std::optional<CaptureSession> m_session; // for the hints on the line
-    ListeningPort m_port;
+    PortListener m_port;
     QEventLoop m_loop;
     QTimer m_end;
 };

@@ -34,11 +34,14 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
                             .arg(m_timeout.count())));
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
+    // A device unplugged or a connection dropped ends the upload at once, not at the timeout.
+    m_port.SetLostHandler([this](const std::string& message) { Stop(message); });
 }
 
 // The upload must not hear of events once it is going; the port closes with m_port.
 PortUpload::~PortUpload() {
     m_serial.SetEventHandler({});
+    m_port.SetLostHandler({});
 }
 
 void PortUpload::Start() {

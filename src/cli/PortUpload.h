@@ -5,7 +5,7 @@
 #include "format/FormatMessage.h"
 #include "transfer/UploadOwner.h"
 #include "transfer/UploadSession.h"
-#include "transfer/serial/PortSerialControl.h"
+#include "transfer/ports/PortControl.h"
 
 #include <QTimer>
 
@@ -46,7 +46,7 @@ private:
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
     void EndWithOk() override;
 
-    PortSerialControl m_port;
+    PortControl m_port;
     SessionSerialControl m_serial;
     UploadSession m_session;
     std::int32_t m_position = 0; // this upload's own position, whatever the others do

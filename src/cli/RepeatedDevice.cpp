@@ -2,7 +2,11 @@
 
 #include "CliTexts.h"
 
+#include "transfer/NetworkPortName.h"
 #include "transfer/PortMapping.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <climits>
 #include <cstdlib>
@@ -13,6 +17,17 @@ namespace {
 // The device a port opens, as the upload maps it; a path that exists is resolved through its
 // links and "..", one that does not is compared as written.
 std::string DeviceOf(const std::string& port) {
+    // A server's port is the same whichever protocol reaches it and however its name is cased.
+    if (IsNetworkPortName(port)) {
+        try {
+            std::string address = ParseNetworkPortName(port).Address();
+            std::transform(address.begin(), address.end(), address.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return "network " + address;
+        } catch (const std::exception&) {
+            return port; // a malformed name: its upload says what is wrong
+        }
+    }
     std::string device;
     const PortChoice choice = ChoosePort(port);
     try {

@@ -1,5 +1,7 @@
 #include "transfer/PortMapping.h"
 
+#include "transfer/NetworkPortName.h"
+
 #include "transfer/SerialControl.h"
 
 #include <filesystem>
@@ -29,6 +31,9 @@ const std::array<const char*, kFixedPortCount> kFixedPorts = {
 PortChoice ChoosePort(const std::string& portName) {
     PortChoice byName;
     byName.name = portName;
+    // "rfc2217://..." has digits after its third character, yet names no numbered port.
+    if (IsNetworkPortName(portName))
+        return byName;
 
     std::size_t i = kPrefixLength;
     while (i < portName.size() && IsBlank(portName[i]))

@@ -34,7 +34,7 @@ struct PortChoice {
 // characters: blanks, an optional sign, then digits up to the first other character ("COM10" is
 // 10, "COM 4" is 4, "COM-1" is -1, "COM4x" is 4). Only where that reading finds no digit at all
 // ("ttyUSB0", "/dev/ttyUSB0", "COM"), or a number no 16-bit port number can carry, is the text
-// opened by name.
+// opened by name; a network port ("rfc2217://HOST:PORT", "socket://HOST:PORT") always is.
 PortChoice ChoosePort(const std::string& portName);
 
 // The device a text of the port entry stands for ("COM3" is port 3's device, "ttyUSB0" is

@@ -3,7 +3,7 @@
 #include "capture/CaptureMarkers.h"
 #include "capture/CaptureSession.h"
 #include "transfer/LineSettings.h"
-#include "transfer/serial/ListeningPort.h"
+#include "transfer/ports/PortListener.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -55,7 +55,7 @@ private:
     QString StatusText(CaptureSession::Time now) const;
 
     FrameListenerView m_view;
-    ListeningPort m_port;
+    PortListener m_port;
     std::optional<CaptureSession> m_session;
     CaptureMarkers m_markers{};
     QTimer m_draw;

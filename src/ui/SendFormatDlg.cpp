@@ -9,7 +9,7 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPosition.h"
-#include "transfer/serial/PortSerialControl.h"
+#include "transfer/ports/PortControl.h"
 #include "translations/TranslatedText.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ constexpr int kProgressMinimum = 0;
 constexpr int kProgressMaximum = 100;
 
 std::unique_ptr<SerialControl> OrMachinePorts(std::unique_ptr<SerialControl> serial) {
-    return serial ? std::move(serial) : std::make_unique<PortSerialControl>();
+    return serial ? std::move(serial) : std::make_unique<PortControl>();
 }
 
 } // namespace

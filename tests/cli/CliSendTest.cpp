@@ -247,6 +247,26 @@ TEST(CliSend, APortIsReleasedWhenItsUploadEndsWhileTheOthersGoOn) {
     EXPECT_TRUE(Holds(first.err, silentPort.Path() + ": failed: interrupted")) << first.err;
 }
 
+// An adapter pulled out mid-upload fails that upload at once, not after the timeout.
+TEST(CliSend, ADeviceThatGoesAwayMidUploadFailsItAtOnce) {
+    PtyPeer peer;
+
+    const CliResult result = RunCli(
+        {"send", "--default", "--timeout", "3600", "--port", Q(peer.PortPath())}, [&](QProcess&) {
+            std::string received;
+            ASSERT_TRUE(EventuallyHolds([&] {
+                received += peer.ReadAvailable();
+                return !received.empty();
+            }));
+            peer.HangUp();
+        });
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Holds(result.err, peer.PortPath() + ": failed: The connection to " +
+                                      peer.PortPath() + " was lost: the device hung up"))
+        << result.err;
+}
+
 // More ports than the program has threads for them: every display gets the whole format.
 TEST(CliSend, TwentyDisplaysAtOnceEachReceiveTheWholeFormat) {
     std::vector<std::unique_ptr<DisplayRun>> displays;

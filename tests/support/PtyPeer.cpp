@@ -18,6 +18,9 @@ PtyPeer::PtyPeer() {
     cfmakeraw(&mode);
     tcsetattr(m_slave, TCSANOW, &mode);
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    // A program the test starts must not hold the peer's side open: its hang-up would not come.
+    for (const int fd : {m_master, m_slave})
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 PtyPeer::~PtyPeer() {

@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScaleRun.h"
+#include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
 
 #include "ScaleFrame.h"
@@ -146,6 +147,18 @@ TEST_F(FrameListenTest, ShowsTheScalesFramesAndTheReadingsFollowThem) {
     EXPECT_FALSE(dialog->IsListening());
     EXPECT_FALSE(dialog->FrameEntry()->isReadOnly());
     EXPECT_TRUE(ShowsAScaleFrame()); // the last frame stays to point at
+}
+
+// The listen port's entry takes a port of a serial device server; over RFC 2217 the dialog's
+// 115,200 baud reaches the far port, which the server opened at 9600.
+TEST_F(FrameListenTest, ListensToAScaleOnADeviceServer) {
+    ScaleRun scale(Scale(100));
+    const Ser2netRun server(Ser2netRun::Protocol::Rfc2217, {{scale.Path(), "9600n81"}});
+    ListenTo(server.Url(0));
+    ASSERT_TRUE(dialog->IsListening());
+    ASSERT_TRUE(RunUntil([&] { return ShowsAScaleFrame(); }, kPatienceMs)) << Entry();
+    QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsListening());
 }
 
 TEST_F(FrameListenTest, HoldKeepsTheFrameToPointAtWhileListeningGoesOn) {

@@ -6,6 +6,7 @@
 #include "support/DisplayRun.h"
 #include "support/FieldControl.h"
 #include "support/SendDialogDriver.h"
+#include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/PelorinDlg.h"
@@ -163,6 +164,22 @@ TEST_F(SendTest, TheDisplayReceivesTheEditedFormatAndTheDialogClosesByItself) {
     EXPECT_EQ(result, QDialog::Rejected);
     // No upload began: the line still tells of the last one.
     EXPECT_TRUE(OutcomeIs(sent)) << Outcome().toStdString();
+}
+
+// A display on a serial device server: the port entry takes its network name.
+TEST_F(SendTest, ADisplayOnADeviceServerReceivesTheFormat) {
+    DisplayRun display;
+    const Ser2netRun server(Ser2netRun::Protocol::Rfc2217, {{display.Path(), "9600n81"}});
+
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, server.Url(0));
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+    });
+
+    ExpectTheDisplayGotTheWindowsFormat(display);
+    EXPECT_TRUE(
+        OutcomeIs(QStringLiteral("Sent to ") + Escaped(server.Url(0)) + QStringLiteral(" at .*")))
+        << Outcome().toStdString();
 }
 
 class SendCancelTest : public SendTest, public ::testing::WithParamInterface<CancelWay> {};

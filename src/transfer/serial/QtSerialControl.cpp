@@ -52,6 +52,7 @@ QtSerialControl::QtSerialControl(QObject* parent, SerialFlagsAccess serialFlags)
 QtSerialControl::~QtSerialControl() {
     // Closing must not call back into a half-destroyed object.
     m_port.disconnect(this);
+    m_lostHandler = {};
     Close();
 }
 
@@ -208,6 +209,10 @@ void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
         return;
     m_events.Lost();
     Close();
+    if (m_lostHandler)
+        m_lostHandler("The connection to " + m_events.Device() +
+                      " was lost: the device hung up or was unplugged. Check the cable and try "
+                      "again.");
 }
 
 void QtSerialControl::AroundHandler(const std::function<void()>& runHandler) {

@@ -37,6 +37,11 @@ public:
     std::int16_t eventCode() const override;
     void SetEventHandler(EventHandler handler) override;
 
+    using LostHandler = std::function<void(const std::string& message)>;
+    // Called when the device went away while open (unplugged, hung up); the port is closed by
+    // then and the message names it.
+    void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
+
 private:
     using Noticed = ControlEvents::Noticed;
 
@@ -62,6 +67,7 @@ private:
     void AroundHandler(const std::function<void()>& runHandler);
 
     LineSettings m_lineSettings;
+    LostHandler m_lostHandler;
     QSerialPort m_port;
     PortLine m_line;
     LowLatency m_lowLatency;

@@ -188,4 +188,8 @@ void WinSerialControl::OnReceived(std::string bytes) {
 void WinSerialControl::OnReadFailed() {
     m_events.Lost();
     Close();
+    if (m_lostHandler)
+        m_lostHandler("The connection to " + m_events.Device() +
+                      " was lost: the device hung up or was unplugged. Check the cable and try "
+                      "again.");
 }

@@ -35,6 +35,11 @@ public:
     std::int16_t eventCode() const override;
     void SetEventHandler(EventHandler handler) override;
 
+    using LostHandler = std::function<void(const std::string& message)>;
+    // Called when the device went away while open (unplugged); the port is closed by then and
+    // the message names it.
+    void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
+
 private:
     using Noticed = ControlEvents::Noticed;
 
@@ -60,6 +65,7 @@ private:
     void OnReadFailed();
 
     LineSettings m_lineSettings;
+    LostHandler m_lostHandler;
     std::unique_ptr<CommHandle> m_handle;
     std::unique_ptr<CommReader> m_reader;
     std::list<std::unique_ptr<PendingWrite>> m_writes;

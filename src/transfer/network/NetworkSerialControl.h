@@ -1,0 +1,80 @@
+#pragma once
+
+#include "transfer/LineSettings.h"
+#include "transfer/NetworkPortName.h"
+#include "transfer/SerialControl.h"
+#include "transfer/network/NetworkLink.h"
+#include "transfer/serial/SerialEventQueue.h"
+#include "transfer/serial/TransmitQueue.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// SerialControl on a port of a serial device server (rfc2217:// or socket://), with the events
+// of the serial control on a serial port: the send event from the same model of the far line's
+// transmit queue (the server's own buffers cannot be asked), the receive event from the data
+// received, one event at a time (SerialEventQueue). A connection that drops closes the port.
+class NetworkSerialControl final : public QObject, public SerialControl {
+public:
+    using LostHandler = std::function<void(const std::string& reason)>;
+
+    explicit NetworkSerialControl(QObject* parent = nullptr);
+    ~NetworkSerialControl() override;
+
+    // A network port has no number; only names reach it.
+    void setPortNumber(std::int16_t number) override;
+    // "rfc2217://HOST:PORT" or "socket://HOST:PORT"; throws SerialError for anything else.
+    void SetPortName(const std::string& name) override;
+    void setLineSettings(const std::string& settings) override;
+    void setSendThreshold(std::int16_t characters) override;
+    void setReceiveThreshold(std::int16_t characters) override;
+    void setOpen(bool open) override;
+    bool isOpen() const override;
+    void writeText(const std::string& text) override;
+    std::string readText() override;
+    std::int16_t eventCode() const override;
+    void SetEventHandler(EventHandler handler) override;
+
+    // Called when the connection dropped while open; the port is closed by then.
+    void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
+
+private:
+    using Noticed = SerialEventQueue::Noticed;
+
+    // The steady clock; the server's queue cannot be asked, so the model alone counts.
+    class ModelLine final : public TransmitLine {
+    public:
+        Clock::time_point Now() const override { return Clock::now(); }
+        std::size_t DriverQueue() const override { return 0; }
+    };
+
+    void Close();
+    void RequireOpen(const char* action) const;
+    void OnLost(const std::string& reason);
+    void WatchTransmit(Noticed noticed);
+    void WatchReceive(Noticed noticed);
+    bool StillHolds(std::int16_t code) const;
+    void RunHandler(std::int16_t code);
+
+    std::optional<NetworkPortName> m_name;
+    std::string m_nameText;
+    LineSettings m_lineSettings;
+    int m_sendThreshold = 0;
+    int m_receiveThreshold = 0;
+    std::string m_lostReason;
+    EventHandler m_handler;
+    LostHandler m_lostHandler;
+    std::int16_t m_eventCode = 0;
+
+    NetworkLink m_link;
+    ModelLine m_line;
+    TransmitQueue m_transmitQueue;
+    QTimer m_sendTimer;
+    SerialEventQueue m_events;
+    std::size_t m_readByHandler = 0;
+};

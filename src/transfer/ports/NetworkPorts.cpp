@@ -1,0 +1,14 @@
+#include "transfer/ports/NetworkPorts.h"
+
+#include "transfer/network/NetworkListeningPort.h"
+#include "transfer/network/NetworkSerialControl.h"
+
+std::unique_ptr<SerialControl> MakeNetworkControl(std::function<void(const std::string&)> lost) {
+    auto control = std::make_unique<NetworkSerialControl>();
+    control->SetLostHandler(std::move(lost));
+    return control;
+}
+
+std::unique_ptr<ListeningLine> MakeNetworkListener(ListeningHandlers handlers, QObject* parent) {
+    return std::make_unique<NetworkListeningPort>(std::move(handlers), parent);
+}

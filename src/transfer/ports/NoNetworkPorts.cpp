@@ -1,0 +1,18 @@
+#include "transfer/ports/NetworkPorts.h"
+
+namespace {
+
+[[noreturn]] void Refuse() {
+    throw SerialError("This build of Pelorin has no network ports (rfc2217://, socket://); use a "
+                      "serial port, or a build with them.");
+}
+
+} // namespace
+
+std::unique_ptr<SerialControl> MakeNetworkControl(std::function<void(const std::string&)>) {
+    Refuse();
+}
+
+std::unique_ptr<ListeningLine> MakeNetworkListener(ListeningHandlers, QObject*) {
+    Refuse();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "transfer/serial/ListeningHandlers.h"
+#include "transfer/serial/ListeningLine.h"
+#include "transfer/serial/ListeningPort.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+// The listening port a text of the port entry stands for: a serial port of this machine
+// (ListeningPort), or a port of a serial device server (rfc2217://, socket://) where this build
+// has network ports.
+class PortListener final {
+public:
+    explicit PortListener(ListeningHandlers handlers, QObject* parent = nullptr);
+
+    // Opens the port at the settings. Throws SerialError with a description for the user.
+    void Open(const std::string& portEntry, const LineSettings& settings);
+    void Close();
+    bool IsOpen() const;
+    // The port last opened, as messages name it.
+    const std::string& Device() const;
+
+private:
+    ListeningHandlers m_handlers;
+    QObject* m_parent;
+    ListeningPort m_serial;
+    std::unique_ptr<ListeningLine> m_network; // made when a network port is first named
+    bool m_onNetwork = false;
+};

@@ -1,0 +1,147 @@
+// pelorin-cli through a real ser2net on 127.0.0.1, with the virtual display or scale on a
+// pseudo-terminal behind it: network ports as a plant's device servers offer them.
+#include "CliRun.h"
+#include "support/DisplayRun.h"
+#include "support/Ser2netRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <regex>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Protocol = Ser2netRun::Protocol;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The output speed the tty behind the server has now.
+speed_t LineSpeed(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    termios settings{};
+    const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return read ? ::cfgetospeed(&settings) : B0;
+}
+
+// Over Telnet the program sets the far port to 19200 baud, which ser2net opened at 9600; over a
+// raw socket the server's own 19200 is kept. Either way the display gets the message exactly.
+TEST(CliNetwork, UploadsThroughRfc2217AndARawSocketByteForByte) {
+    for (const Protocol protocol : {Protocol::Rfc2217, Protocol::Raw}) {
+        DisplayRun display;
+        const bool telnet = protocol == Protocol::Rfc2217;
+        Ser2netRun server(protocol, {{display.Path(), telnet ? "9600n81" : "19200n81"}});
+        speed_t during = B0;
+
+        const CliResult result =
+            RunCli({"send", "--default", "--port", Q(server.Url(0))}, [&](QProcess&) {
+                ASSERT_TRUE(display.Listener().WaitUntil(
+                    [&] { return !display.Listener().Answers().empty(); }));
+                during = LineSpeed(display.Path());
+            });
+
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(Holds(result.err, server.Url(0) + ": done\n")) << result.err;
+        ASSERT_TRUE(
+            display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+        EXPECT_EQ(display.Listener().Formats(), std::vector<std::string>{DefaultMessage()});
+        EXPECT_EQ(during, B19200) << server.Url(0);
+    }
+}
+
+TEST(CliNetwork, TwentyDisplaysBehindOneServerAtOnce) {
+    std::vector<std::unique_ptr<DisplayRun>> displays;
+    std::vector<Ser2netRun::Line> lines;
+    for (int i = 0; i < 20; ++i) {
+        displays.push_back(std::make_unique<DisplayRun>());
+        lines.push_back({displays.back()->Path(), "9600n81"});
+    }
+    Ser2netRun server(Protocol::Rfc2217, lines);
+    QStringList arguments = {"send", "--default", "--quiet"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        arguments << "--port" << Q(server.Url(i));
+
+    const CliResult result = RunCli(arguments);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (const auto& display : displays) {
+        ASSERT_TRUE(
+            display->Listener().WaitUntil([&] { return !display->Listener().Formats().empty(); }));
+        EXPECT_EQ(display->Listener().Formats(), std::vector<std::string>{DefaultMessage()});
+    }
+}
+
+// Far longer than the test may take: only the dropped connection can end this upload.
+TEST(CliNetwork, AServerThatDropsTheConnectionMidUploadFailsItAtOnce) {
+    DisplayOptions slow;
+    slow.replyDelay = 20ms; // over two seconds for the whole format
+    DisplayRun display(slow);
+    Ser2netRun server(Protocol::Rfc2217, {{display.Path()}});
+
+    const CliResult result = RunCli(
+        {"send", "--default", "--timeout", "3600", "--port", Q(server.Url(0))}, [&](QProcess&) {
+            ASSERT_TRUE(display.Listener().WaitUntil(
+                [&] { return !display.Listener().Answers().empty(); }));
+            server.Kill();
+        });
+
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port(0));
+    EXPECT_TRUE(
+        Holds(result.err, server.Url(0) + ": failed: The connection to " + address + " was lost"))
+        << result.err;
+    EXPECT_TRUE(display.Listener().Formats().empty());
+}
+
+TEST(CliNetwork, APortThatCannotBeReachedFailsWithWhatToCheck) {
+    const std::string refused = "rfc2217://127.0.0.1:" + std::to_string(FreeLocalPorts(1).front());
+    const struct {
+        std::string port;
+        std::string failure;
+    } cases[] = {
+        {refused, "Cannot connect to " + refused.substr(10) +
+                      ": Connection refused. Is the device server on, and the port number "
+                      "right? (Port " +
+                      refused + ")"},
+        {"socket://127.0.0.1", "Cannot use the network port \"socket://127.0.0.1\": a port "
+                               "number must follow the host, after a colon."},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli({"send", "--default", "--port", Q(c.port)});
+
+        EXPECT_EQ(result.exitCode, 1) << c.port;
+        EXPECT_TRUE(Holds(result.err, c.port + ": failed: " + c.failure)) << result.err;
+    }
+}
+
+TEST(CliNetwork, ListensToAnInstrumentBehindAServer) {
+    ScaleProgram scale({"--rate", "50", "--baud", "19200", "--unit", "lb", "--status", "Z"});
+    Ser2netRun server(Protocol::Rfc2217, {{scale.Path(), "9600n81"}});
+
+    const CliResult result =
+        RunCli({"listen", "--port", Q(server.Url(0)), "--line", "19200,n,8,1", "--frames", "3"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::regex frame(R"(<LF>Z1[GNT][ M] [ 0-9.-]{10}lb <CR>\n)");
+    std::string out = result.out;
+    int frames = 0;
+    for (std::smatch match; std::regex_search(out, match, frame); out = match.suffix())
+        ++frames;
+    EXPECT_EQ(frames, 3) << result.out;
+}
+
+} // namespace
