@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kListenMs = 10'000;
-constexpr double kCpuTarget = 0.05;           // of one core
+constexpr double kCpuTarget = 0.02;           // of one core
 constexpr long kMemoryTargetKilobytes = 1024; // growth
 
 double ProcessCpuSeconds() {

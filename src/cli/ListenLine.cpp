@@ -7,7 +7,7 @@
 
 #include <charconv>
 
-std::string ListenLine(const std::string& frame, double seconds, const FormatFields* format,
+std::string ListenLine(const std::string& frame, double seconds, const FormatView* format,
                        bool json, const std::vector<Problem>& listening) {
     if (!json)
         return FrameEscapeForm(frame) + "\n";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/FormatFields.h"
 #include "reading/FormatProblems.h"
+#include "reading/FormatView.h"
 
 #include <string>
 #include <vector>
@@ -11,5 +11,5 @@
 // "length": N, "t": seconds since listening began}, and, when a format is given, the groups and
 // problems of its reading of the frame, followed by those of the listening so far (frames of
 // several lengths).
-std::string ListenLine(const std::string& frame, double seconds, const FormatFields* format,
+std::string ListenLine(const std::string& frame, double seconds, const FormatView* format,
                        bool json, const std::vector<Problem>& listening = {});

@@ -37,6 +37,8 @@ ListenRunner::ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeE
     m_end.setSingleShot(true);
     QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
     QObject::connect(&m_hintCheck, &QTimer::timeout, &m_loop, [this] { ShowHint(); });
+    if (m_plan.readFormat)
+        m_view.emplace(m_plan.format);
 }
 
 int ListenRunner::Run() {
@@ -92,8 +94,8 @@ void ListenRunner::Received(std::string_view bytes, CaptureSession::Time arrived
         if (m_plan.frames && m_frames >= *m_plan.frames)
             break;
         const double seconds = std::chrono::duration<double>(arrived - m_start).count();
-        m_outputFailure = m_writeOut(ListenLine(
-            frame, seconds, m_plan.readFormat ? &m_plan.format : nullptr, m_plan.json, listening));
+        m_outputFailure = m_writeOut(
+            ListenLine(frame, seconds, m_view ? &*m_view : nullptr, m_plan.json, listening));
         if (m_outputFailure != 0)
             break;
         ++m_frames;

@@ -2,6 +2,7 @@
 
 #include "capture/CaptureSession.h"
 #include "format/FormatFields.h"
+#include "reading/FormatView.h"
 #include "transfer/LineSettings.h"
 #include "transfer/ports/PortListener.h"
 
@@ -55,6 +56,7 @@ private:
     Writer m_writeError;
     PortListener m_port;
     std::optional<CaptureSession> m_session;
+    std::optional<FormatView> m_view; // the format read with, built once for every frame
     CaptureSession::Time m_start{};
     long m_frames = 0;
     int m_outputFailure = 0; // errno

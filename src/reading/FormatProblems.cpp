@@ -25,8 +25,13 @@ void ValueProblems(const FormatView& format, std::vector<Problem>& problems) {
         if (!IsNumberKind(kind))
             continue;
         const std::string& text = format.Fields().*kFieldTable[row].text;
-        const CoreText name = FieldNameText(row);
         const auto value = format.Number(row);
+        const bool tooLarge =
+            value && (kind == ValueKind::Code || kind == ValueKind::Number) && *value > kMaxCode;
+        if (value && !tooLarge)
+            continue;
+        // A value's name is built only for a problem that names it.
+        const CoreText name = FieldNameText(row);
         if (!value) {
             problems.push_back(
                 {ProblemCode::NotANumber,
@@ -40,7 +45,7 @@ void ValueProblems(const FormatView& format, std::vector<Problem>& problems) {
                                              "to 9 only, with no sign or blank."),
                                 {name, Shown(text)}),
                  {row}});
-        } else if ((kind == ValueKind::Code || kind == ValueKind::Number) && *value > kMaxCode) {
+        } else {
             problems.push_back({ProblemCode::CodeOutOfRange,
                                 name,
                                 {PELORIN_TEXT("Problems", "%1 is %2, above 255: a code stands for "
@@ -136,10 +141,10 @@ void Overlaps(const FormatView& format, std::vector<Problem>& problems) {
 // "77 = 'M'"; in a two-state group 0 is "any other character".
 CoreText CodeText(const FormatView& format, std::size_t row) {
     const int code = *format.Code(row);
-    return CoreText::Joined("%1 = %2",
-                            {Literal(code), code == 0 && IsTwoStateGroup(kFieldTable[row].group)
-                                                ? CoreText(PELORIN_TEXT("Values", "any other character"))
-                                                : CharacterNameText(static_cast<unsigned char>(code))});
+    return CoreText::Joined(
+        "%1 = %2", {Literal(code), code == 0 && IsTwoStateGroup(kFieldTable[row].group)
+                                       ? CoreText(PELORIN_TEXT("Values", "any other character"))
+                                       : CharacterNameText(static_cast<unsigned char>(code))});
 }
 
 // What a matching code reads as ("on", "gross"), as a word of a sentence.
@@ -173,7 +178,8 @@ void SameCodes(const FormatView& format, std::vector<Problem>& problems) {
                 const CoreText firstName = FieldNameText(rows[a]);
                 const CoreText secondLabel(TextSource{"MainWindow", kFieldTable[rows[b]].label});
                 problems.push_back(
-                    {ProblemCode::SameCodes, caption,
+                    {ProblemCode::SameCodes,
+                     caption,
                      *first == *second
                          ? CoreText(PELORIN_TEXT("Problems",
                                                  "%1 and %2 are both %3: the display cannot tell "
@@ -213,15 +219,15 @@ void SameOnCodes(const FormatView& format, std::vector<Problem>& problems) {
             const auto code = format.Code(firstOn);
             if (!code || *code == 0 || format.Code(secondOn) != code)
                 continue;
-            problems.push_back({ProblemCode::SameOnCode,
-                                GroupCaptionText(first.group),
-                                {PELORIN_TEXT("Problems", "%1 and %2 are both %3 at %4: that one "
-                                                          "character would read as %5 for both "
-                                                          "groups; give each group its own code."),
-                                 {FieldNameText(firstOn), FieldNameText(secondOn),
-                                  CodeText(format, firstOn), PositionsText(from, from),
-                                  ReadsText(firstOn)}},
-                                {std::min(firstOn, secondOn), std::max(firstOn, secondOn)}});
+            problems.push_back(
+                {ProblemCode::SameOnCode,
+                 GroupCaptionText(first.group),
+                 {PELORIN_TEXT("Problems", "%1 and %2 are both %3 at %4: that one "
+                                           "character would read as %5 for both "
+                                           "groups; give each group its own code."),
+                  {FieldNameText(firstOn), FieldNameText(secondOn), CodeText(format, firstOn),
+                   PositionsText(from, from), ReadsText(firstOn)}},
+                 {std::min(firstOn, secondOn), std::max(firstOn, secondOn)}});
         }
     }
 }

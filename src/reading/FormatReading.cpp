@@ -107,11 +107,12 @@ Problem UnknownReading(const FormatView& format, const GroupPlace& place,
         return {
             ProblemCode::UnknownMode,
             caption,
-            {format.Fields().noCase ? PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
-                                                      "and %5 (NoCase on: letters in either "
-                                                      "case).")
-                           : PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
-                                                      "and %5."),
+            {format.Fields().noCase
+                 ? PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
+                                            "and %5 (NoCase on: letters in either "
+                                            "case).")
+                 : PELORIN_TEXT("Problems", "%1 reads %2, which is none of %3, %4 "
+                                            "and %5."),
              {caption, read, LabelAndValue(format, rows.values.at(0)),
               LabelAndValue(format, rows.values.at(1)), LabelAndValue(format, rows.values.at(2))}},
             rows.values};
@@ -276,14 +277,16 @@ CoreText ReadFromEndText(const FoundFrame& frame) {
     const std::string ending =
         frame.stopMarker ? MarkerName(static_cast<unsigned char>(frame.text.back())) + " " + start
                          : start;
-    return {PELORIN_TEXT("Reading",
-                         "read from the %1 that ends it, as the display sees frames that end in %2"),
-            {Literal(start), Literal(ending)}};
+    return {
+        PELORIN_TEXT("Reading",
+                     "read from the %1 that ends it, as the display sees frames that end in %2"),
+        {Literal(start), Literal(ending)}};
 }
 
 FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame) {
     FormatReading reading;
-    reading.problems = FormatProblems(format);
+    reading.problems = format.Problems();
+    reading.groups.reserve(format.Places().size());
     if (frame) {
         const FrameMarkers markers = MarkersOf(format);
         reading.frame = FindFrame(*frame, markers);

@@ -64,7 +64,8 @@ struct FormatReading {
 };
 
 // Reads a format, on its own or against a frame's bytes (from a file, or parsed by
-// ParseFrameText). A caller that reads many frames with one format builds its FormatView once. A
+// ParseFrameText). A caller that reads many frames with one format builds its FormatView once (the
+// format's own problems are then found once, too). A
 // group that reaches past the frame reads what exists; when nothing of it is there it reads
 // "unknown" (or an empty weight) and beyond-frame alone says why.
 FormatReading ReadFormat(const FormatView& format, std::optional<std::string_view> frame);

@@ -42,6 +42,12 @@ std::optional<int> FormatView::Code(std::string FormatFields::*member) const {
     return Code(RowOf(member));
 }
 
+const std::vector<Problem>& FormatView::Problems() const {
+    if (!m_problems)
+        m_problems = FormatProblems(*this);
+    return *m_problems;
+}
+
 const GroupPlace& FormatView::Place(FieldGroup group) const {
     const auto found = std::find(kReadingOrder.begin(), kReadingOrder.end(), group);
     if (found == kReadingOrder.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormatGroups.h"
+#include "FormatProblems.h"
 #include "format/FormatFields.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A format as its readers use it, built once from its texts: each text value as a number, or
 // nothing where it is not one, and each group's place in the frame. FormatFields stays text, as
@@ -32,8 +34,13 @@ public:
     const GroupPlace& Place(FieldGroup group) const;
     const std::array<GroupPlace, kReadingOrder.size()>& Places() const { return m_places; }
 
+    // The format's own problems (FormatProblems), found when first asked and kept: a reader of
+    // many frames with one view pays for them once. A view is not to be shared between threads.
+    const std::vector<Problem>& Problems() const;
+
 private:
     FormatFields m_fields;
     std::array<std::optional<std::int64_t>, kFieldCount> m_numbers;
     std::array<GroupPlace, kReadingOrder.size()> m_places;
+    mutable std::optional<std::vector<Problem>> m_problems;
 };

@@ -8,8 +8,10 @@
 
 // The line settings an instrument's output may use, as the listener offers them: the one table
 // the parser's refusals, the Frame Check's Listen row and pelorin-cli's --line help derive from.
-inline constexpr std::array<int, 8> kListenBaudRates = {1200,  2400,  4800,  9600,
-                                                        19200, 38400, 57600, 115200};
+// Above 115,200 the rates fast instruments use, where the port allows them: a port that cannot
+// take one refuses to open, with the driver's reason.
+inline constexpr std::array<int, 11> kListenBaudRates = {
+    1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
 
 struct ListenParity {
     LineSettings::Parity parity;
@@ -41,6 +43,6 @@ inline constexpr const char* kDefaultListenLine = "9600,n,8,1";
 // is wrong.
 LineSettings ParseListenLineSettings(const std::string& text);
 
-// What the tables offer, for a help text: "baud (1200 to 115200), parity (n, e, o), data bits
+// What the tables offer, for a help text: "baud (1200 to 921600), parity (n, e, o), data bits
 // (7, 8), stop bits (1, 2)".
 std::string ListenLineChoices();

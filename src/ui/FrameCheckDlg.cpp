@@ -440,6 +440,7 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     m_frame = reading.frame ? reading.frame->text : std::string();
 
     std::vector<RulerSpan> spans;
+    bool resize[kColumnCount] = {};
     for (int line = 0; line < static_cast<int>(reading.groups.size()); ++line) {
         const GroupReading& group = reading.groups[static_cast<std::size_t>(line)];
         const QColor colour = GroupTint(group.group, palette());
@@ -461,18 +462,19 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
             !group.reading                      ? QString()
             : group.group == FieldGroup::Weight ? FromLatin1Text(FrameDisplayForm(*group.reading))
                                                 : Translated("Readings", group.reading->c_str())};
-        for (int column = 0; column < kColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (column == kGroupColumn && group.used) {
-                item->setBackground(colour);
-                item->setForeground(TextColourOn(colour, palette()));
-            }
-            m_groupTable->setItem(line, column, item);
-        }
+        for (int column = 0; column < kColumnCount; ++column)
+            resize[column] = ShowCell(line, column, cells[column],
+                                      column == kGroupColumn && group.used ? std::optional(colour)
+                                                                           : std::nullopt) ||
+                             resize[column];
     }
-    // Each column as wide as its widest text, on the pixel grid; the last takes the rest.
+    // Each column as wide as its widest text, on the pixel grid; the last takes the rest. Only a
+    // column whose texts changed their width is measured again: laying text out is what a
+    // redraw would spend most on.
     const int grid = PixelGridStep(devicePixelRatioF());
     for (int column = kGroupColumn; column < kReadingColumn; ++column) {
+        if (!resize[column])
+            continue;
         m_groupTable->resizeColumnToContents(column);
         m_groupTable->setColumnWidth(column,
                                      UpToPixelGrid(m_groupTable->columnWidth(column), grid));
@@ -480,7 +482,6 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
     m_ruler->SetSpans(std::move(spans));
     m_ruler->SetFrame(m_frame);
 
-    m_problems->clear();
     // Until the instrument's first frame, the table and the problems say they are not its.
     const QString notYet =
         given || m_waitingFor.isEmpty()
@@ -488,21 +489,55 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
             : tr("Not from the instrument: no frame from %1 yet.").arg(m_waitingFor);
     m_groupTable->setToolTip(notYet);
     m_groupTable->setAccessibleDescription(notYet);
+    QStringList lines;
     if (!notYet.isEmpty())
-        m_problems->addItem(notYet);
+        lines << notYet;
     std::vector<Problem> problems = reading.problems;
     if (std::optional<Problem> lengths = m_listener->LengthsProblem(); lengths && given)
         problems.push_back(std::move(*lengths));
     for (const Problem& problem : problems)
-        m_problems->addItem(
-            problem.subject.empty()
-                ? Translated(problem.message)
-                : tr("%1: %2").arg(Translated(problem.subject), Translated(problem.message)));
+        lines << (problem.subject.empty()
+                      ? Translated(problem.message)
+                      : tr("%1: %2").arg(Translated(problem.subject), Translated(problem.message)));
     if (problems.empty())
-        m_problems->addItem(given || m_waitingFor.isEmpty()
-                                ? tr("No problems.")
-                                : tr("No problems in the format itself."));
+        lines << (given || m_waitingFor.isEmpty() ? tr("No problems.")
+                                                  : tr("No problems in the format itself."));
+    ShowProblems(lines);
     return reading;
+}
+
+// A cell keeps its item; only a changed text or tint is set. True when the text's width changed,
+// so that its column may need another width.
+bool CFrameCheckDlg::ShowCell(int line, int column, const QString& text,
+                              const std::optional<QColor>& tint) {
+    QTableWidgetItem* item = m_groupTable->item(line, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        m_groupTable->setItem(line, column, item);
+    }
+    const QBrush background = tint ? QBrush(*tint) : QBrush();
+    const QBrush foreground = tint ? QBrush(TextColourOn(*tint, palette())) : QBrush();
+    if (item->background() != background)
+        item->setBackground(background);
+    if (item->foreground() != foreground)
+        item->setForeground(foreground);
+    if (item->text() == text)
+        return false;
+    const QFontMetrics metrics(m_groupTable->font());
+    const bool wider = metrics.horizontalAdvance(item->text()) != metrics.horizontalAdvance(text);
+    item->setText(text);
+    return wider;
+}
+
+// The list is filled again only when its lines changed, which they seldom do between frames.
+void CFrameCheckDlg::ShowProblems(const QStringList& lines) {
+    bool same = m_problems->count() == lines.size();
+    for (int i = 0; same && i < lines.size(); ++i)
+        same = m_problems->item(i)->text() == lines[i];
+    if (same)
+        return;
+    m_problems->clear();
+    m_problems->addItems(lines);
 }
 
 void CFrameCheckDlg::ShowSelection() {

@@ -7,7 +7,9 @@
 #include "format/FormatFields.h"
 #include "reading/FormatReading.h"
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -90,6 +92,8 @@ private:
     void Refresh();
     // Reads the format against the given text, or alone, and shows the reading.
     FormatReading ShowReading(const std::optional<std::string>& given);
+    bool ShowCell(int line, int column, const QString& text, const std::optional<QColor>& tint);
+    void ShowProblems(const QStringList& lines);
     void Apply(const PointedValues& values);
     void ShowSelection();
     // Whether there is a frame to point at and, with wanted 1, exactly one cell selected;

@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -143,22 +144,41 @@ FrameRuler::FrameRuler(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Frame ruler"));
+    MeasureCells();
 }
 
+// A listener shows a new frame ten times a second, mostly the same length with a few characters
+// changed: only the cells that changed are painted again, unless the cells' width changes.
 void FrameRuler::SetFrame(const std::string& bytes) {
+    if (bytes == m_bytes)
+        return;
     const QString oldText = AccessibleFrameText(m_bytes);
-    m_bytes = bytes;
+    const std::string old = std::exchange(m_bytes, bytes);
+    const int oldWidth = CellWidth();
+    MeasureCells();
     const int count = static_cast<int>(m_bytes.size());
+    const bool sameCells = old.size() == m_bytes.size() && CellWidth() == oldWidth;
     if (std::max(m_anchor, m_cursor) >= count)
         m_anchor = m_cursor = 0;
     QAccessibleTextUpdateEvent changed(this, 0, oldText, AccessibleFrameText(m_bytes));
     QAccessible::updateAccessibility(&changed);
-    SelectionMoved();
+    if (!sameCells) {
+        SelectionMoved();
+        return;
+    }
+    for (std::size_t cell = 0; cell < m_bytes.size(); ++cell)
+        if (m_bytes[cell] != old[cell])
+            update(CellRect(static_cast<int>(cell)));
+    TellSelection();
 }
 
 void FrameRuler::SelectionMoved() {
     KeepCursorVisible();
     update();
+    TellSelection();
+}
+
+void FrameRuler::TellSelection() {
     emit SelectionChanged();
     if (!m_bytes.empty()) {
         QAccessibleTextSelectionEvent selected(this, SelectionFirst(),
@@ -169,6 +189,11 @@ void FrameRuler::SelectionMoved() {
 }
 
 void FrameRuler::SetSpans(std::vector<RulerSpan> spans) {
+    const auto same = [](const RulerSpan& a, const RulerSpan& b) {
+        return a.name == b.name && a.first == b.first && a.last == b.last && a.colour == b.colour;
+    };
+    if (std::equal(spans.begin(), spans.end(), m_spans.begin(), m_spans.end(), same))
+        return;
     m_spans = std::move(spans);
     update();
 }
@@ -190,15 +215,21 @@ void FrameRuler::Select(int first, int length) {
     SelectionMoved();
 }
 
-int FrameRuler::CellWidth() const {
-    // Wide enough for the widest character shown and the highest position number.
-    int narrowest = fontMetrics().horizontalAdvance(QString::number(m_bytes.size()));
+// Wide enough for the widest character shown and the highest position number.
+void FrameRuler::MeasureCells() {
+    const QFontMetrics plain = fontMetrics();
+    const QFontMetrics control(CellFont(font(), '\n'));
+    int narrowest = plain.horizontalAdvance(QString::number(m_bytes.size()));
     for (const char byte : m_bytes)
-        narrowest = std::max(
-            narrowest, QFontMetrics(CellFont(font(), byte)).horizontalAdvance(CellText(byte)));
-    narrowest += kPadding;
+        narrowest =
+            std::max(narrowest, (ControlName(static_cast<unsigned char>(byte)) ? control : plain)
+                                    .horizontalAdvance(CellText(byte)));
+    m_narrowest = narrowest + kPadding;
+}
+
+int FrameRuler::CellWidth() const {
     const int count = std::max<int>(1, static_cast<int>(m_bytes.size()));
-    return std::clamp(width() / count, narrowest, narrowest * kMaxStretch);
+    return std::clamp(width() / count, m_narrowest, m_narrowest * kMaxStretch);
 }
 
 QRect FrameRuler::CellRect(int cell) const {
@@ -251,6 +282,14 @@ void FrameRuler::KeepCursorVisible() {
         m_firstShown = m_cursor;
     else if (m_cursor >= m_firstShown + shown)
         m_firstShown = m_cursor - shown + 1;
+}
+
+void FrameRuler::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        MeasureCells();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FrameRuler::resizeEvent(QResizeEvent* event) {
@@ -312,10 +351,11 @@ bool FrameRuler::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FrameRuler::paintEvent(QPaintEvent*) {
+void FrameRuler::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    painter.fillRect(rect(), colours.window());
+    const QRect area = event->rect();
+    painter.fillRect(area, colours.window());
     const int line = fontMetrics().height();
     const int cellWidth = CellWidth();
     const int count = static_cast<int>(m_bytes.size());
@@ -341,7 +381,10 @@ void FrameRuler::paintEvent(QPaintEvent*) {
     }
 
     const int last = std::min(count, m_firstShown + VisibleCells() + 1);
-    for (int cell = m_firstShown; cell < last; ++cell) {
+    // Only the cells that the area to paint touches: a changed character repaints its own.
+    const int from = std::max(m_firstShown, m_firstShown + area.left() / cellWidth);
+    const int to = std::min(last, m_firstShown + area.right() / cellWidth + 1);
+    for (int cell = from; cell < to; ++cell) {
         const QRect box = CellRect(cell);
         const int x = box.x();
         const Colours cellColours = CellColours(cell);
@@ -372,6 +415,8 @@ void FrameRuler::paintEvent(QPaintEvent*) {
 
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
         const int y = laneTop + static_cast<int>(lane) * (line + 2);
+        if (y > area.bottom() || y + line < area.top())
+            continue;
         for (const RulerSpan* span : lanes[lane]) {
             const int first = std::max(span->first, m_firstShown);
             const int end = std::min(span->last + 1, last);

@@ -64,21 +64,27 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     int CellWidth() const;
+    // The narrowest cell that holds every character of the frame and the highest position.
+    void MeasureCells();
     int VisibleCells() const;
     void MoveTo(int cell, bool extend);
     void KeepCursorVisible();
     // Shows the moved selection and tells the dialog and assistive tools about it.
     void SelectionMoved();
+    // Tells the dialog and assistive tools where the selection is.
+    void TellSelection();
 
     std::string m_bytes;
     std::vector<RulerSpan> m_spans;
     int m_anchor = 0;
     int m_cursor = 0;
     int m_firstShown = 0; // the leftmost cell shown, when the frame is wider than the ruler
+    int m_narrowest = 0;  // as MeasureCells() found it for the frame and the font
 };
 
 // One cell in words, for a tool tip or a status line: "Position 4: 'M', code 77 (hex 4D)".

@@ -53,6 +53,17 @@ TEST(CliListen, FiveFramesPrintedExactlyWithTheFrameChecksEscapes) {
         EXPECT_TRUE(std::regex_match(line, frame)) << line;
 }
 
+// The rates of fast instruments, above 115,200, where the port allows them (a pty does).
+TEST(CliListen, FramesAtTheRatesAbove115200) {
+    for (const char* baud : {"230400", "921600"}) {
+        ScaleProgram scale({"--rate", "100", "--baud", baud, "--unit", "lb"});
+        const CliResult result = RunCli(
+            Listen(scale, {"--line", QString(baud) + ",n,8,1", "--frames", "3", "--default"}));
+        EXPECT_EQ(result.exitCode, 0) << baud << ": " << result.err;
+        EXPECT_EQ(Lines(result.out).size(), 3u) << baud << ": " << result.out;
+    }
+}
+
 TEST(CliListen, JsonLinesCarryTheBytesTheTimeAndTheReading) {
     ScaleProgram scale({"--rate", "50", "--baud", "115200", "--unit", "lb", "--mode", "T"});
     const CliResult result =

@@ -17,8 +17,10 @@ TEST(ListenLineSettings, TakesWhatInstrumentsUseAndRefusesTheRest) {
         {"1200,e,7,2", nullptr},
         {"115200,O,8,1", nullptr},
         {"14400,n,8,1", nullptr}, // between the listed rates: the port may still offer it
-        {"600,n,8,1", "the baud rate must be from 1200 to 115200"},
-        {"230400,n,8,1", "the baud rate must be from 1200 to 115200"},
+        {"230400,n,8,1", nullptr},
+        {"921600,e,7,1", nullptr},
+        {"600,n,8,1", "the baud rate must be from 1200 to 921600"},
+        {"1000000,n,8,1", "the baud rate must be from 1200 to 921600"},
         {"9600,n,6,1", "the data bits must be 7 or 8"},
         {"9600,m,8,1", "the parity must be n (none), e (even) or o (odd)"},
         {"9600,s,7,1", "the parity must be n (none), e (even) or o (odd)"},
@@ -45,7 +47,7 @@ TEST(ListenLineSettings, TakesWhatInstrumentsUseAndRefusesTheRest) {
 
 TEST(ListenLineSettings, TheHelpNamesWhatTheTablesOffer) {
     EXPECT_EQ(ListenLineChoices(),
-              "baud (1200 to 115200), parity (n, e, o), data bits (7, 8), stop bits (1, 2)");
+              "baud (1200 to 921600), parity (n, e, o), data bits (7, 8), stop bits (1, 2)");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Tools, Frame Check: the dialog's reading of a frame, setting values by pointing at it under the
 // boxes' rules, and what OK and Cancel leave in the main window.
+#include "support/EventLoopWait.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -255,6 +257,48 @@ TEST_F(FrameCheckDlgTest, PointingSetsTheValuesOfTheSelectionAndNothingElse) {
         EXPECT_TRUE(dialog->Fields() == expected);
         EXPECT_TRUE(Status().startsWith(QStringLiteral("Set "))) << Status().toStdString();
     }
+}
+
+// What a widget is asked to paint, collected as the window's repaint reaches it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// A listener brings a new frame ten times a second, mostly with a few characters changed: the
+// ruler paints those cells again and nothing else, and a frame that did not change paints nothing.
+TEST_F(FrameCheckDlgTest, ANewFrameRepaintsOnlyTheRulerCellsThatChanged) {
+    Enter("<LF>Z1G       0.000lb <CR>");
+    PaintWatch ruler(dialog->Ruler());
+    PaintWatch entry(dialog->FrameEntry());
+    const auto repainted = [&] {
+        entry.paints = 0;
+        ruler.paints = 0;
+        ruler.painted = QRegion();
+        return RunUntil([&] { return entry.paints > 0; }, 10'000);
+    };
+    ASSERT_TRUE(repainted());
+
+    Enter("<LF>Z1G       2.050lb <CR>");
+    ASSERT_TRUE(repainted());
+    EXPECT_EQ(ruler.painted,
+              QRegion(dialog->Ruler()->CellRect(11)) + QRegion(dialog->Ruler()->CellRect(14)));
+
+    // The same frame with bytes around it that are no part of it.
+    Enter("xy<LF>Z1G       2.050lb <CR>");
+    ASSERT_TRUE(repainted());
+    EXPECT_EQ(ruler.paints, 0);
 }
 
 TEST_F(FrameCheckDlgTest, RulerTableAndProblemsFollowEachChangeAtOnce) {

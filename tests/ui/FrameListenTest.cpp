@@ -255,9 +255,10 @@ TEST_F(FrameListenTest, TheLineDefaultsTo9600n81AndOffersTheInstrumentsSettings)
             texts << box->itemText(i);
         return std::make_pair(texts, box->currentText());
     };
-    EXPECT_EQ(items(kListenBaud), std::make_pair(QStringList{"1200", "2400", "4800", "9600",
-                                                             "19200", "38400", "57600", "115200"},
-                                                 QStringLiteral("9600")));
+    EXPECT_EQ(items(kListenBaud),
+              std::make_pair(QStringList{"1200", "2400", "4800", "9600", "19200", "38400", "57600",
+                                         "115200", "230400", "460800", "921600"},
+                             QStringLiteral("9600")));
     EXPECT_EQ(items(kListenParity),
               std::make_pair(QStringList{"None", "Even", "Odd"}, QStringLiteral("None")));
     EXPECT_EQ(items(kListenDataBits), std::make_pair(QStringList{"7", "8"}, QStringLiteral("8")));
