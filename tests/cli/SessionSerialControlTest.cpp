@@ -1,4 +1,5 @@
 #include "cli/SessionSerialControl.h"
+#include "support/EventLoopWait.h"
 #include "support/FakeSerialControl.h"
 
 #include <QElapsedTimer>
@@ -45,7 +46,8 @@ TEST(SessionSerialControl, ClosingDropsTheHeldWrites) {
     control.HoldWrites(20ms);
     control.writeText("A");
     control.setOpen(false);
-    QTest::qWait(100);
+    // Past the moment the held write would have gone out.
+    ASSERT_TRUE(RunPast(20ms));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("setOpen"), std::string::npos);
 }

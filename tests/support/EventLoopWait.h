@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 // Runs the event loop as the program does (QTest's waits sleep 10 ms between rounds, which
@@ -24,4 +25,16 @@ inline bool RunUntil(const std::function<bool()>& done, int ms) {
 
 inline void RunFor(int ms) {
     RunUntil([] { return false; }, ms);
+}
+
+// For a check that something did not happen: runs the event loop until a precise timer of
+// `delay`, started now, has fired. A timer started earlier and due no later has fired by then (a
+// loop fires its due timers in the order they are due), and so has everything posted before.
+// False when ms passed first.
+inline bool RunPast(std::chrono::milliseconds delay, int ms = 10000) {
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    later.start(delay);
+    return RunUntil([&] { return !later.isActive(); }, ms);
 }

@@ -114,9 +114,8 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
         ASSERT_TRUE(first.WaitForInput(10s));
     }
     if (waitForHangUp) {
+        // Seen hung up, the display neither answers nor forgets to come back.
         ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Closes() == 1; }));
-        // Left hung up, the display neither answers nor forgets to come back.
-        std::this_thread::sleep_for(50ms);
     }
     ProgramSide second(run.Path());
     if (waitForHangUp) {

@@ -169,8 +169,10 @@ TEST_F(FrameListenTest, HoldKeepsTheFrameToPointAtWhileListeningGoesOn) {
     ASSERT_TRUE(dialog->HoldButton()->isChecked());
     const std::string held = Entry();
     const QString counted = dialog->ListenStatus()->text();
-    RunUntil([&] { return dialog->ListenStatus()->text() != counted; }, kPatienceMs);
-    RunFor(300);
+    // Drawn again after frames enough for the weight to move: a frame shown in spite of Hold
+    // would be there by then.
+    const int countedAtHold = FramesCounted();
+    ASSERT_TRUE(RunUntil([&] { return FramesCounted() >= countedAtHold + 30; }, kPatienceMs));
     EXPECT_EQ(Entry(), held);
     EXPECT_TRUE(dialog->ListenStatus()->text().startsWith(QStringLiteral("Held, listening: ")));
     EXPECT_NE(dialog->ListenStatus()->text(), counted);

@@ -1,6 +1,7 @@
 #include "ui/SendFormatDlg.h"
 #include "format/DefaultFormat.h"
 #include "reading/ProblemSummary.h"
+#include "support/EventLoopWait.h"
 #include "support/FakeSerialControl.h"
 #include "support/SendDialogDriver.h"
 #include "support/TimerPhase.h"
@@ -240,9 +241,20 @@ TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain
 
 TEST_F(SendFormatDlgTest, AStartFailureWithoutADescriptionShowsNothingAndLeavesOnlyCancel) {
     serial->FailNext("setOpen", std::make_exception_ptr(SerialFault()));
+    RescueTimer rescue;
     QTest::mouseClick(Start(), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Looked at once everything the failure posted has run, also inside a box it might open.
+    QWidget* modal = nullptr;
+    bool looked = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            modal = QApplication::activeModalWidget();
+            looked = true;
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(RunUntil([&] { return looked; }, 10000));
+    EXPECT_EQ(modal, nullptr);
     EXPECT_FALSE(Start()->isEnabled());
     QTest::mouseClick(Cancel(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
@@ -510,10 +522,12 @@ TEST_F(SendFormatDlgTest, AnInstrumentsFramesWhileWakingAskWhetherThisIsTheInstr
 }
 
 TEST_F(SendFormatDlgTest, AnAnswerInTimeKeepsTheNoAnswerLineAway) {
-    dialog->SetNoAnswerDelay(std::chrono::milliseconds(30));
+    const std::chrono::milliseconds delay(30);
+    dialog->SetNoAnswerDelay(delay);
     QTest::mouseClick(Start(), Qt::LeftButton);
     serial->Raise(SerialControl::kReceiveEvent, "Ready");
-    QTest::qWait(100);
+    // Past the moment the no-answer line would have come.
+    ASSERT_TRUE(RunPast(delay));
     EXPECT_EQ(Status(), QStringLiteral("Sending character 1 of 7"));
 }
 
