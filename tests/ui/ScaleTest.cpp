@@ -123,8 +123,9 @@ TEST(Scale, TheGroupTablesLinesAreEvenAndItsBorderWhole) {
     for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(runs[i].length, runs[0].length);
-        if (i + 2 < runs.size())
+        if (i + 2 < runs.size()) {
             EXPECT_EQ(runs[i + 1].start - runs[i].start, runs[1].start - runs[0].start);
+        }
     }
 
     // The border is drawn on all four sides at the table's edges: scanning in from just outside,
