@@ -1,18 +1,10 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compiler (g++-mingw-w64-x86-64-posix,
 # the variant with C++ threads), and runs what it builds under Wine, so that CTest can run the
 # tests here.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The compiler and the search roots are Qt's own (MinGW-w64-qt.cmake). That file's text keys the
+# cached Qt build, so what only the program's build needs stays here and never rebuilds Qt.
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64-qt.cmake)
 
 # The whole program builds against the Qt for Windows that scripts/build-qt-windows.sh makes,
 # named by PELORIN_QT_WINDOWS; its DLLs link the compiler's runtime DLLs, so the program and its
