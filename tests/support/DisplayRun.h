@@ -45,7 +45,6 @@ public:
 
     const std::string& Path() const { return m_portPath.Path(); }
     RecordingListener& Listener() { return m_listener; }
-    std::thread& Thread() { return m_thread; }
 
 private:
     PtyMaster m_pty;

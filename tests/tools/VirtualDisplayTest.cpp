@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 #include <thread>
-#include <time.h>
 
 namespace {
 
@@ -141,25 +139,17 @@ INSTANTIATE_TEST_SUITE_P(Reopen, CloseMidTransferTest, testing::Bool(),
                              return info.param ? "AfterTheHangUpIsSeen" : "AtOnce";
                          });
 
-TEST(VirtualDisplayTest, HungUpLineDoesNotKeepTheDisplayBusy) {
+// What the display costs while hung up is shown by hung_up_display_bench.
+TEST(VirtualDisplayTest, AHungUpLineIsReportedOnce) {
     DisplayRun run;
     {
         ProgramSide side(run.Path());
         side.Write("x");
     }
     ASSERT_TRUE(run.Listener().WaitUntil([&] { return run.Listener().Closes() == 1; }));
-    clockid_t cpu;
-    ASSERT_EQ(pthread_getcpuclockid(run.Thread().native_handle(), &cpu), 0);
-    auto cpuNow = [&] {
-        timespec t{};
-        clock_gettime(cpu, &t);
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    };
-    const auto before = cpuNow();
-    std::this_thread::sleep_for(500ms);
-    // A loop on the hang-up would burn the whole half second; rechecking every few
-    // milliseconds costs next to nothing.
-    EXPECT_LT(cpuNow() - before, 100ms);
+    // The answer to the next opening comes after any further report of the same hang-up.
+    ProgramSide next(run.Path());
+    EXPECT_EQ(WakeUntil(next, "Ready"), "Ready");
     EXPECT_EQ(run.Listener().Closes(), 1);
 }
 
