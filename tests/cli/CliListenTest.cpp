@@ -159,10 +159,13 @@ TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
 }
 
 // A wrong baud rate holds a start marker now and then: the hints settle all the same, none said
-// twice.
+// twice. The garbled stream's lone start markers come in its first 2.1 s, its last burst of them
+// from 4.5 s to 5.5 s; the frames that burst opens run past the bound, so the no frame start hint
+// rightly gives way to the too-long one 3 s after the burst's start marker seen at 4.95 s of the
+// stream. The scale sends only once the port is open, so 6 s of listening hear less than that.
 TEST(CliListen, GarbledBytesGiveSteadyHints) {
     ScaleProgram garbled({"--rate", "20", "--garble"});
-    const CliResult result = RunCli(Listen(garbled, {"--seconds", "8"}));
+    const CliResult result = RunCli(Listen(garbled, {"--seconds", "6"}));
     EXPECT_EQ(result.exitCode, 1) << result.err;
     std::vector<std::string> said = Lines(result.err);
     ASSERT_GE(said.size(), 2u) << result.err;
