@@ -71,12 +71,6 @@
         <translation>Angehalten: die Schnittstelle ist weg.</translation>
     </message>
     <message>
-        <source>Cannot open the capture &quot;%1&quot;.
-%2.</source>
-        <translation>Der Mitschnitt &quot;%1&quot; lässt sich nicht öffnen.
-%2.</translation>
-    </message>
-    <message>
         <source>The capture is empty.</source>
         <translation>Der Mitschnitt ist leer.</translation>
     </message>
@@ -227,6 +221,10 @@
     <message>
         <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
         <translation>%1 gelernte Werte übernommen: OK setzt sie in die Felder des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>Cannot open the capture</source>
+        <translation>Der Mitschnitt lässt sich nicht öffnen</translation>
     </message>
 </context>
 <context>

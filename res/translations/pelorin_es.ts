@@ -71,12 +71,6 @@
         <translation>Detenido: se perdió el puerto.</translation>
     </message>
     <message>
-        <source>Cannot open the capture &quot;%1&quot;.
-%2.</source>
-        <translation>No se puede abrir la captura &quot;%1&quot;.
-%2.</translation>
-    </message>
-    <message>
         <source>The capture is empty.</source>
         <translation>La captura está vacía.</translation>
     </message>
@@ -227,6 +221,10 @@
     <message>
         <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
         <translation>%1 valores aprendidos aplicados: Aceptar los pone en las casillas de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Cannot open the capture</source>
+        <translation>No se puede abrir la captura</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AccessKeys.h"
 #include "ApplicationName.h"
+#include "FileFailure.h"
 #include "FrameCheckLayout.h"
 #include "FrameListener.h"
 #include "FramePointing.h"
@@ -12,6 +13,7 @@
 #include "PortEntry.h"
 #include "SystemReason.h"
 #include "capture/CaptureMarkers.h"
+#include "files/FileStore.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
 #include "reading/FrameText.h"
@@ -51,7 +53,7 @@ namespace {
 const std::string kExampleFrame = "\n 1G       5.025lb \r";
 
 // A capture is one or a few frames; more than this is not a capture of an instrument's output.
-constexpr qint64 kCaptureLimit = 4096;
+constexpr std::size_t kCaptureLimit = 4096;
 
 enum GroupColumn { kGroupColumn, kPositionsColumn, kPickedColumn, kReadingColumn, kColumnCount };
 
@@ -361,25 +363,21 @@ void CFrameCheckDlg::OpenCapture() {
     if (path.isEmpty())
         return;
     m_memory.captureFolder = QFileInfo(path).absolutePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(
-            this, ApplicationName(),
-            tr("Cannot open the capture \"%1\".\n%2.")
-                .arg(QDir::toNativeSeparators(path), SystemReason(file.errorString())));
+    // Read as File, Open reads a format: a pipe, socket or device is refused by name before
+    // anything could wait on it, and a file still growing is read as far as it goes. Learn reads
+    // on, as far as it learns from; one byte past the entry's share tells a cut capture.
+    std::string bytes;
+    const std::size_t most = std::max<std::size_t>(LearningStream::kMostBytes, kCaptureLimit + 1);
+    if (const std::error_code error = ReadFileHead(LocalPath(path), most, bytes)) {
+        ReportFileFailure(this, tr("Cannot open the capture"), path, error);
         return;
     }
-    const QByteArray bytes = file.read(kCaptureLimit);
-    const bool cut = !file.atEnd();
-    // Learn reads on, as far as it learns from.
-    const QByteArray more =
-        file.read(static_cast<qint64>(LearningStream::kMostBytes) - bytes.size());
-    m_capture = std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) +
-                std::string(more.constData(), static_cast<std::size_t>(more.size()));
+    const bool cut = bytes.size() > kCaptureLimit;
+    m_capture = bytes.substr(0, LearningStream::kMostBytes);
     m_captureName = QFileInfo(path).fileName();
-    FrameEntry()->setText(FromLatin1Text(
-        FrameEscapeForm(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
-    if (bytes.isEmpty())
+    bytes.resize(std::min<std::size_t>(bytes.size(), kCaptureLimit));
+    FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(bytes)));
+    if (bytes.empty())
         Say(tr("The capture is empty."));
     else if (cut)
         Say(tr("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));

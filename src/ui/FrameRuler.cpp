@@ -23,17 +23,18 @@ constexpr int kPadding = 4;
 // A short frame spreads over the ruler, up to this many times its narrowest cell width.
 constexpr int kMaxStretch = 3;
 
-// What a cell shows: a control character by its bare name (the cell's edges already set it
-// apart from the characters around it), in a smaller font; any other byte as itself.
-QString CellText(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (const char* name = ControlName(code))
-        return FromLatin1Text(name);
-    return FromLatin1Text(ByteDisplay(code));
+// The C1 controls, 0x80 to 0x9F, which Latin-1 gives no picture: a font draws nothing for them.
+bool IsC1Control(unsigned char code) {
+    return code >= 0x80 && code <= 0x9F;
+}
+
+// Names and codes are drawn smaller than the characters.
+bool SmallCell(unsigned char code) {
+    return ControlName(code) || IsC1Control(code);
 }
 
 QFont CellFont(const QFont& font, char byte) {
-    if (!ControlName(static_cast<unsigned char>(byte)))
+    if (!SmallCell(static_cast<unsigned char>(byte)))
         return font;
     QFont smaller = font;
     smaller.setPointSizeF(font.pointSizeF() * 0.75);
@@ -113,6 +114,15 @@ QAccessibleInterface* RulerFactory(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+QString RulerCellText(unsigned char code) {
+    if (const char* name = ControlName(code))
+        return FromLatin1Text(name);
+    if (IsC1Control(code))
+        return QStringLiteral("x") +
+               QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    return FromLatin1Text(ByteDisplay(code));
+}
 
 QString AccessibleFrameText(const std::string& bytes) {
     QString text;
@@ -221,9 +231,9 @@ void FrameRuler::MeasureCells() {
     const QFontMetrics control(CellFont(font(), '\n'));
     int narrowest = plain.horizontalAdvance(QString::number(m_bytes.size()));
     for (const char byte : m_bytes)
-        narrowest =
-            std::max(narrowest, (ControlName(static_cast<unsigned char>(byte)) ? control : plain)
-                                    .horizontalAdvance(CellText(byte)));
+        narrowest = std::max(
+            narrowest, (SmallCell(static_cast<unsigned char>(byte)) ? control : plain)
+                           .horizontalAdvance(RulerCellText(static_cast<unsigned char>(byte))));
     m_narrowest = narrowest + kPadding;
 }
 
@@ -404,7 +414,7 @@ void FrameRuler::paintEvent(QPaintEvent* event) {
         const char byte = m_bytes[static_cast<std::size_t>(cell)];
         painter.setPen(cellColours.text);
         painter.setFont(CellFont(font(), byte));
-        painter.drawText(box, Qt::AlignCenter, CellText(byte));
+        painter.drawText(box, Qt::AlignCenter, RulerCellText(static_cast<unsigned char>(byte)));
         painter.setFont(font());
     }
     if (hasFocus() && m_cursor >= m_firstShown && m_cursor < last) {

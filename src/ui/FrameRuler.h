@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// What a cell shows for a byte: a control character by its bare name ("LF"), a C1 control (0x80
+// to 0x9F, which no font draws) by its code ("x85"), each in a smaller font, the cell's edges
+// already setting it apart from the characters around it; any other byte as itself.
+QString RulerCellText(unsigned char code);
+
 // One group's place on the ruler.
 struct RulerSpan {
     QString name;

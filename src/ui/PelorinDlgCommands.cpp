@@ -2,6 +2,7 @@
 #include "PelorinDlg.h"
 
 #include "ApplicationName.h"
+#include "FileFailure.h"
 #include "StatusTexts.h"
 #include "SystemReason.h"
 #include "files/FormatFile.h"
@@ -24,30 +25,6 @@
 #include <utility>
 
 namespace {
-
-// File names are not format text. On Windows they reach the file layer as UTF-16, its own wide
-// form (a path built from bytes would take each byte for one character); elsewhere in the
-// system's local 8-bit form.
-std::filesystem::path LocalPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// A name that is no file says what it is instead; any other failure gives the system's reason.
-void ReportFileFailure(QWidget* owner, const QString& what, const QString& path,
-                       const std::error_code& error) {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString text =
-        error.category() == NotAFileCategory()
-            ? CPelorinDlg::tr("%1 is %2, not a file.")
-                  .arg(shown, Translated("Files", error.message().c_str()))
-            : CPelorinDlg::tr("%1 \"%2\".\n%3.")
-                  .arg(what, shown, SystemReason(QString::fromLocal8Bit(error.message())));
-    QMessageBox::warning(owner, ApplicationName(), text);
-}
 
 // A file whose text is not shaped like a format would fill the boxes with shifted or empty
 // values; the user decides.

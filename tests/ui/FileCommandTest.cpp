@@ -31,7 +31,11 @@
 #include <system_error>
 #include <vector>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -438,6 +442,14 @@ TEST_F(FileCommandTest, FailedOpenNamesTheFileAndReasonAndKeepsTheValues) {
 TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     const QString pipe = Path("pipe.mv4");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const QString socketPath = Path("socket.mv4");
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const struct {
         const char* item;
         QString target;
@@ -445,6 +457,8 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     } refusals[] = {
         {"&Open", pipe, "a pipe"},
         {"&Save", pipe, "a pipe"},
+        {"&Open", socketPath, "a socket"},
+        {"&Save", socketPath, "a socket"},
         {"&Open", QStringLiteral("/dev/null"), "a device"},
         {"&Save", QStringLiteral("/dev/null"), "a device"},
     };
@@ -466,7 +480,9 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
         ExpectWindowShows(expected);
     }
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
-    EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("pipe.mv4")});
+    EXPECT_EQ(Entries(folder.path()),
+              (QStringList{QStringLiteral("pipe.mv4"), QStringLiteral("socket.mv4")}));
+    ::close(socket);
 }
 #endif
 
@@ -551,6 +567,33 @@ TEST_P(EndingTest, ChangedValuesAreAskedAboutAndKeptUnlessSavedOrDiscarded) {
         else
             EXPECT_FALSE(QFile::exists(Path("ended.mv4")));
     }
+}
+
+// A file can bring a value too long for its box; Save in the closing question then stops at that
+// box after saving the values read so far. The window ends only when the file holds the values
+// shown, so a later box's edit is not lost: the window stays, with the read-back's message.
+TEST_P(EndingTest, ASaveThatStopsAtAnOverLongBoxKeepsTheWindowAndTheEdit) {
+    std::string bytes = kDefaultStored;
+    bytes.replace(bytes.find("lb "), 3, "ABCDEFGHIJKL");
+    answer = Path("long.mv4");
+    Store(answer, bytes);
+    Run("&Open");
+    boxes.shown.clear();
+    QLineEdit* later = Box(ControlOf(&FormatFields::unitsKg));
+    TypeOver(later, QStringLiteral("kilo"));
+    boxes.press = QStringLiteral("&Save");
+    answer = Path("ended.mv4");
+
+    End(later);
+
+    EXPECT_EQ(Questions(), 1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Enter no more than ")))
+        << boxes.shown[1].text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(later->text(), QStringLiteral("kilo"));
+    EXPECT_NE(DecodedFile(answer).unitsKg, "kilo");
+    EXPECT_TRUE(window->ValuesDiffer());
 }
 
 TEST_P(EndingTest, ValuesAsTheirSourceHoldsThemEndWithoutAQuestion) {

@@ -28,10 +28,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -475,24 +481,50 @@ TEST_F(FrameCheckDlgTest, TheCaptureDialogOpensInTheFolderLastUsed) {
     EXPECT_EQ(dialog->Memory().captureFolder, QFileInfo(path).absolutePath());
 }
 
+// What is no file is refused by name as File, Open refuses it, without opening it: a named
+// pipe would hold the window until a writer came.
 TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
-    RescueTimer rescue;
-    dialog->SetCapturePathChooser([](QWidget*) { return QStringLiteral("/nonexistent/capture"); });
-    QString shown;
-    WhenModal<QMessageBox>(
-        [&shown](QMessageBox* box) {
-            shown = box->text();
-            box->accept();
-        },
-        dialog.get());
-    QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
-                      Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
-    EXPECT_TRUE(shown.startsWith(
-        QStringLiteral("Cannot open the capture \"%1\".")
-            .arg(QDir::toNativeSeparators(QStringLiteral("/nonexistent/capture")))))
-        << shown.toStdString();
-    EXPECT_EQ(dialog->FrameEntry()->text(), QStringLiteral("<LF> 1G       5.025lb <CR>"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socketPath = folder.filePath(QStringLiteral("socket"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        QString path;
+        QString said;
+    } cases[] = {
+        {QStringLiteral("/nonexistent/capture"),
+         QStringLiteral("Cannot open the capture \"/nonexistent/capture\".\nNo such file or "
+                        "directory.")},
+        {pipe, pipe + QStringLiteral(" is a pipe, not a file.")},
+        {socketPath, socketPath + QStringLiteral(" is a socket, not a file.")},
+        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null is a device, not a file.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        RescueTimer rescue;
+        dialog->SetCapturePathChooser([&c](QWidget*) { return c.path; });
+        QString shown;
+        WhenModal<QMessageBox>(
+            [&shown](QMessageBox* box) {
+                shown = box->text();
+                box->accept();
+            },
+            dialog.get());
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
+        EXPECT_EQ(shown, c.said);
+        EXPECT_EQ(dialog->FrameEntry()->text(), QStringLiteral("<LF> 1G       5.025lb <CR>"));
+    }
+    ::close(socket);
 }
 
 // The main window's side: Tools, Frame Check over the boxes.
@@ -611,6 +643,27 @@ TEST_F(FrameCheckCommandTest, BoxesCarryTheirMeaningAndLiveProblemMarks) {
     // An empty Total length: a problem of the value itself.
     TypeOver(Box(&FormatFields::totalLength), QString());
     EXPECT_NE(Box(&FormatFields::totalLength)->palette().color(QPalette::Base), plain);
+}
+
+// Every byte shows in its cell: a control by its name, a C1 control (which no font draws) by its
+// code, any other byte as itself.
+TEST(FrameRulerCells, EveryByteShowsSomething) {
+    const struct {
+        unsigned char code;
+        QString shown;
+    } cases[] = {
+        {0x0A, QStringLiteral("LF")},  {0x7F, QStringLiteral("DEL")}, {0x80, QStringLiteral("x80")},
+        {0x85, QStringLiteral("x85")}, {0x9F, QStringLiteral("x9F")}, {'A', QStringLiteral("A")},
+        {0xE9, QString(QChar(0xE9))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RulerCellText(c.code), c.shown) << int(c.code);
+    for (int code = 0; code < 256; ++code) {
+        const QString shown = RulerCellText(static_cast<unsigned char>(code));
+        EXPECT_FALSE(shown.isEmpty()) << code;
+        for (const QChar c : shown)
+            EXPECT_FALSE(c.category() == QChar::Other_Control) << code;
+    }
 }
 
 } // namespace

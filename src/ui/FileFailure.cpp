@@ -1,0 +1,31 @@
+#include "FileFailure.h"
+
+#include "ApplicationName.h"
+#include "SystemReason.h"
+#include "files/NotAFile.h"
+#include "translations/TranslatedText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+std::filesystem::path LocalPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+void ReportFileFailure(QWidget* owner, const QString& what, const QString& path,
+                       const std::error_code& error) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString text =
+        error.category() == NotAFileCategory()
+            ? QCoreApplication::translate("CPelorinDlg", "%1 is %2, not a file.")
+                  .arg(shown, Translated("Files", error.message().c_str()))
+            : QCoreApplication::translate("CPelorinDlg", "%1 \"%2\".\n%3.")
+                  .arg(what, shown, SystemReason(QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(owner, ApplicationName(), text);
+}
