@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,9 @@ CFrameCheckDlg::CFrameCheckDlg(const FormatFields& format, QWidget* parent, Fram
     m_groupTable->setAccessibleName(tr("Groups"));
     m_problems->setWordWrap(true);
     FrameEntry()->setPlaceholderText(tr("Type or paste a frame, e.g. <LF> 1G"));
+    // Nothing typed or pasted is cut in silence at Qt's 32,767 characters: a frame past the
+    // capture limit is cut as a capture file is, and said (Refresh).
+    FrameEntry()->setMaxLength(std::numeric_limits<int>::max());
 
     BuildMenus();
     BuildListenRow();
@@ -406,6 +410,13 @@ void CFrameCheckDlg::Refresh() {
         // The parser's sentence names the character, counted from 1.
         info->setText(Translated(parsed.error));
         ShowReading(std::nullopt);
+        return;
+    }
+    if (parsed.bytes.size() > kCaptureLimit) {
+        // The shortened text comes back here through textChanged and is read then.
+        FrameEntry()->setText(FromLatin1Text(
+            FrameEscapeForm(std::string_view(parsed.bytes).substr(0, kCaptureLimit))));
+        Say(tr("Only the first %1 bytes of the frame were kept.").arg(kCaptureLimit));
         return;
     }
     if (entry.isEmpty()) {

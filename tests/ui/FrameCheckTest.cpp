@@ -8,6 +8,7 @@
 #include "format/FieldTable.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
+#include "reading/FrameText.h"
 #include "text/Latin1Text.h"
 #include "ui/AccessKeys.h"
 #include "ui/FrameCheckDlg.h"
@@ -449,6 +450,19 @@ TEST_F(FrameCheckDlgTest, OpenCaptureLoadsTheFilesBytes) {
                       Qt::LeftButton);
     EXPECT_EQ(dialog->FrameEntry()->text().size(), 4096);
     EXPECT_EQ(Status(), QStringLiteral("Only the first 4096 bytes of the capture were read."));
+}
+
+// A megabyte pasted into the entry: not cut in silence at Qt's 32,767 characters, but as a capture
+// file past the limit is, and said.
+TEST_F(FrameCheckDlgTest, ALongPasteIsCutAsALongCaptureIsAndSaid) {
+    std::string frames;
+    while (frames.size() < 1'000'000)
+        frames += "\n 1G       5.025lb \r";
+    dialog->FrameEntry()->selectAll();
+    dialog->FrameEntry()->insert(FromLatin1Text(FrameEscapeForm(frames)));
+    EXPECT_EQ(ParseFrameText(ToLatin1Text(dialog->FrameEntry()->text())).bytes,
+              frames.substr(0, 4096));
+    EXPECT_EQ(Status(), QStringLiteral("Only the first 4096 bytes of the frame were kept."));
 }
 
 // The capture dialog opens in the folder the dialog's memory holds; a capture chosen elsewhere
