@@ -226,6 +226,10 @@
         <source>Cannot open the capture</source>
         <translation>Der Mitschnitt lässt sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>Only the first %1 bytes of the frame were kept.</source>
+        <translation>Nur die ersten %1 Bytes des Telegramms wurden behalten.</translation>
+    </message>
 </context>
 <context>
     <name>CPelorinApp</name>
@@ -2149,6 +2153,10 @@ Optionen:
     <message>
         <source>%1; 0 means any other character</source>
         <translation>%1; 0 steht für jedes andere Zeichen</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
     </message>
 </context>
 </TS>

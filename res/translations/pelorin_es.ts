@@ -226,6 +226,10 @@
         <source>Cannot open the capture</source>
         <translation>No se puede abrir la captura</translation>
     </message>
+    <message>
+        <source>Only the first %1 bytes of the frame were kept.</source>
+        <translation>Solo se conservaron los primeros %1 bytes de la trama.</translation>
+    </message>
 </context>
 <context>
     <name>CPelorinApp</name>
@@ -2149,6 +2153,10 @@ Opciones:
     <message>
         <source>%1; 0 means any other character</source>
         <translation>%1; 0 significa cualquier otro carácter</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>más de %1</translation>
     </message>
 </context>
 </TS>

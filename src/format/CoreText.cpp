@@ -1,5 +1,7 @@
 #include "CoreText.h"
 
+#include "FormatNumber.h"
+
 CoreText CoreText::Joined(const char* pattern, std::vector<CoreText> parts) {
     CoreText text(TextSource{nullptr, pattern}, std::move(parts));
     text.m_translatable = false;
@@ -49,6 +51,10 @@ CoreText Literal(std::string text) {
 }
 
 CoreText Literal(long long number) {
+    // A number of the format past what it reads exactly, or a sum with one.
+    if (number > kNumberCeiling)
+        return CoreText(PELORIN_TEXT("Values", "more than %1"),
+                        {CoreText(std::to_string(kNumberCeiling))});
     return CoreText(std::to_string(number));
 }
 

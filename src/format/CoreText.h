@@ -59,7 +59,8 @@ private:
     Finish m_finish = Finish::AsIs;
 };
 
-// A literal part: a value, a number or frame bytes, shown as it stands.
+// A literal part: a value, a number or frame bytes, shown as it stands; a number past what the
+// format reads exactly as "more than 1000000000000".
 CoreText Literal(std::string text);
 CoreText Literal(long long number);
 

@@ -9,7 +9,7 @@ std::optional<std::int64_t> ParseFormatNumber(std::string_view text) {
             return std::nullopt;
         value = value * 10 + (c - '0');
         if (value > kNumberCeiling)
-            value = kNumberCeiling;
+            value = kBeyondCeiling;
     }
     return value;
 }

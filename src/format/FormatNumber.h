@@ -4,10 +4,12 @@
 #include <optional>
 #include <string_view>
 
-// The largest value a number of the format reads as. Longer digit strings (a format file may bring
-// any) saturate here: no position, length or code comes near it, so every comparison stays right,
-// and sums of two values cannot overflow.
+// The largest value a number of the format reads exactly. A larger one (a format file may bring
+// any digit string) reads as kBeyondCeiling, which stands for "more than kNumberCeiling" wherever
+// it is shown (Literal), never for a number the file does not hold: no position, length or code
+// comes near it, so every comparison stays right, and sums of two values cannot overflow.
 inline constexpr std::int64_t kNumberCeiling = 1'000'000'000'000;
+inline constexpr std::int64_t kBeyondCeiling = kNumberCeiling + 1;
 
 // The highest character code; codes, Dp, Sign and the markers must not exceed it.
 inline constexpr std::int64_t kMaxCode = 255;

@@ -295,8 +295,10 @@ FormatReading ReadFormat(const FormatView& format, std::optional<std::string_vie
     std::vector<Problem> unknown;
     for (const GroupPlace& place : format.Places()) {
         const FieldGroup group = place.group;
-        GroupReading& groupReading = reading.groups.emplace_back(GroupReading{
-            group, place.Used(), place.index, place.length, std::nullopt, std::nullopt});
+        GroupReading& groupReading = reading.groups.emplace_back(
+            GroupReading{group, place.Used(), place.index, place.length, std::nullopt, std::nullopt,
+                         format.Fields().*kFieldTable[RowsOf(group).index].text,
+                         format.Fields().*kFieldTable[RowsOf(group).length].text});
         if (!reading.frame || !place.Used())
             continue;
         const std::string& text = reading.frame->text;

@@ -52,6 +52,9 @@ struct GroupReading {
     // text as it stands.
     std::optional<std::string> text;
     std::optional<std::string> reading;
+    // Index and Length as the format holds them, for a number past what reads exactly.
+    std::string indexText;
+    std::string lengthText;
 };
 
 struct FormatReading {

@@ -1,11 +1,22 @@
 #include "ReadingJson.h"
 
+#include "format/FormatNumber.h"
 #include "format/JsonString.h"
+
+#include <algorithm>
 
 namespace {
 
 std::string NumberOrNull(const std::optional<std::int64_t>& value) {
     return value ? std::to_string(*value) : "null";
+}
+
+// Past what the format reads exactly, the number is the file's own digits (JSON numbers have no
+// limit), without leading zeros.
+std::string FormatNumberJson(const std::optional<std::int64_t>& value, const std::string& digits) {
+    if (!value || *value <= kNumberCeiling)
+        return NumberOrNull(value);
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
 }
 
 std::string StringOrNull(const std::optional<std::string>& text) {
@@ -28,8 +39,9 @@ std::string FrameJson(const std::optional<FoundFrame>& frame) {
 
 std::string GroupJson(const GroupReading& group) {
     return std::string("{\"group\": ") + JsonString(GroupCaption(group.group)) +
-           ", \"used\": " + Bool(group.used) + ", \"index\": " + NumberOrNull(group.index) +
-           ", \"length\": " + NumberOrNull(group.length) +
+           ", \"used\": " + Bool(group.used) +
+           ", \"index\": " + FormatNumberJson(group.index, group.indexText) +
+           ", \"length\": " + FormatNumberJson(group.length, group.lengthText) +
            ", \"text\": " + StringOrNull(group.text) +
            ", \"reading\": " + StringOrNull(group.reading) + "}";
 }

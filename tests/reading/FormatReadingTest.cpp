@@ -565,7 +565,7 @@ TEST(FrameMarkers, GivesOnlyCodesAndNumbers) {
         {"10", "13", "20", 10, 13, 20},
         {"0", "255", "007", 0, 255, 7},
         {"256", "-1", "2 0", std::nullopt, std::nullopt, std::nullopt},
-        {"", "x", "99999999999999999999", std::nullopt, std::nullopt, kNumberCeiling},
+        {"", "x", "99999999999999999999", std::nullopt, std::nullopt, kBeyondCeiling},
     };
     for (const auto& c : cases) {
         FormatFields format;

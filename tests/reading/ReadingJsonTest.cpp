@@ -1,6 +1,8 @@
 #include "reading/ReadingJson.h"
 #include "format/DefaultFormat.h"
 #include "format/JsonString.h"
+#include "reading/FormatGroups.h"
+#include "reading/FormatReading.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,25 @@ TEST(ReadingJson, WithAFrameGivesItsBytesReadingsAndProblems) {
             R"(0.000\" at positions 6 to 15: '\"' (code 34) at position 8 is not part of a number, which holds digits, one decimal point, blanks and one sign; check Weight Index and Length."}]})",
         })
         EXPECT_NE(json.find(part), std::string::npos) << part << "\nin " << json;
+}
+
+// A number past what the format reads exactly is never shown as another number: JSON gives the
+// file's digits, texts for people say "more than" the largest number read exactly.
+TEST(ReadingJson, NumbersPastTheCeilingAreTheFilesOwn) {
+    FormatFields format = Defaults();
+    format.motionIndex = "00099999999999999";
+    format.motionLength = "1000000000000";
+    const FormatReading reading = ReadFormat(format, std::string("\n 1G       5.025lb \r"));
+    const std::string json = ReadingJson(reading);
+    EXPECT_NE(json.find("\"group\": \"Motion\", \"used\": true, \"index\": 99999999999999, "
+                        "\"length\": 1000000000000,"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(PositionsText(*reading.groups[0].index, *reading.groups[0].index).English(),
+              "position more than 1000000000000");
+    for (const Problem& problem : reading.problems)
+        EXPECT_EQ(problem.message.English().find("1000000000001"), std::string::npos)
+            << problem.message.English();
 }
 
 } // namespace
