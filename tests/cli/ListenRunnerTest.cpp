@@ -74,4 +74,23 @@ TEST(ListenRunner, AnOutputThatCannotBeWrittenEndsTheListening) {
     }
 }
 
+// More frames in one read than --frames asks for: exactly that many are written.
+TEST(ListenRunner, MoreFramesInOneReadThanAskedForWriteExactlyTheNumber) {
+    PtyPeer scale;
+    ListenPlan plan = PlanFor(scale, std::chrono::seconds(30));
+    plan.frames = 2;
+    std::vector<std::string> written;
+    ListenRunner runner(
+        plan,
+        [&](const std::string& line) {
+            written.push_back(line);
+            return 0;
+        },
+        [](const std::string&) {});
+    // Once the port is open and listening: five frames in one write.
+    QTimer::singleShot(0, [&] { scale.Write(kFrame + kFrame + kFrame + kFrame + kFrame); });
+    EXPECT_EQ(runner.Run(), ListenRunner::kFramesCame);
+    EXPECT_EQ(written, (std::vector<std::string>(2, "<LF> 1G       5.025lb <CR>\n")));
+}
+
 } // namespace
