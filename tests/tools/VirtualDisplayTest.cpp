@@ -87,8 +87,8 @@ TEST(VirtualDisplayTest, StarRefusesEveryWakeCodeAndTakesNoMessage) {
     side.Write(kWake);
     EXPECT_EQ(side.ReadUntil("*"), "*");
     side.Write("1,2\r\n");
-    EXPECT_EQ(side.ReadOnce(200ms), "");
     side.Write(kWake);
+    // Nothing answers the message: the refusal of the next wake code is the first thing read.
     EXPECT_EQ(side.ReadUntil("*"), "*");
     EXPECT_EQ(run.Listener().Answers(), (std::vector<std::string>{"*", "*"}));
     EXPECT_TRUE(run.Listener().Formats().empty());
@@ -118,9 +118,8 @@ TEST_P(CloseMidTransferTest, NextOpeningGetsAFreshUpload) {
     ProgramSide second(run.Path());
     if (waitForHangUp) {
         // The kernel keeps the unread answer for this opening; past that, nothing of the old
-        // conversation reaches the new opener.
+        // conversation reaches the new opener: the answer to its wake code is all it reads.
         second.DiscardInput();
-        EXPECT_EQ(second.ReadOnce(100ms), "");
     }
     const std::string wakeAnswer = WakeUntil(second, "Ready");
     if (waitForHangUp) {

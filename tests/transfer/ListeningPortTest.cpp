@@ -25,7 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPatienceMs = 10000; // how long a test waits for what must come
-constexpr int kQuietMs = 300;      // how long a test watches for what must not come
 
 ScaleOptions FastScale() {
     ScaleOptions options;
@@ -164,7 +163,6 @@ TEST(ListeningPort, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
     scale.reset();
     ASSERT_TRUE(RunUntil([&] { return !listener.losses.empty(); }, kPatienceMs));
     EXPECT_FALSE(listener.port.IsOpen());
-    RunFor(kQuietMs);
     ASSERT_EQ(listener.losses.size(), 1u);
     EXPECT_EQ(listener.losses.front(),
               "The connection to " + path +
@@ -175,6 +173,8 @@ TEST(ListeningPort, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
     listener.frames.clear();
     listener.port.Open(next.Path(), ParseListenLineSettings("115200,n,8,1"));
     EXPECT_TRUE(listener.WaitForFrames(3));
+    // Frames of the next opening come after anything more the lost one could have reported.
+    EXPECT_EQ(listener.losses.size(), 1u);
 }
 
 // A pty counts no errors; the driver's counts are stood in for, advancing between reads.
