@@ -3,10 +3,9 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/ListeningLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
-
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -80,9 +79,5 @@ void ListeningPort::OnError(QSerialPort::SerialPortError error) {
         return;
     Close();
     if (m_handlers.lost)
-        m_handlers.lost(ToLatin1Text(
-            QCoreApplication::translate("SerialPort",
-                                        "The connection to %1 was lost: the device hung up or was "
-                                        "unplugged. Check the cable and listen again.")
-                .arg(FromLatin1Text(m_device))));
+        m_handlers.lost(ListeningLostMessage(m_device));
 }

@@ -1,10 +1,8 @@
 #include "transfer/serial/WinListeningPort.h"
 
-#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-
-#include <QCoreApplication>
+#include "transfer/serial/ListeningLost.h"
 
 #include <windows.h>
 
@@ -55,9 +53,5 @@ void ListeningPort::OnReceived(const std::string& bytes) {
 void ListeningPort::OnReadFailed() {
     Close();
     if (m_handlers.lost)
-        m_handlers.lost(ToLatin1Text(
-            QCoreApplication::translate("SerialPort",
-                                        "The connection to %1 was lost: the device hung up or was "
-                                        "unplugged. Check the cable and listen again.")
-                .arg(FromLatin1Text(m_device))));
+        m_handlers.lost(ListeningLostMessage(m_device));
 }
