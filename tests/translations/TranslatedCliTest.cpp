@@ -1,0 +1,72 @@
+// pelorin-cli in the language of the locale it runs under: the report and the messages in German,
+// Spanish or English (United States) as before, and JSON, its keys and the problem codes the same
+// in every language.
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    QString out;
+    QString err;
+    int status;
+};
+
+CliRun Cli(const QString& locale, const QStringList& arguments) {
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(PELORIN_CLI), arguments);
+    EXPECT_TRUE(cli.waitForFinished(-1));
+    return {QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError()), cli.exitCode()};
+}
+
+// A frame whose mode letter the default format does not know.
+const QStringList kCheck = {QStringLiteral("check"), QStringLiteral("--default"),
+                            QStringLiteral("--frame"),
+                            QStringLiteral("<LF> 1X       5.025lb <CR>")};
+
+TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
+    const struct {
+        const char* locale;
+        const char* heading;  // of the problems
+        const char* sentence; // the unknown mode, as the report words it
+        const char* refusal;  // of an unknown command
+    } cases[] = {
+        {"C", "Problems:", "Mode reads 'X' (code 88) at position 3", "unknown command \"bogus\""},
+        {"en_GB.UTF-8", "Problems:", "Mode reads 'X' (code 88) at position 3",
+         "unknown command \"bogus\""},
+        {"de_DE.UTF-8", "Probleme:", "Modus liest 'X' (Code 88) an Position 3",
+         "unbekannter Befehl \"bogus\""},
+        {"es_ES.UTF-8", "Problemas:", "Modo lee 'X' (código 88) en la posición 3",
+         "orden desconocida \"bogus\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const CliRun check = Cli(QString::fromLatin1(c.locale), kCheck);
+        EXPECT_EQ(check.status, 1) << check.err.toStdString();
+        EXPECT_TRUE(check.out.contains(QString::fromUtf8(c.heading))) << check.out.toStdString();
+        EXPECT_TRUE(check.out.contains(QString::fromUtf8(c.sentence))) << check.out.toStdString();
+        EXPECT_TRUE(check.out.contains(QStringLiteral("unknown-mode")));
+        const CliRun bogus = Cli(QString::fromLatin1(c.locale), {QStringLiteral("bogus")});
+        EXPECT_EQ(bogus.status, 2);
+        EXPECT_TRUE(bogus.err.contains(QString::fromUtf8(c.refusal))) << bogus.err.toStdString();
+    }
+}
+
+TEST(TranslatedCli, JsonIsTheSameInEveryLanguage) {
+    QStringList json = kCheck;
+    json << QStringLiteral("--json");
+    const CliRun english = Cli(QStringLiteral("C"), json);
+    ASSERT_TRUE(english.out.contains(QStringLiteral("\"code\": \"unknown-mode\"")))
+        << english.out.toStdString();
+    for (const char* locale : {"de_DE.UTF-8", "es_ES.UTF-8"})
+        EXPECT_EQ(Cli(QString::fromLatin1(locale), json).out, english.out) << locale;
+}
+
+} // namespace
