@@ -1,10 +1,5 @@
 #include "transfer/network/NetworkSerialControl.h"
 
-#include <QMetaObject>
-
-#include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -17,26 +12,18 @@ std::string UpToNul(const std::string& text) {
 
 NetworkSerialControl::NetworkSerialControl(QObject* parent)
     : QObject(parent),
-      m_link(NetworkLink::Handlers{[this] { WatchReceive(Noticed::FromLoop); },
+      m_link(NetworkLink::Handlers{[this] { m_events.WatchReceive(Noticed::FromLoop); },
                                    [this](std::size_t bytes) {
-                                       m_transmitQueue.HandedOver(bytes);
-                                       WatchTransmit(Noticed::FromLoop);
+                                       m_events.Transmit().HandedOver(bytes);
+                                       m_events.WatchTransmit(Noticed::FromLoop);
                                    },
                                    [this](const std::string& reason) { OnLost(reason); }},
              this),
-      m_transmitQueue(m_line), m_sendTimer(this),
-      m_events([this](std::int16_t code) { return StillHolds(code); },
-               [this](std::int16_t code) { RunHandler(code); },
-               [this](std::function<void()> task) {
-                   QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
-               }) {
-    m_sendTimer.setSingleShot(true);
-    m_sendTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_sendTimer, &QTimer::timeout, this, [this] { WatchTransmit(Noticed::FromLoop); });
-}
+      m_events(this, m_line,
+               {[this] { return m_link.IsOpen(); }, [this] { return m_link.Waiting(); }},
+               [this](const std::function<void()>& runHandler) { AroundHandler(runHandler); }) {}
 
 NetworkSerialControl::~NetworkSerialControl() {
-    m_sendTimer.disconnect(this);
     m_lostHandler = {};
     Close();
 }
@@ -47,36 +34,24 @@ void NetworkSerialControl::setPortNumber(std::int16_t number) {
 }
 
 void NetworkSerialControl::SetPortName(const std::string& name) {
-    if (isOpen())
-        throw SerialError("Close " + m_nameText + " before choosing another port.");
-    m_name = ParseNetworkPortName(name);
-    m_nameText = name;
+    NetworkPortName parsed = ParseNetworkPortName(name);
+    m_events.SetPortName(name);
+    m_name = std::move(parsed);
 }
 
 void NetworkSerialControl::setLineSettings(const std::string& settings) {
     m_lineSettings = ParseLineSettings(settings);
-    m_transmitQueue.SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
+    m_events.Transmit().SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
     if (isOpen())
         m_link.SetLine(m_lineSettings);
 }
 
 void NetworkSerialControl::setSendThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
-                          ").");
-    m_sendThreshold = characters;
-    m_transmitQueue.SetThreshold(isOpen() ? m_sendThreshold : 0);
-    if (isOpen())
-        WatchTransmit(Noticed::InCall);
+    m_events.setSendThreshold(characters);
 }
 
 void NetworkSerialControl::setReceiveThreshold(std::int16_t characters) {
-    if (characters < 0)
-        throw SerialError("The receive threshold cannot be negative (" +
-                          std::to_string(characters) + ").");
-    m_receiveThreshold = characters;
-    if (isOpen())
-        WatchReceive(Noticed::InCall);
+    m_events.setReceiveThreshold(characters);
 }
 
 void NetworkSerialControl::setOpen(bool open) {
@@ -85,107 +60,60 @@ void NetworkSerialControl::setOpen(bool open) {
         return;
     }
     if (isOpen())
-        throw SerialError(m_nameText + " is already open.");
+        throw SerialError(m_events.Device() + " is already open.");
     if (!m_name)
         throw SerialError("No port name was given.");
-    m_lostReason.clear();
+    m_events.Opening();
     m_link.Open(*m_name, m_lineSettings);
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetCharactersPerSecond(m_lineSettings.CharactersPerSecond());
-    m_transmitQueue.SetThreshold(m_sendThreshold);
+    m_events.Opened(m_lineSettings.CharactersPerSecond());
 }
 
 void NetworkSerialControl::Close() {
-    m_sendTimer.stop();
-    m_events.Clear();
     m_link.Close();
-    m_transmitQueue.Clear();
-    m_transmitQueue.SetThreshold(0);
+    m_events.Closed();
 }
 
 bool NetworkSerialControl::isOpen() const {
     return m_link.IsOpen();
 }
 
-void NetworkSerialControl::RequireOpen(const char* action) const {
-    if (isOpen())
-        return;
-    const std::string port = m_name ? m_name->Address() : m_nameText;
-    if (!m_lostReason.empty())
-        throw SerialError(std::string("Cannot ") + action + " " + port + ": " + m_lostReason);
-    throw SerialError(std::string("Cannot ") + action + " " + port + ": the port is not open.");
-}
-
 void NetworkSerialControl::writeText(const std::string& text) {
-    RequireOpen("send to");
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
     const std::string characters = UpToNul(text);
     if (characters.empty())
         return;
     m_link.Write(characters);
-    m_transmitQueue.Buffered(characters.size());
-    WatchTransmit(Noticed::InCall);
+    m_events.Transmit().Buffered(characters.size());
+    m_events.WatchTransmit(Noticed::InCall);
 }
 
 std::string NetworkSerialControl::readText() {
-    RequireOpen("read from");
+    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
     const std::string waiting = m_link.Take();
     m_readByHandler += waiting.size();
     return UpToNul(waiting);
 }
 
 std::int16_t NetworkSerialControl::eventCode() const {
-    return m_eventCode;
+    return m_events.eventCode();
 }
 
 void NetworkSerialControl::SetEventHandler(EventHandler handler) {
-    m_handler = std::move(handler);
+    m_events.SetEventHandler(std::move(handler));
 }
 
 void NetworkSerialControl::OnLost(const std::string& reason) {
-    m_lostReason = reason;
+    m_events.Lost(reason);
     Close();
     if (m_lostHandler)
         m_lostHandler(reason);
 }
 
-void NetworkSerialControl::WatchTransmit(Noticed noticed) {
-    if (m_transmitQueue.CrossedBelow())
-        m_events.Post(kSendEvent, noticed);
-    const auto wait = m_transmitQueue.TimeToCrossing();
-    if (!wait) {
-        m_sendTimer.stop();
-        return;
-    }
-    m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
-                               std::chrono::milliseconds(1)));
-}
-
-void NetworkSerialControl::WatchReceive(Noticed noticed) {
-    if (StillHolds(kReceiveEvent))
-        m_events.Post(kReceiveEvent, noticed);
-}
-
-bool NetworkSerialControl::StillHolds(std::int16_t code) const {
-    if (!isOpen())
-        return false;
-    if (code == kSendEvent)
-        return m_sendThreshold > 0;
-    return m_receiveThreshold > 0 &&
-           m_link.Waiting() >= static_cast<std::size_t>(m_receiveThreshold);
-}
-
-void NetworkSerialControl::RunHandler(std::int16_t code) {
-    m_eventCode = code;
+void NetworkSerialControl::AroundHandler(const std::function<void()>& runHandler) {
     m_readByHandler = 0;
     const std::size_t waitingBefore = isOpen() ? m_link.Waiting() : 0;
-    const EventHandler handler = m_handler;
-    try {
-        if (handler)
-            handler();
-    } catch (...) {
-        // A failure ends this event's handling only; it must not unwind through Qt's loop.
-    }
+    runHandler();
     // Data that came while the handler ran its own loop was not announced as an event.
     if (isOpen() && m_link.Waiting() + m_readByHandler > waitingBefore)
-        WatchReceive(Noticed::InCall);
+        m_events.WatchReceive(Noticed::InCall);
 }

@@ -4,11 +4,9 @@
 #include "transfer/NetworkPortName.h"
 #include "transfer/SerialControl.h"
 #include "transfer/network/NetworkLink.h"
-#include "transfer/serial/SerialEventQueue.h"
-#include "transfer/serial/TransmitQueue.h"
+#include "transfer/serial/ControlEvents.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +14,9 @@
 #include <string>
 
 // SerialControl on a port of a serial device server (rfc2217:// or socket://), with the events
-// of the serial control on a serial port: the send event from the same model of the far line's
-// transmit queue (the server's own buffers cannot be asked), the receive event from the data
-// received, one event at a time (SerialEventQueue). A connection that drops closes the port.
+// of the serial control on a serial port (ControlEvents): the send event from the same model of
+// the far line's transmit queue (the server's own buffers cannot be asked), the receive event
+// from the data received. A connection that drops closes the port.
 class NetworkSerialControl final : public QObject, public SerialControl {
 public:
     using LostHandler = std::function<void(const std::string& reason)>;
@@ -44,7 +42,7 @@ public:
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
 
 private:
-    using Noticed = SerialEventQueue::Noticed;
+    using Noticed = ControlEvents::Noticed;
 
     // The steady clock; the server's queue cannot be asked, so the model alone counts.
     class ModelLine final : public TransmitLine {
@@ -54,27 +52,15 @@ private:
     };
 
     void Close();
-    void RequireOpen(const char* action) const;
     void OnLost(const std::string& reason);
-    void WatchTransmit(Noticed noticed);
-    void WatchReceive(Noticed noticed);
-    bool StillHolds(std::int16_t code) const;
-    void RunHandler(std::int16_t code);
+    void AroundHandler(const std::function<void()>& runHandler);
 
     std::optional<NetworkPortName> m_name;
-    std::string m_nameText;
     LineSettings m_lineSettings;
-    int m_sendThreshold = 0;
-    int m_receiveThreshold = 0;
-    std::string m_lostReason;
-    EventHandler m_handler;
     LostHandler m_lostHandler;
-    std::int16_t m_eventCode = 0;
 
     NetworkLink m_link;
     ModelLine m_line;
-    TransmitQueue m_transmitQueue;
-    QTimer m_sendTimer;
-    SerialEventQueue m_events;
+    ControlEvents m_events;
     std::size_t m_readByHandler = 0;
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QObject;
 
@@ -51,8 +52,10 @@ public:
     void Opened(double charactersPerSecond);
     // The port has closed; nothing waits any more.
     void Closed();
-    // The device went away while open; the control closes the port after this.
+    // The device went away while open; the control closes the port after this. The reason, if
+    // given, says how (a control that knows more than that the device hung up).
     void Lost();
+    void Lost(std::string reason) { m_lostReason = std::move(reason); }
     // Throws unless the port is open; the sentence, marked for translation in the "SerialPort"
     // context, takes the device and why.
     void RequireOpen(const char* sentence) const;
