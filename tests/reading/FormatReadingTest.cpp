@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -576,6 +577,34 @@ TEST(FrameMarkers, GivesOnlyCodesAndNumbers) {
         EXPECT_EQ(markers.start, c.startCode) << c.start;
         EXPECT_EQ(markers.stop, c.stopCode) << c.stop;
         EXPECT_EQ(markers.totalLength, c.totalLength) << c.total;
+    }
+}
+
+// Mode codes at the ends of the range: 255 matches the byte 0xFF, 0 the byte 0 (for the mode, no
+// code stands for any other character), whatever NoCase says.
+TEST(FormatReading, ModeCodesAt255AndAt0ReadTheirBytes) {
+    const struct {
+        char byte;
+        const char* reading;
+    } cases[] = {{'\xFF', "gross"}, {'\0', "net"}, {'G', "unknown"}};
+    for (const int noCase : {0, 1}) {
+        FormatFields format;
+        format.SetFromRecord(kDefaultFormat);
+        format.modeGross = "255";
+        format.modeNet = "0";
+        format.noCase = noCase;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<unsigned char>(c.byte)) + " NoCase " +
+                         std::to_string(noCase));
+            std::string frame = "\n 1G       5.025lb \r";
+            frame[3] = c.byte;
+            const FormatReading reading = ReadFormat(format, frame);
+            const auto mode =
+                std::find_if(reading.groups.begin(), reading.groups.end(),
+                             [](const GroupReading& g) { return g.group == FieldGroup::Mode; });
+            ASSERT_NE(mode, reading.groups.end());
+            EXPECT_EQ(mode->reading, std::optional<std::string>(c.reading));
+        }
     }
 }
 

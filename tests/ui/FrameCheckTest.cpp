@@ -13,6 +13,7 @@
 #include "ui/AccessKeys.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/FrameCheckLayout.h"
+#include "ui/FramePointing.h"
 #include "ui/FrameRuler.h"
 
 #include <QDir>
@@ -678,6 +679,25 @@ TEST(FrameRulerCells, EveryByteShowsSomething) {
         for (const QChar c : shown)
             EXPECT_FALSE(c.category() == QChar::Other_Control) << code;
     }
+}
+
+// "Use as" that sets two values, and three, says which exactly.
+TEST(FramePointingMessage, SaysEachValueSet) {
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    const PointingResult two =
+        SetPointedValues(format, {{RowOf(&FormatFields::weightIndex), "6"},
+                                  {RowOf(&FormatFields::weightLength), "10"}});
+    EXPECT_TRUE(two.set);
+    EXPECT_EQ(two.message,
+              QStringLiteral("Set Weight Index to \"6\" and Weight Length to \"10\"."));
+    const PointingResult three = SetPointedValues(format, {{RowOf(&FormatFields::unitsIndex), "16"},
+                                                           {RowOf(&FormatFields::unitsLength), "3"},
+                                                           {RowOf(&FormatFields::unitsKg), "kg "}});
+    EXPECT_EQ(three.message, QStringLiteral("Set Units Index to \"16\", Units Length to \"3\" and "
+                                            "Units kg to \"kg\u00B7\"."));
+    EXPECT_EQ(format.weightIndex, "6");
+    EXPECT_EQ(format.unitsKg, "kg ");
 }
 
 } // namespace
