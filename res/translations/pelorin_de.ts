@@ -1727,6 +1727,37 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>NetworkPort</name>
+    <message>
+        <source>Connection refused. Is the device server on, and the port number right?</source>
+        <translation>Verbindung abgelehnt. Ist der Geräteserver eingeschaltet und die Portnummer richtig?</translation>
+    </message>
+    <message>
+        <source>there is no host of that name. Is the name of the device server right?</source>
+        <translation>es gibt keinen Rechner dieses Namens. Ist der Name des Geräteservers richtig?</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s. Is the device server on, and reachable from this PC?</source>
+        <translation>keine Antwort innerhalb von %1 s. Ist der Geräteserver eingeschaltet und von diesem PC erreichbar?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2</source>
+        <translation>Keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: the connection is not open.</source>
+        <translation>An %1 lässt sich nicht senden: die Verbindung ist nicht offen.</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>der Geräteserver hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2). Check the device server and its network, then try again.</source>
+        <translation>Die Verbindung zu %1 ist verloren (%2). Den Geräteserver und sein Netzwerk prüfen, dann erneut versuchen.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFailure</name>
     <message>
         <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>

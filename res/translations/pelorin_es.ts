@@ -1727,6 +1727,37 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>NetworkPort</name>
+    <message>
+        <source>Connection refused. Is the device server on, and the port number right?</source>
+        <translation>Conexión rechazada. ¿Está encendido el servidor de dispositivos y es correcto el número de puerto?</translation>
+    </message>
+    <message>
+        <source>there is no host of that name. Is the name of the device server right?</source>
+        <translation>no hay ningún equipo con ese nombre. ¿Es correcto el nombre del servidor de dispositivos?</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s. Is the device server on, and reachable from this PC?</source>
+        <translation>sin respuesta en %1 s. ¿Está encendido el servidor de dispositivos y se alcanza desde este PC?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2</source>
+        <translation>No se puede conectar con %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot send to %1: the connection is not open.</source>
+        <translation>No se puede enviar a %1: la conexión no está abierta.</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>el servidor de dispositivos cerró la conexión</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (%2). Check the device server and its network, then try again.</source>
+        <translation>Se perdió la conexión con %1 (%2). Compruebe el servidor de dispositivos y su red, y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFailure</name>
     <message>
         <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>

@@ -3,9 +3,19 @@
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <utility>
+
+namespace {
+
+// A text in the installed language as the 8-bit text a SerialError holds.
+std::string L1(const QString& text) {
+    return ToLatin1Text(text);
+}
+
+} // namespace
 
 NetworkLink::NetworkLink(Handlers handlers, QObject* parent)
     : QObject(parent), m_handlers(std::move(handlers)), m_socket(this) {
@@ -44,12 +54,19 @@ void NetworkLink::Open(const NetworkPortName& name, const LineSettings& settings
     if (!m_socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
         const auto error = m_socket.error();
         if (error == QAbstractSocket::ConnectionRefusedError)
-            FailOpen("Connection refused. Is the device server on, and the port number right?");
+            FailOpen(L1(QCoreApplication::translate(
+                "NetworkPort",
+                "Connection refused. Is the device server on, and the port number right?")));
         if (error == QAbstractSocket::HostNotFoundError)
-            FailOpen("there is no host of that name. Is the name of the device server right?");
+            FailOpen(L1(QCoreApplication::translate(
+                "NetworkPort",
+                "there is no host of that name. Is the name of the device server right?")));
         if (error == QAbstractSocket::SocketTimeoutError)
-            FailOpen("no answer within " + std::to_string(kConnectTime / 1000) +
-                     " s. Is the device server on, and reachable from this PC?");
+            FailOpen(L1(QCoreApplication::translate(
+                            "NetworkPort",
+                            "no answer within %1 s. Is the device server on, and reachable from "
+                            "this PC?")
+                            .arg(kConnectTime / 1000)));
         FailOpen(ToLatin1Text(m_socket.errorString()) + ".");
     }
     // One character at a time must go out at once, not wait for company.
@@ -102,7 +119,8 @@ void NetworkLink::WaitForLine(int milliseconds) {
 void NetworkLink::FailOpen(const std::string& reason) {
     m_opening = false;
     m_socket.abort();
-    throw SerialError("Cannot connect to " + m_address + ": " + reason);
+    throw SerialError(L1(QCoreApplication::translate("NetworkPort", "Cannot connect to %1: %2")
+                             .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
 }
 
 void NetworkLink::SetLine(const LineSettings& settings) {
@@ -128,11 +146,13 @@ bool NetworkLink::IsOpen() const {
 
 void NetworkLink::Write(std::string_view data) {
     if (!IsOpen())
-        throw SerialError("Cannot send to " + m_address + ": the connection is not open.");
+        throw SerialError(L1(QCoreApplication::translate(
+                                 "NetworkPort", "Cannot send to %1: the connection is not open.")
+                                 .arg(FromLatin1Text(m_address))));
     const std::string bytes = m_telnet ? ComPortTelnet::EscapeData(data) : std::string(data);
     if (m_socket.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
-        throw SerialError("Cannot send to " + m_address + ": " +
-                          ToLatin1Text(m_socket.errorString()) + ".");
+        throw SerialError(L1(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
+                                 .arg(FromLatin1Text(m_address), m_socket.errorString())));
 }
 
 std::string NetworkLink::Take() {
@@ -164,10 +184,14 @@ void NetworkLink::OnLost() {
     if (!IsOpen())
         return;
     const std::string reason = m_socket.error() == QAbstractSocket::RemoteHostClosedError
-                                   ? "the device server closed the connection"
+                                   ? L1(QCoreApplication::translate(
+                                         "NetworkPort", "the device server closed the connection"))
                                    : ToLatin1Text(m_socket.errorString());
     Close();
     if (m_handlers.lost)
-        m_handlers.lost("The connection to " + m_address + " was lost (" + reason +
-                        "). Check the device server and its network, then try again.");
+        m_handlers.lost(
+            L1(QCoreApplication::translate(
+                   "NetworkPort", "The connection to %1 was lost (%2). Check the device server and "
+                                  "its network, then try again.")
+                   .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "transfer/network/NetworkLink.h"
-#include "transfer/serial/ListeningLine.h"
 #include "transfer/serial/ListeningHandlers.h"
+#include "transfer/serial/ListeningLine.h"
 
 #include <QObject>
 

@@ -1,5 +1,9 @@
 #include "transfer/network/NetworkSerialControl.h"
 
+#include "text/Latin1Text.h"
+
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -62,7 +66,8 @@ void NetworkSerialControl::setOpen(bool open) {
     if (isOpen())
         throw SerialError(m_events.Device() + " is already open.");
     if (!m_name)
-        throw SerialError("No port name was given.");
+        throw SerialError(
+            ToLatin1Text(QCoreApplication::translate("SerialPort", "No port name was given.")));
     m_events.Opening();
     m_link.Open(*m_name, m_lineSettings);
     m_events.Opened(m_lineSettings.CharactersPerSecond());
