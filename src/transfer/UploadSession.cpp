@@ -44,6 +44,7 @@ void UploadSession::start(const std::string& portName) {
 
 void UploadSession::StartWith(const std::function<void()>& choosePort,
                               const std::string& portText) {
+    m_portText = portText;
     m_waking = true;
     m_receiveBuffer.clear();
     m_stopReceived = false;
@@ -89,6 +90,11 @@ void UploadSession::cancel() {
     if (m_control.isOpen()) {
         m_control.setOpen(false);
     }
+}
+
+void UploadSession::Lost(const std::string& reason) {
+    m_owner.ShowMessageBox(FailureText(reason, m_portText), kFailureCaption);
+    m_owner.SetStartEnabled(true);
 }
 
 void UploadSession::OnSendEvent() {

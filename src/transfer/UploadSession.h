@@ -28,6 +28,9 @@ public:
     void handleSerialEvent();
     // Closes the port if it is open; failures are left to the caller.
     void cancel();
+    // The port went away by itself (a device unplugged, a connection dropped) and is closed: the
+    // upload has failed. Says why, as a failed start does, and offers Start again.
+    void Lost(const std::string& reason);
 
     const std::string& message() const noexcept { return m_message; }
     const std::string& wakeCode() const noexcept { return m_wakeCode; }
@@ -58,6 +61,7 @@ private:
     UploadPause m_pause;
     std::string m_message;
     const std::string m_wakeCode;
+    std::string m_portText; // the port of the upload started last, as given
     bool m_waking = true;
     std::string m_receiveBuffer;
     bool m_stopReceived = false;

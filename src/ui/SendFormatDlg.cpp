@@ -51,11 +51,20 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     m_noAnswerTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_noAnswerTimer, &QTimer::timeout, this, &CSendFormatDlg::OnNoAnswer);
     m_serial->SetEventHandler([this] { OnSerialEvent(); });
+    // The machine's ports say when a device goes away by itself; the report waits for the loop,
+    // since its box must not run inside the port's own signal.
+    if (auto* ports = dynamic_cast<PortControl*>(m_serial.get()))
+        ports->SetLostHandler([this](const std::string& reason) {
+            QMetaObject::invokeMethod(
+                this, [this, reason] { OnLost(reason); }, Qt::QueuedConnection);
+        });
 }
 
 // The upload must not hear of events once the window is going; the port closes with m_serial.
 CSendFormatDlg::~CSendFormatDlg() {
     m_serial->SetEventHandler({});
+    if (auto* ports = dynamic_cast<PortControl*>(m_serial.get()))
+        ports->SetLostHandler({});
 }
 
 void CSendFormatDlg::SetMessage(const std::string& message) {
@@ -163,6 +172,17 @@ void CSendFormatDlg::OnSerialEvent() {
 void CSendFormatDlg::OnNoAnswer() {
     m_noAnswer = true;
     ShowUploadStatus();
+}
+
+void CSendFormatDlg::OnLost(const std::string& reason) {
+    if (!isVisible() || m_portInUse.isEmpty() || m_start->isEnabled())
+        return; // no upload runs that could have lost its port
+    m_noAnswerTimer.stop();
+    m_status->setText(FromLatin1Text(reason));
+    m_session.Lost(reason);
+    // As after a failed Start: the port can be typed over and Enter starts again.
+    m_portEntry->setFocus(Qt::OtherFocusReason);
+    m_portEntry->lineEdit()->selectAll();
 }
 
 void CSendFormatDlg::ShowUploadStatus() {

@@ -79,6 +79,8 @@ private:
     // Lets the upload handle the serial event, then says what it is doing.
     void OnSerialEvent();
     void OnNoAnswer();
+    // The port went away by itself while an upload ran: the upload fails with the reason.
+    void OnLost(const std::string& reason);
     void ShowUploadStatus();
 
     // The upload's requests of its window.

@@ -5,6 +5,7 @@
 #include "format/FormatMessage.h"
 #include "support/DisplayRun.h"
 #include "support/FieldControl.h"
+#include "support/PtyPeer.h"
 #include "support/SendDialogDriver.h"
 #include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
@@ -180,6 +181,67 @@ TEST_F(SendTest, ADisplayOnADeviceServerReceivesTheFormat) {
     EXPECT_TRUE(
         OutcomeIs(QStringLiteral("Sent to ") + Escaped(server.Url(0)) + QStringLiteral(" at .*")))
         << Outcome().toStdString();
+}
+
+// A device that goes away mid-upload fails the upload at once: the dialog says why in its status
+// line and in the failure box, not after its no-answer delay, and Start may try again.
+TEST_F(SendTest, ADeviceThatGoesAwayMidUploadFailsTheUploadAtOnce) {
+    DisplayOptions slow;
+    slow.replyDelay = 20ms; // over two seconds for the whole format
+    DisplayRun display(slow);
+    Ser2netRun server(Ser2netRun::Protocol::Rfc2217, {{display.Path(), "9600n81"}});
+    PtyPeer peer;
+    struct Case {
+        std::string port;
+        std::function<bool()> underWay;
+        std::function<void()> goAway;
+        std::string lost;
+    };
+    std::string received;
+    const Case cases[] = {
+        {server.Url(0), [&] { return !display.Listener().Answers().empty(); },
+         [&] { server.Kill(); },
+         "The connection to 127.0.0.1:" + std::to_string(server.Port(0)) + " was lost ("},
+        {peer.PortPath(),
+         [&] {
+             received += peer.ReadAvailable();
+             return !received.empty();
+         },
+         [&] { peer.HangUp(); },
+         "The connection to " + peer.PortPath() + " was lost: the device hung up"},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        Send([&](CSendFormatDlg* dialog) {
+            // Only the loss can end this upload while the test runs.
+            dialog->SetNoAnswerDelay(std::chrono::hours(1));
+            TypePort(dialog, c.port);
+            QTest::mouseClick(Start(dialog), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor(c.underWay, 10000));
+            bool reported = false;
+            WhenModal<QMessageBox>(
+                [&](QMessageBox* box) {
+                    reported = true;
+                    EXPECT_EQ(box->windowTitle(), QStringLiteral("Communication error"));
+                    EXPECT_TRUE(box->text().startsWith(QString::fromStdString(c.lost)))
+                        << box->text().toStdString();
+                    EXPECT_TRUE(box->text().endsWith(
+                        QStringLiteral(" (Port %1)").arg(QString::fromStdString(c.port))))
+                        << box->text().toStdString();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                dialog);
+            c.goAway();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return reported; }, 10000));
+            EXPECT_TRUE(Status(dialog).startsWith(QString::fromStdString(c.lost)))
+                << Status(dialog).toStdString();
+            EXPECT_TRUE(Start(dialog)->isEnabled());
+            QTest::mouseClick(dialog->Control(kCancelButton), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+    }
+    EXPECT_TRUE(display.Listener().Formats().empty());
 }
 
 class SendCancelTest : public SendTest, public ::testing::WithParamInterface<CancelWay> {};
