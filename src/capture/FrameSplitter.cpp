@@ -68,12 +68,14 @@ std::size_t FrameSplitter::FollowTail(std::string_view chunk, std::size_t pos, S
     if (stop != std::string_view::npos && (start == std::string_view::npos || stop < start)) {
         // The dropped frame's own end: none of its bytes were outside frames.
         Drop(stop + 1 - pos, out);
+        out.tailBytes += stop + 1 - pos;
         m_inTail = false;
         m_tailBytes = 0;
         return stop + 1;
     }
     if (start == std::string_view::npos) {
         Drop(chunk.size() - pos, out);
+        out.tailBytes += chunk.size() - pos;
         m_tailBytes += chunk.size() - pos;
         return chunk.size();
     }

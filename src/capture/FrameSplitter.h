@@ -25,6 +25,9 @@ struct SplitChunk {
     // The bytes outside frames after the last frame the chunk opened (all of them when it opened
     // none).
     std::size_t outsideAfterOpenings = 0;
+    // Bytes the chunk gave to the rest of a frame dropped at the bound: after the drop, through
+    // its stop marker or, while neither that nor a start marker has come, to the chunk's end.
+    std::size_t tailBytes = 0;
 };
 
 // Cuts a stream of bytes, fed in chunks as they arrive, into frames: a frame begins at a byte

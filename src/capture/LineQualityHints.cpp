@@ -39,7 +39,9 @@ void LineQualityHints::Received(Time now, std::string_view bytes, const SplitChu
             break;
         }
     }
-    if (split.overlongFrames > 0) {
+    // The rest of a frame dropped at the bound is still that frame growing too long: it keeps the
+    // hint up for as long as it keeps coming.
+    if (split.overlongFrames > 0 || split.tailBytes > 0) {
         m_lastLengthProblem = now;
         m_oddLength.reset();
     }

@@ -49,7 +49,7 @@ struct LineHint {
 //   seen, so that a burst of such bytes does not make it come and go.
 // - frame lengths vary: frames of two or more lengths came in the last 3 s (frame-lengths-vary);
 // - frame length: in the last 3 s a frame's length differed from Total length, or a frame was
-//   dropped for growing past the splitter's bound.
+//   dropped for growing past the splitter's bound or bytes of its rest arrived after the drop.
 // A marker or Total length that is not a number is none: without a Total length no frame length
 // is odd.
 class LineQualityHints {

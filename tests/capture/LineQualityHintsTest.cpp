@@ -260,6 +260,28 @@ TEST(LineQualityHints, FramesFarPastTheBoundAreTooLong) {
                                "the Stop marker and Total length");
 }
 
+// One frame far longer than 3 s of line time (64 KiB at 9600 baud, about 960 bytes a second), or
+// garbage with neither marker after one start marker: the rest keeps coming after the drop at the
+// bound, and the too-long hint stays up while it does.
+TEST(LineQualityHints, TheRestOfAFrameDroppedAtTheBoundKeepsTheTooLongHint) {
+    const std::string garbage = "\x08\xdd\x08\x08\x08\xc8\x08\xc8\xc3\xfe";
+    for (const std::string& rest : {std::string(96, '5'), garbage}) {
+        SCOPED_TRACE(rest.size());
+        Line line;
+        line.Bytes(0ms, "\n");
+        for (auto t = 100ms; t <= 10s; t += 100ms) {
+            line.Bytes(t, rest);
+            if (t >= 1s) {
+                EXPECT_EQ(line.Kind(t + 99ms), LineHintKind::FrameLength) << t.count();
+            }
+        }
+        // Its stop marker ends it; the hint holds its 3 s, then the quiet line is another matter.
+        line.Bytes(10100ms, "\r");
+        EXPECT_EQ(line.Kind(13099ms), LineHintKind::FrameLength);
+        EXPECT_EQ(line.Kind(13100ms), LineHintKind::NothingReceived);
+    }
+}
+
 // Noise between good frames, all in one read, or exactly the bound's worth of it between two
 // start markers: below the bound each start marker is seen; at the bound none is.
 TEST(LineQualityHints, NoiseBetweenFramesUpToTheBoundLeavesTheStartSeen) {
