@@ -32,10 +32,12 @@
 #include <vector>
 
 #include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
+#if !defined(_WIN32) // sockets for the refusals
+#include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 

@@ -36,10 +36,12 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32) // fifos, sockets and /dev/null for the capture refusals
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -496,6 +498,7 @@ TEST_F(FrameCheckDlgTest, TheCaptureDialogOpensInTheFolderLastUsed) {
     EXPECT_EQ(dialog->Memory().captureFolder, QFileInfo(path).absolutePath());
 }
 
+#if !defined(_WIN32) // Windows' devices and pipes: format/WindowsFileTest
 // What is no file is refused by name as File, Open refuses it, without opening it: a named
 // pipe would hold the window until a writer came.
 TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
@@ -541,6 +544,7 @@ TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
     }
     ::close(socket);
 }
+#endif
 
 // The main window's side: Tools, Frame Check over the boxes.
 class FrameCheckCommandTest : public MainWindowTest {
