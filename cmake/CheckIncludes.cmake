@@ -8,25 +8,27 @@
 cmake_minimum_required(VERSION 3.25)
 
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
-set(kRooms format files reading capture learn transfer transfer/serial transfer/network
+set(kRooms coretext format files reading capture learn transfer transfer/serial transfer/network
     transfer/ports text translations ui cli app)
-set(kAllowed_format "")
-set(kAllowed_files format)
-set(kAllowed_reading format)
-set(kAllowed_capture reading format)
-set(kAllowed_learn capture reading format)
-set(kAllowed_transfer "")
-set(kAllowed_transfer/serial transfer text)
-set(kAllowed_transfer/network transfer transfer/serial text)
-set(kAllowed_transfer/ports transfer transfer/serial transfer/network text)
+set(kAllowed_coretext "")
+set(kAllowed_format coretext)
+set(kAllowed_files format coretext)
+set(kAllowed_reading format coretext)
+set(kAllowed_capture reading format coretext)
+set(kAllowed_learn capture reading format coretext)
+set(kAllowed_transfer coretext)
+set(kAllowed_transfer/serial transfer text coretext)
+set(kAllowed_transfer/network transfer transfer/serial text coretext)
+set(kAllowed_transfer/ports transfer transfer/serial transfer/network text coretext)
 set(kAllowed_text "")
-set(kAllowed_translations reading format)
+set(kAllowed_translations reading format coretext)
 set(kAllowed_ui learn capture reading files format text translations transfer transfer/serial
-    transfer/ports)
+    transfer/ports coretext)
 set(kAllowed_cli learn capture reading files format text translations transfer transfer/serial
-    transfer/ports)
-set(kAllowed_app ui learn capture reading files format text translations transfer transfer/serial)
-set(kStandardRooms format files reading capture learn transfer)
+    transfer/ports coretext)
+set(kAllowed_app ui learn capture reading files format text translations transfer transfer/serial
+    coretext)
+set(kStandardRooms coretext format files reading capture learn transfer)
 
 # The room of a path under src ("transfer/serial/QtSerialControl.h" is in transfer/serial);
 # empty when the path names no room.

@@ -1445,6 +1445,33 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>LineSettings</name>
+    <message>
+        <source>Invalid line settings &quot;%1&quot;: %2 Expected baud,parity,data,stop such as &quot;19200,n,8,1&quot;.</source>
+        <translation>Ungültige Leitungseinstellungen &quot;%1&quot;: %2 Erwartet wird Baudrate,Parität,Datenbits,Stoppbits, etwa &quot;19200,n,8,1&quot;.</translation>
+    </message>
+    <message>
+        <source>four values separated by commas are needed.</source>
+        <translation>nötig sind vier durch Kommas getrennte Werte.</translation>
+    </message>
+    <message>
+        <source>the baud rate &quot;%1&quot; is not a positive whole number.</source>
+        <translation>die Baudrate &quot;%1&quot; ist keine positive ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of n, e, o, m, s.</source>
+        <translation>die Parität &quot;%1&quot; ist keine von n, e, o, m, s.</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8.</source>
+        <translation>die Datenbits &quot;%1&quot; sind nicht 5, 6, 7 oder 8.</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2.</source>
+        <translation>die Stoppbits &quot;%1&quot; sind nicht 1, 1.5 oder 2.</translation>
+    </message>
+</context>
+<context>
     <name>ListenLineSettings</name>
     <message>
         <source>None</source>
@@ -1457,6 +1484,50 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>Odd</source>
         <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Cannot listen with the line settings &quot;%1&quot;: %2</source>
+        <translation>Mit den Leitungseinstellungen &quot;%1&quot; lässt sich nicht mithören: %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>the baud rate must be from %1.</source>
+        <translation>die Baudrate muss im Bereich %1 liegen.</translation>
+    </message>
+    <message>
+        <source>the data bits must be %1.</source>
+        <translation>die Datenbits müssen %1 sein.</translation>
+    </message>
+    <message>
+        <source>the parity must be %1.</source>
+        <translation>die Parität muss %1 sein.</translation>
+    </message>
+    <message>
+        <source>the stop bits must be %1.</source>
+        <translation>die Stoppbits müssen %1 sein.</translation>
+    </message>
+    <message>
+        <source>baud (%1), parity (%2), data bits (%3), stop bits (%4)</source>
+        <translation>Baudrate (%1), Parität (%2), Datenbits (%3), Stoppbits (%4)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>gerade</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>ungerade</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1829,49 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>Cannot use the network port &quot;%1&quot;: %2. Write rfc2217://HOST:PORT or socket://HOST:PORT, for instance rfc2217://192.168.1.50:4001.</source>
+        <translation>Die Netzwerkschnittstelle &quot;%1&quot; lässt sich nicht verwenden: %2. rfc2217://HOST:PORT oder socket://HOST:PORT schreiben, etwa rfc2217://192.168.1.50:4001.</translation>
+    </message>
+    <message>
+        <source>it names no network protocol</source>
+        <translation>sie nennt kein Netzwerkprotokoll</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing bracket</source>
+        <translation>der IPv6-Adresse fehlt die schließende Klammer</translation>
+    </message>
+    <message>
+        <source>the brackets hold no IPv6 address</source>
+        <translation>in den Klammern steht keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>a port number must follow the address, after a colon</source>
+        <translation>auf die Adresse muss nach einem Doppelpunkt eine Portnummer folgen</translation>
+    </message>
+    <message>
+        <source>a port number must follow the host, after a colon</source>
+        <translation>auf den Host muss nach einem Doppelpunkt eine Portnummer folgen</translation>
+    </message>
+    <message>
+        <source>no host is given</source>
+        <translation>es ist kein Host angegeben</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets, as in [fe80::1]:4001</source>
+        <translation>eine IPv6-Adresse steht in eckigen Klammern, wie in [fe80::1]:4001</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a character that no host name or address has</source>
+        <translation>der Host &quot;%1&quot; enthält ein Zeichen, das in keinem Hostnamen und keiner Adresse vorkommt</translation>
+    </message>
+    <message>
+        <source>the port number must be a number from 1 to 65535</source>
+        <translation>die Portnummer muss eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+</context>
+<context>
     <name>OpenFailure</name>
     <message>
         <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>
@@ -1786,6 +1900,17 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
         <translation>%1 ist keine serielle Schnittstelle. Eine aus der Liste wählen oder ihr Gerät eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>PortMapping</name>
+    <message>
+        <source>There is no serial port number %1: port numbers start at 1.</source>
+        <translation>Es gibt keine serielle Schnittstelle Nummer %1: die Nummern beginnen bei 1.</translation>
+    </message>
+    <message>
+        <source>No port name was given.</source>
+        <translation>Kein Schnittstellenname angegeben.</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2270,10 @@ Optionen:
     <message>
         <source>Communication error</source>
         <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>%1 (Port %2)</source>
+        <translation>%1 (Port %2)</translation>
     </message>
 </context>
 <context>

@@ -1445,6 +1445,33 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>LineSettings</name>
+    <message>
+        <source>Invalid line settings &quot;%1&quot;: %2 Expected baud,parity,data,stop such as &quot;19200,n,8,1&quot;.</source>
+        <translation>Ajustes de línea no válidos &quot;%1&quot;: %2 Se espera velocidad,paridad,datos,parada, como &quot;19200,n,8,1&quot;.</translation>
+    </message>
+    <message>
+        <source>four values separated by commas are needed.</source>
+        <translation>hacen falta cuatro valores separados por comas.</translation>
+    </message>
+    <message>
+        <source>the baud rate &quot;%1&quot; is not a positive whole number.</source>
+        <translation>la velocidad &quot;%1&quot; no es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of n, e, o, m, s.</source>
+        <translation>la paridad &quot;%1&quot; no es ninguna de n, e, o, m, s.</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8.</source>
+        <translation>los bits de datos &quot;%1&quot; no son 5, 6, 7 u 8.</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2.</source>
+        <translation>los bits de parada &quot;%1&quot; no son 1, 1.5 o 2.</translation>
+    </message>
+</context>
+<context>
     <name>ListenLineSettings</name>
     <message>
         <source>None</source>
@@ -1457,6 +1484,50 @@ llegó ninguna).
     <message>
         <source>Odd</source>
         <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Cannot listen with the line settings &quot;%1&quot;: %2</source>
+        <translation>No se puede escuchar con los ajustes de línea &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>the baud rate must be from %1.</source>
+        <translation>la velocidad debe ser de %1.</translation>
+    </message>
+    <message>
+        <source>the data bits must be %1.</source>
+        <translation>los bits de datos deben ser %1.</translation>
+    </message>
+    <message>
+        <source>the parity must be %1.</source>
+        <translation>la paridad debe ser %1.</translation>
+    </message>
+    <message>
+        <source>the stop bits must be %1.</source>
+        <translation>los bits de parada deben ser %1.</translation>
+    </message>
+    <message>
+        <source>baud (%1), parity (%2), data bits (%3), stop bits (%4)</source>
+        <translation>velocidad (%1), paridad (%2), bits de datos (%3), bits de parada (%4)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>impar</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1829,49 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>Cannot use the network port &quot;%1&quot;: %2. Write rfc2217://HOST:PORT or socket://HOST:PORT, for instance rfc2217://192.168.1.50:4001.</source>
+        <translation>No se puede usar el puerto de red &quot;%1&quot;: %2. Escriba rfc2217://HOST:PUERTO o socket://HOST:PUERTO, por ejemplo rfc2217://192.168.1.50:4001.</translation>
+    </message>
+    <message>
+        <source>it names no network protocol</source>
+        <translation>no indica ningún protocolo de red</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing bracket</source>
+        <translation>a la dirección IPv6 le falta el corchete de cierre</translation>
+    </message>
+    <message>
+        <source>the brackets hold no IPv6 address</source>
+        <translation>los corchetes no contienen ninguna dirección IPv6</translation>
+    </message>
+    <message>
+        <source>a port number must follow the address, after a colon</source>
+        <translation>tras la dirección debe ir un número de puerto, después de dos puntos</translation>
+    </message>
+    <message>
+        <source>a port number must follow the host, after a colon</source>
+        <translation>tras el host debe ir un número de puerto, después de dos puntos</translation>
+    </message>
+    <message>
+        <source>no host is given</source>
+        <translation>no se indica ningún host</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets, as in [fe80::1]:4001</source>
+        <translation>una dirección IPv6 va entre corchetes, como en [fe80::1]:4001</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; holds a character that no host name or address has</source>
+        <translation>el host &quot;%1&quot; contiene un carácter que no tiene ningún nombre de host ni dirección</translation>
+    </message>
+    <message>
+        <source>the port number must be a number from 1 to 65535</source>
+        <translation>el número de puerto debe ser un número de 1 a 65535</translation>
+    </message>
+</context>
+<context>
     <name>OpenFailure</name>
     <message>
         <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>
@@ -1786,6 +1900,17 @@ llegó ninguna).
     <message>
         <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
         <translation>%1 no es un puerto serie. Elija un puerto de la lista o escriba el dispositivo de uno.</translation>
+    </message>
+</context>
+<context>
+    <name>PortMapping</name>
+    <message>
+        <source>There is no serial port number %1: port numbers start at 1.</source>
+        <translation>No existe el puerto serie número %1: los números de puerto empiezan en 1.</translation>
+    </message>
+    <message>
+        <source>No port name was given.</source>
+        <translation>No se indicó ningún nombre de puerto.</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2270,10 @@ Opciones:
     <message>
         <source>Communication error</source>
         <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>%1 (Port %2)</source>
+        <translation>%1 (puerto %2)</translation>
     </message>
 </context>
 <context>

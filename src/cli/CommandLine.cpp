@@ -274,7 +274,7 @@ QCommandLineOption InstrumentPortOption() {
 QCommandLineOption LineOption() {
     return {{"l", "line"},
             CliTexts::tr("The instrument's line settings: %1; default %2.")
-                .arg(FromLatin1Text(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
+                .arg(Translated(ListenLineChoices()), QLatin1String(kDefaultListenLine)),
             "BAUD,PARITY,DATA,STOP"};
 }
 
@@ -285,7 +285,7 @@ std::string ReadLine(const QCommandLineParser& parser, const QCommandLineOption&
     try {
         ParseListenLineSettings(request.line);
     } catch (const SerialError& refused) {
-        return refused.Description();
+        return Utf8(refused.Text());
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "ListenLine.h"
 #include "capture/CaptureMarkers.h"
 #include "reading/FrameMarkers.h"
+#include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 
 #include <cerrno>
@@ -29,7 +30,7 @@ ListenRunner::ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeE
               m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
           },
           [this](const std::string& message) {
-              Say(message);
+              Say(Utf8(FromLatin1Text(message)));
               m_loop.quit();
           }}) {
     // A coarse timer may end up to 5 % early, short of the seconds asked for.
@@ -45,7 +46,7 @@ int ListenRunner::Run() {
     try {
         m_port.Open(m_plan.port, m_plan.line);
     } catch (const SerialError& failure) {
-        Say(failure.Description());
+        Say(Utf8(failure.Text()));
         return kNoFrame;
     }
     m_start = std::chrono::steady_clock::now();

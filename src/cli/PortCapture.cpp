@@ -5,6 +5,7 @@
 #include "capture/CaptureMarkers.h"
 #include "format/DefaultFormat.h"
 #include "reading/FrameMarkers.h"
+#include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 
 #include <csignal>
@@ -39,7 +40,7 @@ PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milli
               m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
           },
           [this](const std::string& message) {
-              Say(message);
+              Say(Utf8(FromLatin1Text(message)));
               m_loop.quit();
           }}) {
     m_end.setTimerType(Qt::PreciseTimer);
@@ -51,7 +52,7 @@ CapturedBytes PortCapture::Run() {
     try {
         m_port.Open(m_portName, m_line);
     } catch (const SerialError& failure) {
-        Say(failure.Description());
+        Say(Utf8(failure.Text()));
         return std::move(m_captured);
     }
     m_captured.opened = true;

@@ -129,8 +129,8 @@ void PortUpload::SetStartEnabled(bool) {}
 
 // Only a failed start asks for a message box; its text names the device, the system's reason
 // and what to do, as the dialog shows it.
-void PortUpload::ShowMessageBox(const std::string& text, const std::string&) {
-    Fail(text);
+void PortUpload::ShowMessageBox(const CoreText& text, const std::string&) {
+    Fail(Latin1(text));
 }
 
 // The port closes, and its lock goes, at once: others may be waiting to open it, and with

@@ -43,7 +43,7 @@ private:
     // The upload's requests of its owner.
     void ShowProgress(int value) override;
     void SetStartEnabled(bool enabled) override;
-    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void ShowMessageBox(const CoreText& text, const std::string& caption) override;
     void EndWithOk() override;
 
     PortControl m_port;

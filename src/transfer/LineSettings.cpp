@@ -27,9 +27,16 @@ bool AllDigits(const std::string& s) {
     return true;
 }
 
-[[noreturn]] void Fail(const std::string& text, const std::string& reason) {
-    throw SerialError("Invalid line settings \"" + text + "\": " + reason +
-                      " Expected baud,parity,data,stop such as \"19200,n,8,1\".");
+[[noreturn]] void Fail(const std::string& text, CoreText reason) {
+    throw SerialError(
+        CoreText(PELORIN_TEXT("LineSettings", "Invalid line settings \"%1\": %2 Expected "
+                                              "baud,parity,data,stop such as \"19200,n,8,1\"."),
+                 {Literal(text), std::move(reason)}));
+}
+
+// A reason that names the value it refuses.
+CoreText Naming(TextSource reason, const std::string& value) {
+    return CoreText(reason, {Literal(value)});
 }
 
 } // namespace
@@ -53,14 +60,16 @@ double LineSettings::CharactersPerSecond() const {
 LineSettings ParseLineSettings(const std::string& text) {
     const std::vector<std::string> fields = SplitFields(text);
     if (fields.size() != 4)
-        Fail(text, "four values separated by commas are needed.");
+        Fail(text, PELORIN_TEXT("LineSettings", "four values separated by commas are needed."));
 
     LineSettings settings;
 
     const std::string& baud = fields[0];
     // Ten digits would already pass what an int holds; no serial line is that fast anyway.
     if (!AllDigits(baud) || baud.size() > 9 || std::stol(baud) == 0)
-        Fail(text, "the baud rate \"" + baud + "\" is not a positive whole number.");
+        Fail(text, Naming(PELORIN_TEXT("LineSettings",
+                                       "the baud rate \"%1\" is not a positive whole number."),
+                          baud));
     settings.baudRate = std::stoi(baud);
 
     const std::string& parity = fields[1];
@@ -84,12 +93,16 @@ LineSettings ParseLineSettings(const std::string& text) {
         settings.parity = LineSettings::Parity::Space;
         break;
     default:
-        Fail(text, "the parity \"" + parity + "\" is not one of n, e, o, m, s.");
+        Fail(text,
+             Naming(PELORIN_TEXT("LineSettings", "the parity \"%1\" is not one of n, e, o, m, s."),
+                    parity));
     }
 
     const std::string& data = fields[2];
     if (data.size() != 1 || data[0] < '5' || data[0] > '8')
-        Fail(text, "the data bits \"" + data + "\" are not 5, 6, 7 or 8.");
+        Fail(text,
+             Naming(PELORIN_TEXT("LineSettings", "the data bits \"%1\" are not 5, 6, 7 or 8."),
+                    data));
     settings.dataBits = data[0] - '0';
 
     const std::string& stop = fields[3];
@@ -100,7 +113,8 @@ LineSettings ParseLineSettings(const std::string& text) {
     else if (stop == "2")
         settings.stopBits = LineSettings::StopBits::Two;
     else
-        Fail(text, "the stop bits \"" + stop + "\" are not 1, 1.5 or 2.");
+        Fail(text, Naming(PELORIN_TEXT("LineSettings", "the stop bits \"%1\" are not 1, 1.5 or 2."),
+                          stop));
 
     return settings;
 }

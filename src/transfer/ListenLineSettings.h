@@ -3,6 +3,8 @@
 #include "transfer/LineSettings.h"
 #include "transfer/TransferTexts.h"
 
+#include "coretext/CoreText.h"
+
 #include <array>
 #include <string>
 
@@ -17,11 +19,15 @@ struct ListenParity {
     LineSettings::Parity parity;
     char letter;      // as "baud,parity,data,stop" writes it
     const char* name; // as the Listen row shows it, in English (marked for translation)
+    TextSource word;  // as a sentence names it
 };
 inline constexpr std::array<ListenParity, 3> kListenParities = {{
-    {LineSettings::Parity::None, 'n', PELORIN_TRANSFER_NOOP("ListenLineSettings", "None")},
-    {LineSettings::Parity::Even, 'e', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Even")},
-    {LineSettings::Parity::Odd, 'o', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Odd")},
+    {LineSettings::Parity::None, 'n', PELORIN_TRANSFER_NOOP("ListenLineSettings", "None"),
+     PELORIN_TEXT("ListenLineSettings", "none")},
+    {LineSettings::Parity::Even, 'e', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Even"),
+     PELORIN_TEXT("ListenLineSettings", "even")},
+    {LineSettings::Parity::Odd, 'o', PELORIN_TRANSFER_NOOP("ListenLineSettings", "Odd"),
+     PELORIN_TEXT("ListenLineSettings", "odd")},
 }};
 
 inline constexpr std::array<int, 2> kListenDataBitCounts = {7, 8};
@@ -45,4 +51,4 @@ LineSettings ParseListenLineSettings(const std::string& text);
 
 // What the tables offer, for a help text: "baud (1200 to 921600), parity (n, e, o), data bits
 // (7, 8), stop bits (1, 2)".
-std::string ListenLineChoices();
+CoreText ListenLineChoices();

@@ -62,8 +62,10 @@ PortChoice ChoosePort(const std::string& portName) {
 
 std::string PortDeviceForNumber(int number, PortSystem system) {
     if (number < 1)
-        throw SerialError("There is no serial port number " + std::to_string(number) +
-                          ": port numbers start at 1.");
+        throw SerialError(
+            CoreText(PELORIN_TEXT("PortMapping",
+                                  "There is no serial port number %1: port numbers start at 1."),
+                     {Literal(std::to_string(number))}));
     if (system == PortSystem::Windows)
         return "COM" + std::to_string(number);
     return "/dev/ttyS" + std::to_string(number - 1);
@@ -74,7 +76,7 @@ std::string PortEntryDevice(const std::string& portEntry) {
     if (choice.byNumber)
         return PortDeviceForNumber(choice.number);
     if (choice.name.empty())
-        throw SerialError("No port name was given.");
+        throw SerialError(CoreText(PELORIN_TEXT("PortMapping", "No port name was given.")));
     return choice.name;
 }
 

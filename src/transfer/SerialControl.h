@@ -1,5 +1,8 @@
 #pragma once
 
+#include "coretext/CoreText.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -39,20 +42,36 @@ public:
     virtual void SetEventHandler(EventHandler handler) = 0;
 };
 
-// A failure that the port reports with a description for the user. At most the first 254
-// characters of the description reach the caller.
+// A failure that the port reports with a description for the user: a text of the transfer room,
+// marked for translation and shown in the installed language where the window or pelorin-cli
+// shows it, or a text that the serial layer gave in the installed language already. At most the
+// first 254 characters of the description reach the caller.
 class SerialError : public std::exception {
 public:
     static constexpr std::size_t kMaxDescription = 254;
 
-    explicit SerialError(std::string description)
-        : m_description(std::move(description).substr(0, kMaxDescription)) {}
+    explicit SerialError(std::string description) : SerialError(CoreText(std::move(description))) {}
+    explicit SerialError(CoreText text) : m_description(text.English()) {
+        // A cut text, or one with a NUL, goes on as its English bytes: a translation would not
+        // be cut or end where the English does.
+        if (m_description.size() > kMaxDescription ||
+            m_description.find('\0') != std::string::npos) {
+            m_description.resize(std::min(m_description.size(), kMaxDescription));
+            m_text = Literal(m_description);
+        } else {
+            m_text = std::move(text);
+        }
+    }
 
+    // As written: the transfer room's texts in English, the serial layer's as it gave them.
     const std::string& Description() const noexcept { return m_description; }
+    // To be shown in the installed language (translations/TranslatedText.h).
+    const CoreText& Text() const noexcept { return m_text; }
     const char* what() const noexcept override { return m_description.c_str(); }
 
 private:
     std::string m_description;
+    CoreText m_text;
 };
 
 // A failure without a description (an internal fault of the layer). Callers show nothing for

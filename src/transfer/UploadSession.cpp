@@ -19,8 +19,10 @@ constexpr double kProgressScale = 100.0;
 constexpr std::int32_t kLastWakeCount = 100;
 
 // "%s (Port %s)": the description ends at its first NUL, as a C string would.
-std::string FailureText(const std::string& description, const std::string& portText) {
-    return std::string(description.c_str()) + " (Port " + portText + ")";
+CoreText FailureText(const CoreText& description, const std::string& portText) {
+    return CoreText(PELORIN_TEXT("UploadSession", "%1 (Port %2)"),
+                    {description.IsLiteral() ? Literal(description.Literal().c_str()) : description,
+                     Literal(portText)});
 }
 
 } // namespace
@@ -61,7 +63,7 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
     } catch (const SerialError& error) {
         // Nothing is undone: a port opened before the failing step stays open, and the next
         // Start runs against it.
-        m_owner.ShowMessageBox(FailureText(error.Description(), portText), kFailureCaption);
+        m_owner.ShowMessageBox(FailureText(error.Text(), portText), kFailureCaption);
         m_owner.SetStartEnabled(true);
     } catch (const std::exception&) {
         // Nothing to tell the user; Start stays disabled, so only Cancel is left.
@@ -93,7 +95,7 @@ void UploadSession::cancel() {
 }
 
 void UploadSession::Lost(const std::string& reason) {
-    m_owner.ShowMessageBox(FailureText(reason, m_portText), kFailureCaption);
+    m_owner.ShowMessageBox(FailureText(Literal(reason), m_portText), kFailureCaption);
     m_owner.SetStartEnabled(true);
 }
 

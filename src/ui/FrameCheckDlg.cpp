@@ -288,7 +288,7 @@ void CFrameCheckDlg::ToggleListening() {
     try {
         m_listener->Start(ToLatin1Text(port), line, CaptureMarkersOf(MarkersOf(m_fields)));
     } catch (const SerialError& failure) {
-        QMessageBox::warning(this, ApplicationName(), FromLatin1Text(failure.Description()));
+        QMessageBox::warning(this, ApplicationName(), Translated(failure.Text()));
         return;
     }
     m_memory.listenPort = port;

@@ -212,7 +212,7 @@ void CSendFormatDlg::OnCancel() {
     try {
         m_session.cancel();
     } catch (const SerialError& error) {
-        QMessageBox::warning(this, ApplicationName(), FromLatin1Text(error.Description()));
+        QMessageBox::warning(this, ApplicationName(), Translated(error.Text()));
         return;
     } catch (const std::exception&) {
         QMessageBox::warning(this, ApplicationName(), tr("The serial port could not be closed."));
@@ -248,10 +248,10 @@ void CSendFormatDlg::SetStartEnabled(bool enabled) {
     m_portEntry->SetLocked(!enabled);
 }
 
-void CSendFormatDlg::ShowMessageBox(const std::string& text, const std::string& caption) {
+void CSendFormatDlg::ShowMessageBox(const CoreText& text, const std::string& caption) {
     // The caption is the upload's, marked for translation there.
     QMessageBox box(QMessageBox::Warning, Translated("UploadSession", caption.c_str()),
-                    FromLatin1Text(text), QMessageBox::Ok, this);
+                    Translated(text), QMessageBox::Ok, this);
     box.exec();
 }
 

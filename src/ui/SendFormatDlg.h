@@ -86,7 +86,7 @@ private:
     // The upload's requests of its window.
     void ShowProgress(int value) override;
     void SetStartEnabled(bool enabled) override;
-    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void ShowMessageBox(const CoreText& text, const std::string& caption) override;
     void EndWithOk() override;
 
     std::unique_ptr<SerialControl> m_serial;

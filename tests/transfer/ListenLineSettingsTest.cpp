@@ -46,7 +46,7 @@ TEST(ListenLineSettings, TakesWhatInstrumentsUseAndRefusesTheRest) {
 }
 
 TEST(ListenLineSettings, TheHelpNamesWhatTheTablesOffer) {
-    EXPECT_EQ(ListenLineChoices(),
+    EXPECT_EQ(ListenLineChoices().English(),
               "baud (1200 to 921600), parity (n, e, o), data bits (7, 8), stop bits (1, 2)");
 }
 

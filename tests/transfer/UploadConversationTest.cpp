@@ -37,8 +37,8 @@ public:
     void SetStartEnabled(bool enabled) override {
         m_log.push_back(enabled ? "start enabled" : "start disabled");
     }
-    void ShowMessageBox(const std::string& text, const std::string& caption) override {
-        m_log.push_back("messageBox " + text + " | " + caption);
+    void ShowMessageBox(const CoreText& text, const std::string& caption) override {
+        m_log.push_back("messageBox " + text.English() + " | " + caption);
     }
     void EndWithOk() override { m_log.push_back("endWithOk"); }
 

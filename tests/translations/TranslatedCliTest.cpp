@@ -37,14 +37,23 @@ TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
         const char* heading;  // of the problems
         const char* sentence; // the unknown mode, as the report words it
         const char* refusal;  // of an unknown command
+        const char* line;     // the refusal of a parity that listen does not offer
     } cases[] = {
-        {"C", "Problems:", "Mode reads 'X' (code 88) at position 3", "unknown command \"bogus\""},
+        {"C", "Problems:", "Mode reads 'X' (code 88) at position 3", "unknown command \"bogus\"",
+         "Cannot listen with the line settings \"9600,m,8,1\": the parity must be n (none), e "
+         "(even) or o (odd)."},
         {"en_GB.UTF-8", "Problems:", "Mode reads 'X' (code 88) at position 3",
-         "unknown command \"bogus\""},
+         "unknown command \"bogus\"",
+         "Cannot listen with the line settings \"9600,m,8,1\": the parity must be n (none), e "
+         "(even) or o (odd)."},
         {"de_DE.UTF-8", "Probleme:", "Modus liest 'X' (Code 88) an Position 3",
-         "unbekannter Befehl \"bogus\""},
+         "unbekannter Befehl \"bogus\"",
+         "Mit den Leitungseinstellungen \"9600,m,8,1\" lässt sich nicht mithören: die Parität "
+         "muss n (keine), e (gerade) oder o (ungerade) sein."},
         {"es_ES.UTF-8", "Problemas:", "Modo lee 'X' (código 88) en la posición 3",
-         "orden desconocida \"bogus\""},
+         "orden desconocida \"bogus\"",
+         "No se puede escuchar con los ajustes de línea \"9600,m,8,1\": la paridad debe ser n "
+         "(ninguna), e (par) o o (impar)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -56,6 +65,14 @@ TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
         const CliRun bogus = Cli(QString::fromLatin1(c.locale), {QStringLiteral("bogus")});
         EXPECT_EQ(bogus.status, 2);
         EXPECT_TRUE(bogus.err.contains(QString::fromUtf8(c.refusal))) << bogus.err.toStdString();
+        const CliRun line =
+            Cli(QString::fromLatin1(c.locale),
+                {QStringLiteral("listen"), QStringLiteral("--port"), QStringLiteral("COM1"),
+                 QStringLiteral("--line"), QStringLiteral("9600,m,8,1")});
+        EXPECT_EQ(line.status, 2);
+        EXPECT_TRUE(
+            line.err.startsWith(QStringLiteral("pelorin-cli: ") + QString::fromUtf8(c.line) + "\n"))
+            << line.err.toStdString();
     }
 }
 

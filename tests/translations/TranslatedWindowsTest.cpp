@@ -1,13 +1,17 @@
 // The windows in the language of the locale the test runs under (German, Spanish): a few texts
 // in that language, and every caption whole: no label, button, check box or group title cut, and
-// no label grown over its neighbour.
+// no label grown over its neighbour; a failure of the transfer room in the language, too.
 #include "support/MainWindowFixture.h"
 
 #include "app/AboutDlg.h"
 #include "format/DefaultFormat.h"
+#include "format/FormatMessage.h"
+#include "support/ModalDriver.h"
+#include "support/TypeOver.h"
 #include "translations/Translations.h"
 #include "ui/FrameCheckDlg.h"
 #include "ui/SendFormatDlg.h"
+#include "ui/SendFormatLayout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -34,11 +39,17 @@ struct Expected {
     const char* send;   // the main window's Send button
     const char* weight; // a group box
     const char* length; // a value's label
+    const char* noPort; // the Communication error box of Start on COM0, caption and text
+    const char* noPortText;
 };
 
 const std::map<QString, Expected> kExpected = {
-    {"de", {"Datei", "&Senden", "Gewicht", "Länge"}},
-    {"es", {"Archivo", "&Enviar", "Peso", "Longitud"}},
+    {"de",
+     {"Datei", "&Senden", "Gewicht", "Länge", "Kommunikationsfehler",
+      "Es gibt keine serielle Schnittstelle Nummer 0: die Nummern beginnen bei 1. (Port 0)"}},
+    {"es",
+     {"Archivo", "&Enviar", "Peso", "Longitud", "Error de comunicación",
+      "No existe el puerto serie número 0: los números de puerto empiezan en 1. (puerto 0)"}},
 };
 
 // What a caption shows: one line per line of text, the "&" of an access key left out.
@@ -181,6 +192,28 @@ TEST_F(TranslatedWindows, TheDialogsHaveNothingCut) {
         ExpectNothingCut(*dialog);
         dialog->hide();
     }
+}
+
+// A failure of the transfer room, with the upload's port suffix, in the box Start shows.
+TEST_F(TranslatedWindows, TheCommunicationErrorBoxSpeaksTheLanguage) {
+    CSendFormatDlg dialog(window.get());
+    dialog.SetMessage(EncodeFormat(FormatFields()));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    RescueTimer rescue;
+    TypeOver(qobject_cast<QComboBox*>(dialog.Control(kPortEntry))->lineEdit(),
+             QStringLiteral("COM0"));
+    QString caption;
+    QString text;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(dialog.Control(kStartButton), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 20000));
+    EXPECT_EQ(caption, QString::fromUtf8(expected.noPort));
+    EXPECT_EQ(text, QString::fromUtf8(expected.noPortText));
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "CoreText.h"
+
+CoreText CoreText::Joined(const char* pattern, std::vector<CoreText> parts) {
+    CoreText text(TextSource{nullptr, pattern}, std::move(parts));
+    text.m_translatable = false;
+    return text;
+}
+
+CoreText CoreText::Finished(Finish finish) const {
+    CoreText text = *this;
+    text.m_finish = finish;
+    return text;
+}
+
+std::string CoreText::English() const {
+    if (IsLiteral())
+        return FinishText(m_literal, m_finish);
+    std::vector<std::string> parts;
+    parts.reserve(m_parts.size());
+    for (const CoreText& part : m_parts)
+        parts.push_back(part.English());
+    return FinishText(FillPlaceholders(m_source.source, parts), m_finish);
+}
+
+std::string FinishText(std::string text, CoreText::Finish finish) {
+    switch (finish) {
+    case CoreText::Finish::AsIs:
+        break;
+    case CoreText::Finish::OneLine:
+        for (char& c : text) {
+            if (c == '\r')
+                c = ' ';
+        }
+        break;
+    case CoreText::Finish::WithoutFinalStop:
+    case CoreText::Finish::AsClause:
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+        if (finish == CoreText::Finish::AsClause && !text.empty() && text.front() >= 'A' &&
+            text.front() <= 'Z')
+            text.front() = static_cast<char>(text.front() - 'A' + 'a');
+        break;
+    }
+    return text;
+}
+
+CoreText Literal(std::string text) {
+    return CoreText(std::move(text));
+}
+
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& parts) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t part = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (part < parts.size()) {
+                out += parts[part];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
