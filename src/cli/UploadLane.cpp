@@ -1,5 +1,9 @@
 #include "UploadLane.h"
 
+#if defined(__linux__)
+#include "EpollEventDispatcher.h"
+#endif
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -8,6 +12,9 @@
 UploadLane::UploadLane(std::vector<Port> ports, const FormatMessage& message,
                        std::chrono::seconds timeout, std::function<void()> reportsWaiting)
     : m_reportsWaiting(std::move(reportsWaiting)) {
+#if defined(__linux__)
+    m_thread.setEventDispatcher(new EpollEventDispatcher);
+#endif
     m_context.moveToThread(&m_thread);
     m_thread.start();
     // The uploads' timers and ports belong to the thread that creates them.

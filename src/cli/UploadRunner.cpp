@@ -12,10 +12,11 @@ namespace {
 // About twenty redraws a second at most.
 constexpr std::chrono::milliseconds kRedrawInterval{50};
 
-// Measured with 200 paced displays on a loaded machine: 8 lanes took 2.8 times one display's
-// time, 16 took 2.3 times; each lane then serves a dozen ports, and its turns stay short enough
-// that no display waits long for its next character.
-constexpr std::size_t kMaxLanes = 16;
+// Measured with 200 paced displays on a loaded machine (each lane on epoll): 4 lanes took 2.3
+// times one display's time and 3.2 ms of CPU an upload, 8 took 1.9 times and 3.4 ms, 16 took 1.9
+// times and more CPU (more wake-ups, each serving fewer ports). With 8, a lane opening its 25
+// lock files one per turn still answers its open ports between them.
+constexpr std::size_t kMaxLanes = 8;
 
 } // namespace
 
