@@ -49,7 +49,7 @@ class NullOwner : public UploadOwner {
 public:
     void ShowProgress(int) override {}
     void SetStartEnabled(bool) override {}
-    void ShowMessageBox(const std::string&, const std::string&) override {}
+    void ShowMessageBox(const CoreText&, const std::string&) override {}
     void EndWithOk() override {}
 };
 
