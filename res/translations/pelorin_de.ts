@@ -1827,6 +1827,14 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>The connection to %1 was lost (%2). Check the device server and its network, then try again.</source>
         <translation>Die Verbindung zu %1 ist verloren (%2). Den Geräteserver und sein Netzwerk prüfen, dann erneut versuchen.</translation>
     </message>
+    <message>
+        <source>Port %1 is a serial port; a network port is reached by its name.</source>
+        <translation>Port %1 ist eine serielle Schnittstelle; eine Netzwerkschnittstelle wird über ihren Namen erreicht.</translation>
+    </message>
+    <message>
+        <source>This build of Pelorin has no network ports (rfc2217://, socket://); use a serial port, or a build with them.</source>
+        <translation>Diese Pelorin-Ausgabe hat keine Netzwerkschnittstellen (rfc2217://, socket://); eine serielle Schnittstelle oder eine Ausgabe mit ihnen verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPortName</name>
@@ -2155,6 +2163,22 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>the connection was lost (the device hung up or was unplugged); check the cable and open the port again.</source>
         <translation>die Verbindung ist verloren (das Gerät hat aufgelegt oder wurde abgezogen); das Kabel prüfen und die Schnittstelle erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>Close the open port before choosing another.</source>
+        <translation>Die offene Schnittstelle schließen, bevor eine andere gewählt wird.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ist bereits offen.</translation>
+    </message>
+    <message>
+        <source>The send threshold cannot be negative (%1).</source>
+        <translation>Die Sendeschwelle kann nicht negativ sein (%1).</translation>
+    </message>
+    <message>
+        <source>The receive threshold cannot be negative (%1).</source>
+        <translation>Die Empfangsschwelle kann nicht negativ sein (%1).</translation>
     </message>
 </context>
 <context>

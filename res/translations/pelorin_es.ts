@@ -1827,6 +1827,14 @@ llegó ninguna).
         <source>The connection to %1 was lost (%2). Check the device server and its network, then try again.</source>
         <translation>Se perdió la conexión con %1 (%2). Compruebe el servidor de dispositivos y su red, y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Port %1 is a serial port; a network port is reached by its name.</source>
+        <translation>El puerto %1 es un puerto serie; a un puerto de red se llega por su nombre.</translation>
+    </message>
+    <message>
+        <source>This build of Pelorin has no network ports (rfc2217://, socket://); use a serial port, or a build with them.</source>
+        <translation>Esta compilación de Pelorin no tiene puertos de red (rfc2217://, socket://); use un puerto serie o una compilación que los tenga.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPortName</name>
@@ -2155,6 +2163,22 @@ llegó ninguna).
     <message>
         <source>the connection was lost (the device hung up or was unplugged); check the cable and open the port again.</source>
         <translation>se perdió la conexión (el dispositivo colgó o se desconectó); compruebe el cable y vuelva a abrir el puerto.</translation>
+    </message>
+    <message>
+        <source>Close the open port before choosing another.</source>
+        <translation>Cierre el puerto abierto antes de elegir otro.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>The send threshold cannot be negative (%1).</source>
+        <translation>El umbral de envío no puede ser negativo (%1).</translation>
+    </message>
+    <message>
+        <source>The receive threshold cannot be negative (%1).</source>
+        <translation>El umbral de recepción no puede ser negativo (%1).</translation>
     </message>
 </context>
 <context>

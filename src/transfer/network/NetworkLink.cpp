@@ -2,6 +2,7 @@
 
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/AlreadyOpen.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -42,7 +43,7 @@ NetworkLink::~NetworkLink() {
 
 void NetworkLink::Open(const NetworkPortName& name, const LineSettings& settings) {
     if (IsOpen())
-        throw SerialError(m_address + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_address));
     m_address = name.Address();
     m_received.clear();
     m_telnet.reset();

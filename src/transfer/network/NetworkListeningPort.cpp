@@ -2,6 +2,7 @@
 
 #include "transfer/NetworkPortName.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/AlreadyOpen.h"
 
 #include <chrono>
 #include <utility>
@@ -23,7 +24,7 @@ NetworkListeningPort::NetworkListeningPort(ListeningHandlers handlers, QObject* 
 
 void NetworkListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_link.IsOpen())
-        throw SerialError(m_device + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_device));
     const NetworkPortName name = ParseNetworkPortName(portEntry);
     m_device = portEntry;
     m_link.Open(name, settings);

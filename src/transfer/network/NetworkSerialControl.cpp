@@ -1,6 +1,7 @@
 #include "transfer/network/NetworkSerialControl.h"
 
 #include "text/Latin1Text.h"
+#include "transfer/serial/AlreadyOpen.h"
 
 #include <QCoreApplication>
 
@@ -33,8 +34,11 @@ NetworkSerialControl::~NetworkSerialControl() {
 }
 
 void NetworkSerialControl::setPortNumber(std::int16_t number) {
-    throw SerialError("Port " + std::to_string(number) +
-                      " is a serial port; a network port is reached by its name.");
+    throw SerialError(ToLatin1Text(
+        QCoreApplication::translate("NetworkPort",
+                                    "Port %1 is a serial port; a network port is reached by its "
+                                    "name.")
+            .arg(number)));
 }
 
 void NetworkSerialControl::SetPortName(const std::string& name) {
@@ -64,7 +68,7 @@ void NetworkSerialControl::setOpen(bool open) {
         return;
     }
     if (isOpen())
-        throw SerialError(m_events.Device() + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_events.Device()));
     if (!m_name)
         throw SerialError(
             ToLatin1Text(QCoreApplication::translate("SerialPort", "No port name was given.")));

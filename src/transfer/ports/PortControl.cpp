@@ -1,7 +1,10 @@
 #include "transfer/ports/PortControl.h"
 
+#include "text/Latin1Text.h"
 #include "transfer/NetworkPortName.h"
 #include "transfer/ports/NetworkPorts.h"
+
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -50,7 +53,8 @@ void PortControl::Choose(SerialControl& control) {
 
 void PortControl::RequireClosed() const {
     if (m_active->isOpen())
-        throw SerialError("Close the open port before choosing another.");
+        throw SerialError(ToLatin1Text(QCoreApplication::translate(
+            "SerialPort", "Close the open port before choosing another.")));
 }
 
 void PortControl::setLineSettings(const std::string& settings) {

@@ -3,6 +3,7 @@
 #include "transfer/NetworkPortName.h"
 #include "transfer/SerialControl.h"
 #include "transfer/ports/NetworkPorts.h"
+#include "transfer/serial/AlreadyOpen.h"
 
 #include <utility>
 
@@ -11,7 +12,7 @@ PortListener::PortListener(ListeningHandlers handlers, QObject* parent)
 
 void PortListener::Open(const std::string& portEntry, const LineSettings& settings) {
     if (IsOpen())
-        throw SerialError(Device() + " is already open.");
+        throw SerialError(AlreadyOpenMessage(Device()));
     if (!IsNetworkPortName(portEntry)) {
         m_onNetwork = false;
         m_serial.Open(portEntry, settings);

@@ -56,8 +56,9 @@ void ControlEvents::SetPortName(const std::string& name) {
 
 void ControlEvents::setSendThreshold(std::int16_t characters) {
     if (characters < 0)
-        throw SerialError("The send threshold cannot be negative (" + std::to_string(characters) +
-                          ").");
+        throw SerialError(Described(
+            QCoreApplication::translate("SerialPort", "The send threshold cannot be negative (%1).")
+                .arg(characters)));
     m_sendThreshold = characters;
     m_transmitQueue.SetThreshold(m_port.isOpen() ? m_sendThreshold : 0);
     if (m_port.isOpen())
@@ -66,8 +67,10 @@ void ControlEvents::setSendThreshold(std::int16_t characters) {
 
 void ControlEvents::setReceiveThreshold(std::int16_t characters) {
     if (characters < 0)
-        throw SerialError("The receive threshold cannot be negative (" +
-                          std::to_string(characters) + ").");
+        throw SerialError(
+            Described(QCoreApplication::translate("SerialPort",
+                                                  "The receive threshold cannot be negative (%1).")
+                          .arg(characters)));
     m_receiveThreshold = characters;
     if (m_port.isOpen())
         WatchReceive(Noticed::InCall);

@@ -3,6 +3,7 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/ListeningLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
@@ -26,7 +27,7 @@ ListeningPort::~ListeningPort() {
 
 void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_port.isOpen())
-        throw SerialError(m_device + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_device));
     m_device = PortEntryDevice(portEntry);
     // QSerialPort would look for "sub/port" in /dev.
     m_port.setPortName(FromLatin1Text(PortDevicePath(m_device)));

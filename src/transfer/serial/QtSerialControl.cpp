@@ -2,6 +2,7 @@
 
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
+#include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
 
@@ -113,7 +114,7 @@ void QtSerialControl::setOpen(bool open) {
 
 void QtSerialControl::Open() {
     if (m_port.isOpen())
-        throw SerialError(m_events.Device() + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_events.Device()));
     m_events.Opening();
     // QSerialPort would look for "sub/port" in /dev.
     m_port.setPortName(FromLatin1Text(PortDevicePath(m_events.Device())));

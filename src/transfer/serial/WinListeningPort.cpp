@@ -2,6 +2,7 @@
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/ListeningLost.h"
 
 #include <windows.h>
@@ -18,7 +19,7 @@ ListeningPort::~ListeningPort() {
 
 void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_handle)
-        throw SerialError(m_device + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_device));
     m_device = PortEntryDevice(portEntry);
     m_handle = std::make_unique<CommHandle>(m_device, GENERIC_READ, settings);
     // What waited before the open is not the instrument's output as this port hears it, and

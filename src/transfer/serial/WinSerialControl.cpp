@@ -1,6 +1,7 @@
 #include "transfer/serial/WinSerialControl.h"
 
 #include "text/Latin1Text.h"
+#include "transfer/serial/AlreadyOpen.h"
 
 #include <QCoreApplication>
 
@@ -93,7 +94,7 @@ void WinSerialControl::setOpen(bool open) {
 
 void WinSerialControl::Open() {
     if (m_handle)
-        throw SerialError(m_events.Device() + " is already open.");
+        throw SerialError(AlreadyOpenMessage(m_events.Device()));
     m_events.Opening();
     m_handle = std::make_unique<CommHandle>(m_events.Device(), GENERIC_READ | GENERIC_WRITE,
                                             m_lineSettings);
