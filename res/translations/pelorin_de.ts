@@ -2180,6 +2180,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>The receive threshold cannot be negative (%1).</source>
         <translation>Die Empfangsschwelle kann nicht negativ sein (%1).</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost: the device hung up or was unplugged. Check the cable and try again.</source>
+        <translation>Die Verbindung zu %1 ist verloren: das Gerät hat aufgelegt oder wurde abgezogen. Das Kabel prüfen und es erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>StartupArguments</name>

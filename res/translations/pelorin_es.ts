@@ -2180,6 +2180,10 @@ llegó ninguna).
         <source>The receive threshold cannot be negative (%1).</source>
         <translation>El umbral de recepción no puede ser negativo (%1).</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost: the device hung up or was unplugged. Check the cable and try again.</source>
+        <translation>Se perdió la conexión con %1: el dispositivo colgó o se desconectó. Compruebe el cable y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>StartupArguments</name>

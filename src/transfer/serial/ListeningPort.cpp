@@ -4,7 +4,7 @@
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/AlreadyOpen.h"
-#include "transfer/serial/ListeningLost.h"
+#include "transfer/serial/PortLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
 

@@ -3,6 +3,7 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/PortLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
 
@@ -211,9 +212,7 @@ void QtSerialControl::OnErrorOccurred(QSerialPort::SerialPortError error) {
     m_events.Lost();
     Close();
     if (m_lostHandler)
-        m_lostHandler("The connection to " + m_events.Device() +
-                      " was lost: the device hung up or was unplugged. Check the cable and try "
-                      "again.");
+        m_lostHandler(ControlLostMessage(m_events.Device()));
 }
 
 void QtSerialControl::AroundHandler(const std::function<void()>& runHandler) {

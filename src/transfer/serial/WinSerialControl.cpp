@@ -2,6 +2,7 @@
 
 #include "text/Latin1Text.h"
 #include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/PortLost.h"
 
 #include <QCoreApplication>
 
@@ -190,7 +191,5 @@ void WinSerialControl::OnReadFailed() {
     m_events.Lost();
     Close();
     if (m_lostHandler)
-        m_lostHandler("The connection to " + m_events.Device() +
-                      " was lost: the device hung up or was unplugged. Check the cable and try "
-                      "again.");
+        m_lostHandler(ControlLostMessage(m_events.Device()));
 }
