@@ -921,6 +921,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
         <translation>Die Schnittstelle des Wägeinstruments: COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad oder rfc2217://HOST:PORT bzw. socket://HOST:PORT auf einem seriellen Geräteserver.</translation>
     </message>
+    <message>
+        <source>connecting</source>
+        <translation>verbinden</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -2291,6 +2295,10 @@ Optionen:
     <message>
         <source>Values changed since %1 was saved.</source>
         <translation>Werte geändert, seit %1 gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung zu %1 wird hergestellt...</translation>
     </message>
 </context>
 <context>

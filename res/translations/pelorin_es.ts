@@ -921,6 +921,10 @@ llegó ninguna).
         <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
         <translation>El puerto del instrumento: COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta o rfc2217://HOST:PUERTO o socket://HOST:PUERTO en un servidor de dispositivos serie.</translation>
     </message>
+    <message>
+        <source>connecting</source>
+        <translation>conectando</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -2291,6 +2295,10 @@ Opciones:
     <message>
         <source>Values changed since %1 was saved.</source>
         <translation>Valores cambiados desde que se guardó %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
     </message>
 </context>
 <context>

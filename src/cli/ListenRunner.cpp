@@ -32,7 +32,8 @@ ListenRunner::ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeE
           [this](const std::string& message) {
               Say(Utf8(FromLatin1Text(message)));
               m_loop.quit();
-          }}) {
+          },
+          [this] { Begin(); }}) {
     // A coarse timer may end up to 5 % early, short of the seconds asked for.
     m_end.setTimerType(Qt::PreciseTimer);
     m_end.setSingleShot(true);
@@ -49,11 +50,9 @@ int ListenRunner::Run() {
         Say(Utf8(failure.Text()));
         return kNoFrame;
     }
-    m_start = std::chrono::steady_clock::now();
-    m_session.emplace(m_start, CaptureMarkersOf(MarkersOf(m_plan.format)));
-    if (m_plan.time)
-        m_end.start(*m_plan.time);
-    m_hintCheck.start(kHintCheck);
+    // A network port connects on the loop and begins when it has; one that cannot has said why.
+    if (!m_port.IsConnecting())
+        Begin();
     m_loop.exec();
     m_port.Close();
     m_hintCheck.stop();
@@ -62,6 +61,8 @@ int ListenRunner::Run() {
                      .arg(QString::fromStdString(InterruptSignal::Cause(m_signal)))));
         return InterruptSignal::ExitStatus(m_signal);
     }
+    if (!m_session)
+        return kNoFrame;
     if (m_outputFailure == EPIPE)
         return m_frames > 0 ? kFramesCame : kNoFrame;
     if (m_outputFailure != 0) {
@@ -78,6 +79,15 @@ int ListenRunner::Run() {
     Say(Utf8(hint ? CliTexts::tr("no frame came: %1").arg(Translated(hint->message))
                   : CliTexts::tr("no frame came")));
     return kNoFrame;
+}
+
+// The time, the counts and the hints start once the port is there.
+void ListenRunner::Begin() {
+    m_start = std::chrono::steady_clock::now();
+    m_session.emplace(m_start, CaptureMarkersOf(MarkersOf(m_plan.format)));
+    if (m_plan.time)
+        m_end.start(*m_plan.time);
+    m_hintCheck.start(kHintCheck);
 }
 
 void ListenRunner::Interrupt(int signal) {

@@ -47,6 +47,7 @@ public:
     void Interrupt(int signal);
 
 private:
+    void Begin();
     void Received(std::string_view bytes, CaptureSession::Time arrived);
     void ShowHint();
     void Say(const std::string& text) const;

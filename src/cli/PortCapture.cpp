@@ -42,7 +42,8 @@ PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milli
           [this](const std::string& message) {
               Say(Utf8(FromLatin1Text(message)));
               m_loop.quit();
-          }}) {
+          },
+          [this] { Begin(); }}) {
     m_end.setTimerType(Qt::PreciseTimer);
     m_end.setSingleShot(true);
     QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
@@ -55,14 +56,24 @@ CapturedBytes PortCapture::Run() {
         Say(Utf8(failure.Text()));
         return std::move(m_captured);
     }
-    m_captured.opened = true;
-    m_session.emplace(std::chrono::steady_clock::now(), DefaultMarkers());
-    m_end.start(m_time);
+    // A network port connects on the loop and begins when it has; one that cannot has said why.
+    if (!m_port.IsConnecting())
+        Begin();
     m_loop.exec();
     m_port.Close();
+    // Interrupted while connecting, the capture ends as one that never opened, with its signal.
+    if (!m_session)
+        return std::move(m_captured);
     if (const auto hint = m_session->Hint(std::chrono::steady_clock::now()))
         m_captured.hint = Utf8(hint->message);
     return std::move(m_captured);
+}
+
+// The time and the hints start once the port is there.
+void PortCapture::Begin() {
+    m_captured.opened = true;
+    m_session.emplace(std::chrono::steady_clock::now(), DefaultMarkers());
+    m_end.start(m_time);
 }
 
 void PortCapture::Interrupt(int signal) {

@@ -38,6 +38,7 @@ public:
     void Interrupt(int signal);
 
 private:
+    void Begin();
     void Say(const std::string& text) const;
 
     std::string m_portName;

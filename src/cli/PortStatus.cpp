@@ -13,6 +13,8 @@ constexpr std::size_t kBarWidth = 20;
 
 std::string StateText(const PortStatus& status) {
     switch (status.phase) {
+    case UploadPhase::Connecting:
+        return Latin1(CliTexts::tr("connecting"));
     case UploadPhase::Waking:
         return Latin1(CliTexts::tr("waking"));
     case UploadPhase::Sending:
@@ -29,6 +31,7 @@ std::string StateText(const PortStatus& status) {
 
 int PercentDone(const PortStatus& status) {
     switch (status.phase) {
+    case UploadPhase::Connecting:
     case UploadPhase::Waking:
         return 0;
     case UploadPhase::AwaitingDone:

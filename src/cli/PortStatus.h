@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string>
 
-enum class UploadPhase { Waking, Sending, AwaitingDone, Done, Failed };
+// Connecting: a network port's connection is being made; the wake code waits for it.
+enum class UploadPhase { Connecting, Waking, Sending, AwaitingDone, Done, Failed };
 
 // Where the upload to one port stands. Texts are 8-bit.
 struct PortStatus {
@@ -16,7 +17,7 @@ struct PortStatus {
     bool Finished() const { return phase == UploadPhase::Done || phase == UploadPhase::Failed; }
 };
 
-// "waking", "sending 12 of 107", "waiting for Done", "done", "failed: reason".
+// "connecting", "waking", "sending 12 of 107", "waiting for Done", "done", "failed: reason".
 std::string StateText(const PortStatus& status);
 
 // How far the upload has come, 0 to 100: the characters sent; full once all have gone out.

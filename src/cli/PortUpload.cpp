@@ -34,8 +34,17 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
                             .arg(m_timeout.count())));
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
-    // A device unplugged or a connection dropped ends the upload at once, not at the timeout.
-    m_port.SetLostHandler([this](const std::string& message) { Stop(message); });
+    // A device unplugged or a connection dropped ends the upload at once, not at the timeout. A
+    // network port whose connection could not be made fails as a failed start does, with the
+    // port named after the reason.
+    m_port.SetLostHandler([this](const std::string& message) {
+        if (m_status.Finished())
+            return;
+        if (std::exchange(m_connecting, false))
+            m_session.Lost(message);
+        else
+            Stop(message);
+    });
 }
 
 // The upload must not hear of events once it is going; the port closes with m_port.
@@ -51,6 +60,9 @@ void PortUpload::Start() {
         m_session.start(choice.number);
     else
         m_session.start(choice.name);
+    m_connecting = m_port.IsConnecting();
+    if (m_connecting)
+        m_status.phase = UploadPhase::Connecting;
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
     if (!m_status.Finished() && !m_serial.isOpen())
@@ -68,6 +80,8 @@ void PortUpload::Stop(const std::string& reason) {
 void PortUpload::OnSerialEvent() {
     if (m_status.Finished())
         return;
+    // Events come once the line is up.
+    m_connecting = false;
     const bool receive = m_serial.eventCode() == SerialControl::kReceiveEvent;
     const std::string before = m_session.receiveBuffer();
     m_serial.ForgetRead();

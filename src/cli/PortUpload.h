@@ -54,4 +54,5 @@ private:
     QTimer m_answerTimer;
     PortStatus m_status;
     std::function<void()> m_changed;
+    bool m_connecting = false; // a network port's connection is not made yet
 };

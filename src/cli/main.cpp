@@ -226,7 +226,8 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
                         WriteError);
     const InterruptSignal interrupt([&capture](int signal) { capture.Interrupt(signal); });
     CapturedBytes captured = capture.Run();
-    if (!captured.opened)
+    // A signal while a network port was still connecting is told as any other.
+    if (!captured.opened && captured.signal == 0)
         return std::nullopt;
     return captured;
 }

@@ -219,13 +219,14 @@ void CFrameCheckDlg::BuildListenRow() {
     HoldButton()->setCheckable(true);
 
     m_listener = new FrameListener(
-        FrameListenerView{[this](const std::string& frame) { ShowListenedFrame(frame); },
-                          [this](const QString& status) { ShowListenStatus(status); },
-                          [this](const QString& message) { ListeningEnded(message); },
-                          [this](std::string_view bytes, CaptureSession::Time arrived) {
-                              if (m_learnPanel && m_learnPanel->IsLearning())
-                                  m_learnPanel->Received(arrived, bytes);
-                          }},
+        FrameListenerView{
+            [this](const std::string& frame) { ShowListenedFrame(frame); },
+            [this](const QString& status) { ShowListenStatus(status); },
+            [this](const QString& message, bool connected) { ListeningEnded(message, connected); },
+            [this](std::string_view bytes, CaptureSession::Time arrived) {
+                if (m_learnPanel && m_learnPanel->IsLearning())
+                    m_learnPanel->Received(arrived, bytes);
+            }},
         this);
     connect(ListenButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleListening);
     connect(LearnButton(), &QPushButton::clicked, this, &CFrameCheckDlg::ToggleLearning);
@@ -327,9 +328,10 @@ void CFrameCheckDlg::ShowListenedFrame(const std::string& frame) {
     FrameEntry()->setText(FromLatin1Text(FrameEscapeForm(frame)));
 }
 
-void CFrameCheckDlg::ListeningEnded(const QString& message) {
+void CFrameCheckDlg::ListeningEnded(const QString& message, bool connected) {
     ShowListening(false);
-    ShowListenStatus(tr("Stopped: the port was lost."));
+    // A connection never made lost no port; the box says why it was not made.
+    ShowListenStatus(connected ? tr("Stopped: the port was lost.") : tr("Stopped."));
     QMessageBox::warning(this, ApplicationName(), message);
 }
 

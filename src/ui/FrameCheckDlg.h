@@ -105,7 +105,8 @@ private:
     void ToggleListening();
     void ShowListening(bool listening);
     void ShowListenedFrame(const std::string& frame);
-    void ListeningEnded(const QString& message);
+    // connected false: a network port whose connection could not be made.
+    void ListeningEnded(const QString& message, bool connected);
     // The listen line, whose whole text is its tool tip: a hint may run past its width, and the
     // line then ends in an ellipsis.
     void ShowListenStatus(const QString& text);

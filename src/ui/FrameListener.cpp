@@ -1,5 +1,6 @@
 #include "FrameListener.h"
 
+#include "StatusTexts.h"
 #include "text/Latin1Text.h"
 #include "translations/TranslatedText.h"
 
@@ -31,10 +32,20 @@ FrameListener::FrameListener(FrameListenerView view, QObject* parent)
               },
               [this](const std::string& message) {
                   m_draw.stop();
+                  const bool connected = !std::exchange(m_connecting, false);
                   // Told from the loop, not from inside the port's own signal.
                   QMetaObject::invokeMethod(
-                      this, [this, text = FromLatin1Text(message)] { m_view.ended(text); },
+                      this,
+                      [this, text = FromLatin1Text(message), connected] {
+                          m_view.ended(text, connected);
+                      },
                       Qt::QueuedConnection);
+              },
+              [this] {
+                  // Frames, rates and hints count from the moment the line is there.
+                  m_connecting = false;
+                  m_session.emplace(Clock::now(), m_markers);
+                  Draw();
               }},
           this) {
     m_draw.setSingleShot(true);
@@ -44,6 +55,7 @@ FrameListener::FrameListener(FrameListenerView view, QObject* parent)
 void FrameListener::Start(const std::string& port, const LineSettings& line,
                           const CaptureMarkers& markers) {
     m_port.Open(port, line);
+    m_connecting = m_port.IsConnecting();
     m_markers = markers;
     m_session.emplace(Clock::now(), markers);
     m_shownFrame.clear();
@@ -52,6 +64,7 @@ void FrameListener::Start(const std::string& port, const LineSettings& line,
 
 void FrameListener::Stop() {
     m_port.Close();
+    m_connecting = false;
     m_draw.stop();
 }
 
@@ -96,6 +109,11 @@ void FrameListener::ScheduleDraw() {
 void FrameListener::Draw() {
     if (!IsListening())
         return;
+    if (m_connecting) {
+        // Nothing comes before the connection; it draws again when made.
+        m_view.showStatus(ConnectingStatus(FromLatin1Text(m_port.Device())));
+        return;
+    }
     const auto now = Clock::now();
     const std::optional<std::string>& latest = m_session->LatestFrame();
     if (!m_held && latest && *latest != m_shownFrame) {

@@ -20,8 +20,9 @@ struct FrameListenerView {
     std::function<void(const std::string& frame)> showFrame;
     // Counts, frame rate, dropped bytes and the line's hint.
     std::function<void(const QString& status)> showStatus;
-    // Listening ended by itself (the device went away); the message says why.
-    std::function<void(const QString& message)> ended;
+    // Listening ended by itself: the device went away, or (connected false) a network port's
+    // connection could not be made; the message says why.
+    std::function<void(const QString& message, bool connected)> ended;
     // Every byte as it came, for whoever learns from them; may be empty.
     std::function<void(std::string_view bytes, CaptureSession::Time arrived)> received = {};
 };
@@ -35,7 +36,8 @@ public:
     FrameListener(FrameListenerView view, QObject* parent);
 
     // Opens the port a text of the port entry stands for. Throws SerialError with a
-    // description for the user when it cannot.
+    // description for the user when it cannot at once. A network port is listened to from here
+    // on and says it is connecting until it has reached the far port; the counts start then.
     void Start(const std::string& port, const LineSettings& line, const CaptureMarkers& markers);
     void Stop();
     bool IsListening() const { return m_port.IsOpen(); }
@@ -61,4 +63,5 @@ private:
     QTimer m_draw;
     bool m_held = false;
     std::string m_shownFrame;
+    bool m_connecting = false; // the port is open, its connection not made yet
 };

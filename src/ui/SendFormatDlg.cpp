@@ -51,10 +51,12 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     m_noAnswerTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_noAnswerTimer, &QTimer::timeout, this, &CSendFormatDlg::OnNoAnswer);
     m_serial->SetEventHandler([this] { OnSerialEvent(); });
-    // The machine's ports say when a device goes away by itself; the report waits for the loop,
-    // since its box must not run inside the port's own signal.
-    if (auto* ports = dynamic_cast<PortControl*>(m_serial.get()))
-        ports->SetLostHandler([this](const std::string& reason) {
+    // The machine's ports say when a device goes away by itself, or a network port's connection
+    // cannot be made; the report waits for the loop, since its box must not run inside the
+    // port's own signal.
+    m_ports = dynamic_cast<PortControl*>(m_serial.get());
+    if (m_ports)
+        m_ports->SetLostHandler([this](const std::string& reason) {
             QMetaObject::invokeMethod(
                 this, [this, reason] { OnLost(reason); }, Qt::QueuedConnection);
         });
@@ -63,8 +65,8 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
 // The upload must not hear of events once the window is going; the port closes with m_serial.
 CSendFormatDlg::~CSendFormatDlg() {
     m_serial->SetEventHandler({});
-    if (auto* ports = dynamic_cast<PortControl*>(m_serial.get()))
-        ports->SetLostHandler({});
+    if (m_ports)
+        m_ports->SetLostHandler({});
 }
 
 void CSendFormatDlg::SetMessage(const std::string& message) {
@@ -174,6 +176,8 @@ void CSendFormatDlg::OnNoAnswer() {
     ShowUploadStatus();
 }
 
+// Also a network port whose connection could not be made: its upload fails as a lost one does,
+// with the reason the failed Start gave before connections were made on the loop.
 void CSendFormatDlg::OnLost(const std::string& reason) {
     if (!isVisible() || m_portInUse.isEmpty() || m_start->isEnabled())
         return; // no upload runs that could have lost its port
@@ -189,6 +193,9 @@ void CSendFormatDlg::ShowUploadStatus() {
     QString text;
     if (m_session.StopReceived()) {
         text = RefusedStatus(m_portInUse);
+    } else if (m_ports && m_ports->IsConnecting()) {
+        // The wake code waits for the connection; the first send event after it comes here.
+        text = ConnectingStatus(m_portInUse);
     } else if (m_session.waking()) {
         text = WakingStatus(m_portInUse, m_wakeCodesSent);
         if (m_session.HearsInstrument())

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class PortControl;
 class PortEntry;
 class QLabel;
 class QProgressBar;
@@ -90,6 +91,7 @@ private:
     void EndWithOk() override;
 
     std::unique_ptr<SerialControl> m_serial;
+    PortControl* m_ports = nullptr; // m_serial when it is the machine's ports
     UploadSession m_session;
     PortEntry* m_portEntry = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -12,6 +12,10 @@ QString Clock(const QTime& at) {
 
 } // namespace
 
+QString ConnectingStatus(const QString& port) {
+    return QCoreApplication::translate("StatusTexts", "Connecting to %1...").arg(port);
+}
+
 QString WakingStatus(const QString& port, int wakeCodesSent) {
     return QCoreApplication::translate("StatusTexts",
                                        "Waking the display on %1 (%2 wake codes sent).")

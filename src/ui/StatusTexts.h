@@ -6,6 +6,10 @@
 // The texts of the two windows' status lines. A port is named as the user gave it, a file by
 // its name alone; times read HH:MM:SS.
 
+// A network port's connection is being made (the Send Format dialog's upload, Frame Check's
+// listening).
+QString ConnectingStatus(const QString& port);
+
 // The Send Format dialog, while an upload runs.
 QString WakingStatus(const QString& port, int wakeCodesSent);
 QString SendingStatus(int character, int characters);

@@ -2,6 +2,7 @@
 // pseudo-terminal behind it: network ports as a plant's device servers offer them.
 #include "CliRun.h"
 #include "support/DisplayRun.h"
+#include "support/ScriptedServer.h"
 #include "support/Ser2netRun.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,44 @@ TEST(CliNetwork, APortThatCannotBeReachedFailsWithWhatToCheck) {
 
         EXPECT_EQ(result.exitCode, 1) << c.port;
         EXPECT_TRUE(Holds(result.err, c.port + ": failed: " + c.failure)) << result.err;
+    }
+}
+
+// A port whose connection is still being made holds up no other upload, not even one of the
+// same lane: with 17 ports the first and the last share a lane, and the last display has its
+// format while the first port still waits for its server. That server then hangs up: its
+// upload fails with the reason and the port, as a connection that cannot be made always did.
+TEST(CliNetwork, AConnectionStillBeingMadeHoldsUpNoOtherUpload) {
+    ScriptedServer held; // takes the connection and never answers the negotiation
+    const std::string waiting = "rfc2217://127.0.0.1:" + std::to_string(held.Port());
+    std::vector<std::unique_ptr<DisplayRun>> displays;
+    QStringList arguments = {"send", "--default", "--port", Q(waiting)};
+    for (int i = 0; i < 16; ++i) {
+        displays.push_back(std::make_unique<DisplayRun>());
+        arguments << "--port" << Q(displays.back()->Path());
+    }
+    bool waitingMeanwhile = false;
+
+    const CliResult result = RunCli(arguments, [&](QProcess&) {
+        DisplayRun& sameLane = *displays.back();
+        ASSERT_TRUE(
+            sameLane.Listener().WaitUntil([&] { return !sameLane.Listener().Formats().empty(); }));
+        waitingMeanwhile = held.ClientConnected() && !held.Received().empty();
+        held.Hang();
+    });
+
+    EXPECT_TRUE(waitingMeanwhile);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(Holds(result.err, waiting + ": connecting\n")) << result.err;
+    EXPECT_TRUE(Holds(result.err, waiting + ": failed: Cannot connect to 127.0.0.1:" +
+                                      std::to_string(held.Port()) +
+                                      ": the device server closed the connection before it took "
+                                      "the line settings. (Port " +
+                                      waiting + ")"))
+        << result.err;
+    for (const auto& display : displays) {
+        EXPECT_TRUE(Holds(result.err, display->Path() + ": done\n")) << result.err;
+        EXPECT_EQ(display->Listener().Formats(), std::vector<std::string>{DefaultMessage()});
     }
 }
 

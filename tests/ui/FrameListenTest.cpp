@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScaleRun.h"
+#include "support/ScriptedServer.h"
 #include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
 
@@ -229,6 +230,35 @@ TEST_F(FrameListenTest, APortThatWillNotOpenSaysWhyAsSendDoes) {
                                       "directory. There is no such port; choose another or plug "
                                       "the adapter in."));
     EXPECT_FALSE(dialog->IsListening());
+    EXPECT_TRUE(dialog->ListenPort()->isEnabled());
+}
+
+// A device server's port is listened to while its connection is made: the line says so and Stop
+// ends it. One that cannot be reached says why when the connection fails, and lost no port.
+TEST_F(FrameListenTest, ADeviceServerConnectingSaysSoAndOneThatCannotBeReachedSaysWhy) {
+    ScriptedServer silent; // takes the connection and never answers the negotiation
+    const std::string waiting = "rfc2217://127.0.0.1:" + std::to_string(silent.Port());
+    ListenTo(waiting);
+    EXPECT_TRUE(dialog->IsListening());
+    EXPECT_EQ(dialog->ListenStatus()->toolTip().toStdString(), "Connecting to " + waiting + "...");
+    ASSERT_TRUE(RunUntil([&] { return silent.ClientConnected(); }, kPatienceMs));
+    QTest::mouseClick(dialog->ListenButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_TRUE(RunUntil([&] { return !silent.ClientConnected(); }, kPatienceMs));
+
+    const std::uint16_t closed = FreeLocalPorts(1).front();
+    QString message;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    ListenTo("socket://127.0.0.1:" + std::to_string(closed));
+    ASSERT_TRUE(RunUntil([&] { return !message.isEmpty(); }, kPatienceMs));
+    EXPECT_EQ(message.toStdString(), "Cannot connect to 127.0.0.1:" + std::to_string(closed) +
+                                         ": Connection refused. Is the device server on, and "
+                                         "the port number right?");
+    EXPECT_FALSE(dialog->IsListening());
+    EXPECT_EQ(dialog->ListenStatus()->toolTip(), QStringLiteral("Stopped."));
     EXPECT_TRUE(dialog->ListenPort()->isEnabled());
 }
 

@@ -6,6 +6,7 @@
 #include "support/DisplayRun.h"
 #include "support/FieldControl.h"
 #include "support/PtyPeer.h"
+#include "support/ScriptedServer.h"
 #include "support/SendDialogDriver.h"
 #include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
@@ -242,6 +243,52 @@ TEST_F(SendTest, ADeviceThatGoesAwayMidUploadFailsTheUploadAtOnce) {
         EXPECT_EQ(result, QDialog::Rejected);
     }
     EXPECT_TRUE(display.Listener().Formats().empty());
+}
+
+// A device server's connection is made on the dialog's event loop: while it is pending the
+// status line says so and Cancel ends it; one that cannot be made fails the Start when it fails,
+// with the reason a failed Start gave, and Start may try again.
+TEST_F(SendTest, WhileADeviceServerConnectsTheDialogAnswersAndAFailedConnectionSaysWhy) {
+    ScriptedServer silent; // takes the connection and never answers the negotiation
+    const std::string waiting = "rfc2217://127.0.0.1:" + std::to_string(silent.Port());
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, waiting);
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !silent.Received().empty(); }, 10000));
+        EXPECT_EQ(Status(dialog),
+                  QStringLiteral("Connecting to %1...").arg(QString::fromStdString(waiting)));
+        EXPECT_FALSE(Start(dialog)->isEnabled());
+        QTest::mouseClick(dialog->Control(kCancelButton), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !silent.ClientConnected(); }, 10000));
+    EXPECT_TRUE(OutcomeIs(QStringLiteral("Upload to ") + Escaped(waiting) +
+                          QStringLiteral(" cancelled at .* before the format was sent: .*")))
+        << Outcome().toStdString();
+
+    const std::uint16_t closed = FreeLocalPorts(1).front();
+    const std::string refused = "rfc2217://127.0.0.1:" + std::to_string(closed);
+    const QString reason = QStringLiteral("Cannot connect to 127.0.0.1:%1: Connection refused. Is "
+                                          "the device server on, and the port number right?")
+                               .arg(closed);
+    Send([&](CSendFormatDlg* dialog) {
+        QString box;
+        WhenModal<QMessageBox>(
+            [&](QMessageBox* shown) {
+                EXPECT_EQ(shown->windowTitle(), QStringLiteral("Communication error"));
+                box = shown->text();
+                shown->button(QMessageBox::Ok)->click();
+            },
+            dialog);
+        TypePort(dialog, refused);
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.isEmpty(); }, 10000));
+        EXPECT_EQ(box, reason + QStringLiteral(" (Port %1)").arg(QString::fromStdString(refused)));
+        EXPECT_EQ(Status(dialog), reason);
+        EXPECT_TRUE(Start(dialog)->isEnabled());
+        QTest::mouseClick(dialog->Control(kCancelButton), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
 }
 
 class SendCancelTest : public SendTest, public ::testing::WithParamInterface<CancelWay> {};

@@ -5,7 +5,6 @@
 #include "transfer/serial/AlreadyOpen.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <utility>
 
@@ -20,19 +19,22 @@ std::string L1(const QString& text) {
 
 NetworkLink::NetworkLink(Handlers handlers, QObject* parent)
     : QObject(parent), m_handlers(std::move(handlers)), m_socket(this) {
-    connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
-        if (!m_opening)
-            ReadSocket();
-    });
+    connect(&m_socket, &QTcpSocket::connected, this, [this] { OnConnected(); });
+    connect(&m_socket, &QTcpSocket::readyRead, this, [this] { ReadSocket(); });
     connect(&m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {
-        if (m_handlers.handedOver)
+        // What goes while connecting is the server's negotiation, not the far port's data.
+        if (m_state == State::Open && m_handlers.handedOver)
             m_handlers.handedOver(static_cast<std::size_t>(bytes));
     });
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { OnLost(); });
-    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
-        if (!m_opening)
-            OnLost();
-    });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { OnDisconnected(); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError error) { OnSocketError(error); });
+    m_connectSoon.setSingleShot(true);
+    m_connectSoon.setInterval(0);
+    connect(&m_connectSoon, &QTimer::timeout, this, [this] { Connect(); });
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(kConnectTime);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { OnDeadline(); });
 }
 
 NetworkLink::~NetworkLink() {
@@ -44,87 +46,115 @@ NetworkLink::~NetworkLink() {
 void NetworkLink::Open(const NetworkPortName& name, const LineSettings& settings) {
     if (IsOpen())
         throw SerialError(AlreadyOpenMessage(m_address));
+    m_name = name;
     m_address = name.Address();
+    m_line = settings;
+    m_held.clear();
     m_received.clear();
     m_telnet.reset();
     if (name.protocol == NetworkPortName::Protocol::Rfc2217)
         m_telnet.emplace();
-    const QDeadlineTimer deadline(kConnectTime);
-    m_opening = true;
-    m_socket.connectToHost(FromLatin1Text(name.host), name.port);
-    if (!m_socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        const auto error = m_socket.error();
-        if (error == QAbstractSocket::ConnectionRefusedError)
-            FailOpen(L1(QCoreApplication::translate(
-                "NetworkPort",
-                "Connection refused. Is the device server on, and the port number right?")));
-        if (error == QAbstractSocket::HostNotFoundError)
-            FailOpen(L1(QCoreApplication::translate(
-                "NetworkPort",
-                "there is no host of that name. Is the name of the device server right?")));
-        if (error == QAbstractSocket::SocketTimeoutError)
-            FailOpen(L1(QCoreApplication::translate(
-                            "NetworkPort",
-                            "no answer within %1 s. Is the device server on, and reachable from "
-                            "this PC?")
-                            .arg(kConnectTime / 1000)));
-        FailOpen(ToLatin1Text(m_socket.errorString()) + ".");
-    }
-    // One character at a time must go out at once, not wait for company.
-    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (m_telnet) {
-        m_socket.write(ComPortTelnet::Greeting().c_str(),
-                       static_cast<qint64>(ComPortTelnet::Greeting().size()));
-        SetLine(settings);
-        WaitForLine(static_cast<int>(deadline.remainingTime()));
-    }
-    m_opening = false;
-    m_open = true;
-    // Data that came with the server's answers is reported like any later arrival.
-    if (!m_received.empty() && m_handlers.received)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (IsOpen() && !m_received.empty() && m_handlers.received)
-                    m_handlers.received();
-            },
-            Qt::QueuedConnection);
+    m_state = State::Connecting;
+    m_deadline.start();
+    // A refusal on this machine can come inside connectToHost itself; from the loop it reaches
+    // the owner after the call that opened, as every other failure to connect does.
+    m_connectSoon.start();
 }
 
-// The server answers the serial option and reports the baud rate it set; data before that would
-// reach the far port at the old settings.
-void NetworkLink::WaitForLine(int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (m_telnet->SerialOption() == ComPortTelnet::Option::Waiting ||
-           (m_telnet->SerialOption() == ComPortTelnet::Option::Accepted &&
-            !m_telnet->ReportedBaudRate())) {
-        if (m_socket.bytesAvailable() == 0 &&
-            !m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            if (m_socket.state() != QAbstractSocket::ConnectedState)
-                FailOpen("the device server closed the connection before it took the line "
-                         "settings.");
-            FailOpen("the device server did not confirm the line settings within " +
-                     std::to_string(kConnectTime / 1000) +
-                     " s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write "
-                     "socket://" +
-                     m_address + ".");
-        }
-        ReadSocket();
+void NetworkLink::Connect() {
+    if (m_state == State::Connecting)
+        m_socket.connectToHost(FromLatin1Text(m_name->host), m_name->port);
+}
+
+void NetworkLink::OnConnected() {
+    if (m_state != State::Connecting)
+        return;
+    // One character at a time must go out at once, not wait for company.
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (!m_telnet) {
+        LineUp();
+        return;
     }
-    if (m_telnet->SerialOption() == ComPortTelnet::Option::Refused)
-        FailOpen("the device server does not take RFC 2217 serial settings on this port. If it "
-                 "keeps the line settings itself, write socket://" +
+    // The server answers the serial option and reports the baud rate it set; data before that
+    // would reach the far port at the old settings.
+    const std::string opening = ComPortTelnet::Greeting() + ComPortTelnet::LineCommands(m_line);
+    m_socket.write(opening.data(), static_cast<qint64>(opening.size()));
+}
+
+void NetworkLink::OnSocketError(QAbstractSocket::SocketError error) {
+    if (m_state == State::Open) {
+        OnLost();
+        return;
+    }
+    if (m_state != State::Connecting)
+        return;
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        FailOpen(L1(QCoreApplication::translate(
+            "NetworkPort",
+            "Connection refused. Is the device server on, and the port number right?")));
+        return;
+    case QAbstractSocket::HostNotFoundError:
+        FailOpen(L1(QCoreApplication::translate(
+            "NetworkPort",
+            "there is no host of that name. Is the name of the device server right?")));
+        return;
+    case QAbstractSocket::RemoteHostClosedError:
+        OnDisconnected();
+        return;
+    default:
+        FailOpen(ToLatin1Text(m_socket.errorString()) + ".");
+    }
+}
+
+void NetworkLink::OnDisconnected() {
+    if (m_state == State::Open)
+        OnLost();
+    else if (m_state == State::Connecting)
+        FailOpen("the device server closed the connection before it took the line settings.");
+}
+
+void NetworkLink::OnDeadline() {
+    if (m_state != State::Connecting)
+        return;
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        FailOpen(L1(QCoreApplication::translate(
+                        "NetworkPort",
+                        "no answer within %1 s. Is the device server on, and reachable from "
+                        "this PC?")
+                        .arg(kConnectTime / 1000)));
+    else
+        FailOpen("the device server did not confirm the line settings within " +
+                 std::to_string(kConnectTime / 1000) +
+                 " s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write socket://" +
                  m_address + ".");
 }
 
 void NetworkLink::FailOpen(const std::string& reason) {
-    m_opening = false;
-    m_socket.abort();
-    throw SerialError(L1(QCoreApplication::translate("NetworkPort", "Cannot connect to %1: %2")
-                             .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
+    Abort();
+    if (m_handlers.lost)
+        m_handlers.lost(L1(QCoreApplication::translate("NetworkPort", "Cannot connect to %1: %2")
+                               .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
+}
+
+// The line is up: what was written meanwhile goes first, then what came with the server's
+// answers is reported like any later arrival.
+void NetworkLink::LineUp() {
+    m_state = State::Open;
+    m_deadline.stop();
+    if (!m_held.empty()) {
+        m_socket.write(m_held.data(), static_cast<qint64>(m_held.size()));
+        m_held.clear();
+    }
+    if (m_handlers.connected)
+        m_handlers.connected();
+    if (IsOpen() && !m_received.empty() && m_handlers.received)
+        m_handlers.received();
 }
 
 void NetworkLink::SetLine(const LineSettings& settings) {
+    m_line = settings;
+    // Before the connection is made, the settings go with the greeting.
     if (!m_telnet || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
     const std::string commands = ComPortTelnet::LineCommands(settings);
@@ -132,7 +162,14 @@ void NetworkLink::SetLine(const LineSettings& settings) {
 }
 
 void NetworkLink::Close() {
-    m_open = false;
+    Abort();
+}
+
+void NetworkLink::Abort() {
+    m_state = State::Closed;
+    m_connectSoon.stop();
+    m_deadline.stop();
+    m_held.clear();
     m_received.clear();
     if (m_socket.state() != QAbstractSocket::UnconnectedState) {
         m_socket.blockSignals(true);
@@ -141,16 +178,16 @@ void NetworkLink::Close() {
     }
 }
 
-bool NetworkLink::IsOpen() const {
-    return m_open;
-}
-
 void NetworkLink::Write(std::string_view data) {
     if (!IsOpen())
         throw SerialError(L1(QCoreApplication::translate(
                                  "NetworkPort", "Cannot send to %1: the connection is not open.")
                                  .arg(FromLatin1Text(m_address))));
     const std::string bytes = m_telnet ? ComPortTelnet::EscapeData(data) : std::string(data);
+    if (m_state == State::Connecting) {
+        m_held += bytes;
+        return;
+    }
     if (m_socket.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
         throw SerialError(L1(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
                                  .arg(FromLatin1Text(m_address), m_socket.errorString())));
@@ -161,10 +198,12 @@ std::string NetworkLink::Take() {
 }
 
 std::size_t NetworkLink::Unsent() const {
-    return static_cast<std::size_t>(m_socket.bytesToWrite());
+    return m_held.size() + static_cast<std::size_t>(m_socket.bytesToWrite());
 }
 
 void NetworkLink::ReadSocket() {
+    if (!IsOpen())
+        return;
     const QByteArray bytes = m_socket.readAll();
     if (bytes.isEmpty())
         return;
@@ -177,13 +216,21 @@ void NetworkLink::ReadSocket() {
         if (!replies.empty())
             m_socket.write(replies.data(), static_cast<qint64>(replies.size()));
     }
-    if (!m_opening && IsOpen() && !m_received.empty() && m_handlers.received)
+    if (m_state == State::Connecting && m_telnet) {
+        if (m_telnet->SerialOption() == ComPortTelnet::Option::Refused)
+            FailOpen("the device server does not take RFC 2217 serial settings on this port. If "
+                     "it keeps the line settings itself, write socket://" +
+                     m_address + ".");
+        else if (m_telnet->SerialOption() == ComPortTelnet::Option::Accepted &&
+                 m_telnet->ReportedBaudRate())
+            LineUp();
+        return;
+    }
+    if (!m_received.empty() && m_handlers.received)
         m_handlers.received();
 }
 
 void NetworkLink::OnLost() {
-    if (!IsOpen())
-        return;
     const std::string reason = m_socket.error() == QAbstractSocket::RemoteHostClosedError
                                    ? L1(QCoreApplication::translate(
                                          "NetworkPort", "the device server closed the connection"))

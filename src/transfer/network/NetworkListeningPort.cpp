@@ -19,6 +19,10 @@ NetworkListeningPort::NetworkListeningPort(ListeningHandlers handlers, QObject* 
                                    [this](const std::string& reason) {
                                        if (m_handlers.lost)
                                            m_handlers.lost(reason);
+                                   },
+                                   [this] {
+                                       if (m_handlers.connected)
+                                           m_handlers.connected();
                                    }},
              this) {}
 

@@ -10,7 +10,8 @@
 
 // A port of a serial device server opened to hear an instrument: rfc2217:// sets the far port's
 // line to the settings first, socket:// takes the line the server keeps. The server reports no
-// framing or parity errors here; a connection that drops closes the port and says why.
+// framing or parity errors here; a connection that cannot be made, or drops, closes the port and
+// says why. It connects on the event loop, as NetworkLink does.
 class NetworkListeningPort final : public QObject, public ListeningLine {
 public:
     explicit NetworkListeningPort(ListeningHandlers handlers, QObject* parent = nullptr);
@@ -18,6 +19,7 @@ public:
     void Open(const std::string& portEntry, const LineSettings& settings) override;
     void Close() override { m_link.Close(); }
     bool IsOpen() const override { return m_link.IsOpen(); }
+    bool IsConnecting() const override { return m_link.IsConnecting(); }
     const std::string& Device() const override { return m_device; }
 
 private:

@@ -16,7 +16,10 @@
 // SerialControl on a port of a serial device server (rfc2217:// or socket://), with the events
 // of the serial control on a serial port (ControlEvents): the send event from the same model of
 // the far line's transmit queue (the server's own buffers cannot be asked), the receive event
-// from the data received. A connection that drops closes the port.
+// from the data received. The port opens at once and connects on the event loop: what is
+// written meanwhile waits in the model's application buffer and goes out once the far line is
+// up. A connection that cannot be made, or that drops, closes the port and calls the lost
+// handler with the reason.
 class NetworkSerialControl final : public QObject, public SerialControl {
 public:
     using LostHandler = std::function<void(const std::string& reason)>;
@@ -38,8 +41,11 @@ public:
     std::int16_t eventCode() const override;
     void SetEventHandler(EventHandler handler) override;
 
-    // Called when the connection dropped while open; the port is closed by then.
+    // Called when the connection could not be made or dropped while open; the port is closed
+    // by then.
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
+    // Open, and the connection not made yet (or the far line's settings not yet confirmed).
+    bool IsConnecting() const { return m_link.IsConnecting(); }
 
 private:
     using Noticed = ControlEvents::Noticed;

@@ -3,10 +3,11 @@
 #include "transfer/network/NetworkListeningPort.h"
 #include "transfer/network/NetworkSerialControl.h"
 
-std::unique_ptr<SerialControl> MakeNetworkControl(std::function<void(const std::string&)> lost) {
+NetworkControl MakeNetworkControl(std::function<void(const std::string&)> lost) {
     auto control = std::make_unique<NetworkSerialControl>();
     control->SetLostHandler(std::move(lost));
-    return control;
+    NetworkSerialControl* made = control.get();
+    return {std::move(control), [made] { return made->IsConnecting(); }};
 }
 
 std::unique_ptr<ListeningLine> MakeNetworkListener(ListeningHandlers handlers, QObject* parent) {

@@ -14,9 +14,14 @@
 // (PELORIN_NETWORK_PORTS off) compiles NoNetworkPorts.cpp instead of NetworkPorts.cpp: both throw
 // SerialError there with a message that says so.
 
-// A serial control for one port of a serial device server; lost is called when its connection
-// drops while open.
-std::unique_ptr<SerialControl> MakeNetworkControl(std::function<void(const std::string&)> lost);
+// A serial control for one port of a serial device server, and whether it is connecting now
+// (open, its line not up yet).
+struct NetworkControl {
+    std::unique_ptr<SerialControl> control;
+    std::function<bool()> connecting;
+};
+// lost is called when the control's connection could not be made, or dropped while open.
+NetworkControl MakeNetworkControl(std::function<void(const std::string&)> lost);
 
 // A listening port on a serial device server.
 std::unique_ptr<ListeningLine> MakeNetworkListener(ListeningHandlers handlers, QObject* parent);

@@ -14,7 +14,7 @@ namespace {
 
 } // namespace
 
-std::unique_ptr<SerialControl> MakeNetworkControl(std::function<void(const std::string&)>) {
+NetworkControl MakeNetworkControl(std::function<void(const std::string&)>) {
     Refuse();
 }
 

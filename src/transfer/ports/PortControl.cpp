@@ -12,7 +12,11 @@ PortControl::PortControl() : m_active(&m_serial) {}
 
 // The network control, if any, goes first: it may still hold the handlers' owner.
 PortControl::~PortControl() {
-    m_network.reset();
+    m_network.control.reset();
+}
+
+bool PortControl::IsConnecting() const {
+    return m_network.control && m_active == m_network.control.get() && m_network.connecting();
 }
 
 void PortControl::setPortNumber(std::int16_t number) {
@@ -28,15 +32,15 @@ void PortControl::SetPortName(const std::string& name) {
         Choose(m_serial);
         return;
     }
-    if (!m_network) {
+    if (!m_network.control) {
         m_network = MakeNetworkControl([this](const std::string& reason) {
             if (m_lost)
                 m_lost(reason);
         });
-        m_network->SetEventHandler(m_handler);
+        m_network.control->SetEventHandler(m_handler);
     }
-    m_network->SetPortName(name);
-    Choose(*m_network);
+    m_network.control->SetPortName(name);
+    Choose(*m_network.control);
 }
 
 void PortControl::Choose(SerialControl& control) {
@@ -75,8 +79,8 @@ void PortControl::setReceiveThreshold(std::int16_t characters) {
 void PortControl::SetEventHandler(EventHandler handler) {
     m_handler = std::move(handler);
     m_serial.SetEventHandler(m_handler);
-    if (m_network)
-        m_network->SetEventHandler(m_handler);
+    if (m_network.control)
+        m_network.control->SetEventHandler(m_handler);
 }
 
 void PortControl::SetLostHandler(LostHandler handler) {

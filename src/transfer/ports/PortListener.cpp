@@ -35,6 +35,10 @@ bool PortListener::IsOpen() const {
     return m_onNetwork ? m_network->IsOpen() : m_serial.IsOpen();
 }
 
+bool PortListener::IsConnecting() const {
+    return m_onNetwork && m_network->IsConnecting();
+}
+
 const std::string& PortListener::Device() const {
     return m_onNetwork ? m_network->Device() : m_serial.Device();
 }

@@ -11,15 +11,19 @@
 
 // The listening port a text of the port entry stands for: a serial port of this machine
 // (ListeningPort), or a port of a serial device server (rfc2217://, socket://) where this build
-// has network ports.
+// has network ports. A network port connects on the event loop: Open returns at once, and the
+// handlers hear later whether it got there (connected) or not (lost).
 class PortListener final {
 public:
     explicit PortListener(ListeningHandlers handlers, QObject* parent = nullptr);
 
-    // Opens the port at the settings. Throws SerialError with a description for the user.
+    // Opens the port at the settings. Throws SerialError with a description for the user when it
+    // cannot at once.
     void Open(const std::string& portEntry, const LineSettings& settings);
     void Close();
     bool IsOpen() const;
+    // Open on a network port that has not reached the far port yet.
+    bool IsConnecting() const;
     // The port last opened, as messages name it.
     const std::string& Device() const;
 

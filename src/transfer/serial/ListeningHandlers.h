@@ -19,6 +19,10 @@ struct ListeningHandlers {
     // Bytes as they came, with the time they were read.
     std::function<void(std::string_view bytes, Time arrived)> received;
     std::function<void(ReceiveErrors errors, Time noticed)> receiveErrors;
-    // The device went away (hung up, unplugged); the port is closed already.
+    // The device went away (hung up, unplugged), or a port that connects could not; the port
+    // is closed already.
     std::function<void(const std::string& message)> lost;
+    // A port that connects (a device server's) has reached the far port, its line set; a serial
+    // port is ready when it opens and never calls this.
+    std::function<void()> connected = {};
 };

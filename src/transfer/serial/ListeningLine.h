@@ -11,10 +11,13 @@ public:
     virtual ~ListeningLine() = default;
 
     // Opens the port a text of the port entry stands for at the settings. Throws SerialError
-    // with a description for the user when it cannot.
+    // with a description for the user when it cannot at once; a port that connects is open from
+    // here on and tells later whether it got there (connected or lost).
     virtual void Open(const std::string& portEntry, const LineSettings& settings) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // Open, and the far port not reached yet.
+    virtual bool IsConnecting() const = 0;
     // The port last opened, as messages name it.
     virtual const std::string& Device() const = 0;
 };
