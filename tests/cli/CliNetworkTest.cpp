@@ -130,9 +130,10 @@ TEST(CliNetwork, APortThatCannotBeReachedFailsWithWhatToCheck) {
 }
 
 // A port whose connection is still being made holds up no other upload, not even one of the
-// same lane: with 17 ports the first and the last share a lane, and the last display has its
-// format while the first port still waits for its server. That server then hangs up: its
-// upload fails with the reason and the port, as a connection that cannot be made always did.
+// same lane: the ports are dealt round the lanes, whose number divides 16, so with 17 ports the
+// first and the last share a lane. The last display has its format while the first port still
+// waits for its server; that server then hangs up, and its upload fails with the reason and the
+// port, as a connection that cannot be made always did.
 TEST(CliNetwork, AConnectionStillBeingMadeHoldsUpNoOtherUpload) {
     ScriptedServer held; // takes the connection and never answers the negotiation
     const std::string waiting = "rfc2217://127.0.0.1:" + std::to_string(held.Port());
