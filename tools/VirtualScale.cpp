@@ -76,10 +76,19 @@ bool VirtualScale::SendDue(Clock::time_point now) {
     if (MasterHungUp(m_master))
         return false;
     const ssize_t n = ::write(m_master, m_line.data() + m_sent, due - m_sent);
-    if (n < 0 && errno != EAGAIN && errno != EINTR)
+    if (n < 0 && errno == EINTR)
+        return true;
+    if (n < 0 && errno != EAGAIN)
         return false;
-    // What did not fit into the reader's full buffer is lost, as on a line.
-    m_sent = due;
+    if (n > 0) {
+        m_sent += static_cast<std::size_t>(n);
+        return true;
+    }
+    m_listener.ReaderBufferFull();
+    // A frame that finds no room as it begins is lost whole; one begun goes out whole, its rest
+    // once the reader has made room.
+    if (m_sent == 0)
+        m_sent = m_line.size();
     return true;
 }
 

@@ -16,16 +16,20 @@ public:
     virtual ~ScaleListener() = default;
     virtual void ReaderOpened() = 0;
     virtual void ReaderClosed() = 0;
+    // A write found the reader's buffer full: the frame waits there for room, or is lost whole
+    // when none of it was out yet.
+    virtual void ReaderBufferFull() {}
 };
 
 // A weighing instrument sending its frame continuously into the master side of a
 // pseudo-terminal whose slave a reader opens. Runs on the caller's thread until Stop().
 //
 // Each character is handed over once its wire time has passed, a few at a time (a USB serial
-// adapter, too, delivers what arrived in the last millisecond or so). Like a real line, the scale
-// never waits for its reader: what the reader leaves unread beyond the pseudo-terminal's buffer is
-// lost. While no reader holds the port nothing is sent; a new reader gets whole frames from the
-// next one on.
+// adapter, too, delivers what arrived in the last millisecond or so). Like an instrument, the scale
+// does not wait for its reader to begin a frame: a frame that finds the pseudo-terminal's buffer
+// full is lost whole. A frame begun goes out whole (an instrument's UART never stops halfway
+// through one), its rest as the reader makes room. While no reader holds the port nothing is
+// sent; a new reader gets whole frames from the next one on.
 class VirtualScale : public Stoppable {
 public:
     // The master stays the caller's; it must be non-blocking.

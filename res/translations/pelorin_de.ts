@@ -1316,8 +1316,16 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1 wird im Gewichtsfeld gekennzeichnet (&apos;-&apos; an %2 bei %3 von %4 %5): es hat keine eigene Position, die die Anzeige braucht.</translation>
     </message>
     <message>
-        <source>the letter at %1 changed at %2 (%3 before the first, %4 after it)</source>
-        <translation>der Buchstabe an %1 wechselte bei %2 (%3 vor der ersten, %4 danach)</translation>
+        <source>the letter at %1 changed at %2 (%3 before, %4 after)</source>
+        <translation>der Buchstabe an %1 wechselte bei %2 (%3 davor, %4 danach)</translation>
+    </message>
+    <message>
+        <source>%1 of the tares&apos; rests showed another character there</source>
+        <translation>ein anderes Zeichen dort in %1 der Ruhephasen bei den Tarierungen</translation>
+    </message>
+    <message>
+        <source>most settled frames with a negative weight show %1 there</source>
+        <translation>die meisten ruhigen Telegramme mit negativem Gewicht zeigen dort %1</translation>
     </message>
     <message>
         <source>%1 before the tare</source>

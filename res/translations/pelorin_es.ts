@@ -1316,8 +1316,16 @@ llegó ninguna).
         <translation>%1 se marca dentro del campo de peso (&apos;-&apos; en la %2 en %3 de %4 %5): no tiene posición propia, que el visor necesita.</translation>
     </message>
     <message>
-        <source>the letter at %1 changed at %2 (%3 before the first, %4 after it)</source>
-        <translation>la letra en la %1 cambió en %2 (%3 antes de la primera, %4 después)</translation>
+        <source>the letter at %1 changed at %2 (%3 before, %4 after)</source>
+        <translation>la letra en la %1 cambió en %2 (%3 antes, %4 después)</translation>
+    </message>
+    <message>
+        <source>%1 of the tares&apos; rests showed another character there</source>
+        <translation>otro carácter allí en %1 de los reposos de las taras</translation>
+    </message>
+    <message>
+        <source>most settled frames with a negative weight show %1 there</source>
+        <translation>la mayoría de las tramas asentadas con peso negativo muestran allí %1</translation>
     </message>
     <message>
         <source>%1 before the tare</source>

@@ -285,11 +285,24 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
     const CoreText mode = GroupCaptionText(FieldGroup::Mode);
     switch (found.outcome) {
     case ModeFinding::Outcome::Found: {
-        const Confidence confidence = ConfidenceOf(found.tares * 5, 0);
-        const CoreText change(
-            PELORIN_TEXT("Learning", "the letter at %1 changed at %2 (%3 before the first, %4 "
-                                     "after it)"),
+        const Confidence confidence = found.negativeShowsGross
+                                          ? Confidence::Low
+                                          : ConfidenceOf(found.agreeing, found.against);
+        CoreText change(
+            PELORIN_TEXT("Learning", "the letter at %1 changed at %2 (%3 before, %4 after)"),
             {at, Tares(found.tares), Character(found.gross), Character(found.net)});
+        if (found.against > 0)
+            change = CoreText::Joined(
+                "%1; %2", {change,
+                           {PELORIN_TEXT("Learning", "%1 of the tares' rests showed another "
+                                                     "character there"),
+                            {Frames(found.against)}}});
+        if (found.negativeShowsGross)
+            change = CoreText::Joined(
+                "%1; %2", {change,
+                           {PELORIN_TEXT("Learning", "most settled frames with a negative weight "
+                                                     "show %1 there"),
+                            {Character(found.gross)}}});
         DecidePlace(proposal, FieldGroup::Mode, found.position, found.position, change, confidence);
         proposal.Decide(&FormatFields::modeGross, std::to_string(found.gross),
                         {PELORIN_TEXT("Learning", "%1 before the tare"), {Character(found.gross)}},

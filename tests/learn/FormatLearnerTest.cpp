@@ -181,6 +181,78 @@ TEST(LearnFormat, FramesNotInTheSessionNeverChangeThePositions) {
     }
 }
 
+// A line that loses bytes joins the head of one frame to the tail of a later one; when what was
+// lost is one frame long the joined frame has the usual length. Here it is cut just past the mode
+// letter: the letters of one frame, the weight of the other.
+std::string JoinedFrame(const FrameLayout& layout, const ScaleState& head, const ScaleState& tail) {
+    ScaleState gross = tail;
+    gross.net = false;
+    ScaleState net = tail;
+    net.net = true;
+    const std::string grossFrame = layout.StreamFrame(gross);
+    const std::string netFrame = layout.StreamFrame(net);
+    std::size_t letter = 0;
+    while (!(grossFrame[letter] == 'G' && netFrame[letter] == 'N'))
+        ++letter;
+    return layout.StreamFrame(head).substr(0, letter + 1) +
+           layout.StreamFrame(tail).substr(letter + 1);
+}
+
+TEST(LearnFormat, AFrameJoinedOnTheLineAtATareNeverDecidesTheModes) {
+    // The first frame of a rest that decides the mode, joined to the letters of another frame.
+    struct Case {
+        const char* name;
+        std::size_t layout;
+        bool loadedRest; // the rest on the load (else the rest on zero after the tare)
+    };
+    const Case cases[] = {
+        {"the first net frame with the loaded frame's letters", 0, false},
+        {"the first loaded frame at rest with a net frame's letters", 0, true},
+        {"the first net frame with the loaded frame's letters, sign apart", 7, false},
+    };
+    // Gross and Net the other way round: the learner must decide them.
+    FormatFields base = Defaults();
+    std::swap(base.modeGross, base.modeNet);
+    const std::vector<ScaleState> session = TechnicianSession();
+    const std::size_t tared = static_cast<std::size_t>(
+        std::find_if(session.begin(), session.end(), [](const ScaleState& s) { return s.net; }) -
+        session.begin());
+    const std::size_t loaded = tared - 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FrameLayout& layout = ManualLayouts()[c.layout];
+        const FormatProposal clean = LearnFormat(PlaySession(layout, session), base);
+        ASSERT_EQ(clean.format.modeGross, "71");
+        ASSERT_EQ(clean.format.modeNet, "78");
+        std::string bytes;
+        for (std::size_t i = 0; i < session.size(); ++i) {
+            if (i == (c.loadedRest ? loaded : tared))
+                bytes +=
+                    JoinedFrame(layout, c.loadedRest ? session[tared] : session[i - 1], session[i]);
+            else
+                bytes += layout.StreamFrame(session[i]);
+        }
+        const FormatProposal joined = LearnFormat(bytes, base);
+        EXPECT_EQ(joined.stream.frames, session.size());
+        EXPECT_EQ(joined.format.modeGross, "71");
+        EXPECT_EQ(joined.format.modeNet, "78");
+        EXPECT_EQ(joined.format, clean.format);
+        // The frame that disagreed is in the evidence, and the confidence is not high.
+        const auto place =
+            std::find_if(joined.decided.begin(), joined.decided.end(), [](const LearnedValue& v) {
+                return v.row == RowOf(&FormatFields::modeIndex);
+            });
+        if (place == joined.decided.end()) {
+            ADD_FAILURE() << "Mode Index not decided";
+            continue;
+        }
+        EXPECT_NE(place->evidence.English().find("1 frame of the tares' rests showed another"),
+                  std::string::npos)
+            << place->evidence.English();
+        EXPECT_EQ(place->confidence, Confidence::Medium);
+    }
+}
+
 TEST(LearnFormat, ASessionHeardFromTheMiddleTellsGrossFromNet) {
     // From just after the first tare on: the first change of the mode letter seen is the tare
     // cleared, net to gross, with the negative weight before it.
@@ -266,8 +338,9 @@ TEST(LearnFormat, UnitBoxesNotSeenAreFittedToTheLearnedLength) {
     EXPECT_EQ(proposal.format.unitsTon, "t ");
     EXPECT_EQ(proposal.format.unitsNone, "  ");
     EXPECT_EQ(proposal.format.unitsT, "");
-    const auto t = std::find_if(proposal.undecided.begin(), proposal.undecided.end(),
-                                [](const UndecidedValue& u) { return u.subject.English() == "Units t"; });
+    const auto t =
+        std::find_if(proposal.undecided.begin(), proposal.undecided.end(),
+                     [](const UndecidedValue& u) { return u.subject.English() == "Units t"; });
     ASSERT_NE(t, proposal.undecided.end());
     EXPECT_NE(t->reason.English().find("emptied"), std::string::npos) << t->reason.English();
 }

@@ -4,6 +4,7 @@
 #include "VirtualScale.h"
 #include "support/UniquePortPath.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -18,12 +19,17 @@ public:
     ScaleRun& operator=(const ScaleRun&) = delete;
 
     const std::string& Path() const { return m_portPath.Path(); }
+    // Whether the scale found the reader's buffer full.
+    bool FoundReaderFull() const { return m_listener.full; }
 
 private:
     class QuietListener : public ScaleListener {
     public:
         void ReaderOpened() override {}
         void ReaderClosed() override {}
+        void ReaderBufferFull() override { full = true; }
+
+        std::atomic<bool> full{false};
     };
 
     PtyMaster m_pty;

@@ -125,6 +125,27 @@ TEST(VirtualScale, PacedAtTheBaudAndTheRate) {
     }
 }
 
+// A reader that falls behind loses frames whole: every frame it gets is whole, and no byte comes
+// outside a frame.
+TEST(VirtualScale, AReaderThatFallsBehindLosesWholeFramesOnly) {
+    ScaleOptions options;
+    options.rate = 1000;
+    options.baud = 4'000'000;
+    ScaleRun run(options);
+    ProgramSide side(run.Path());
+    const auto deadline = Clock::now() + 60s;
+    while (!run.FoundReaderFull() && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(run.FoundReaderFull());
+    FrameSplitter splitter(10, 13, kBound);
+    // Past all that the buffers held when they were full: Linux keeps at most 64 KiB for a
+    // pseudo-terminal's reader, and 4 KiB more in its line discipline.
+    const std::size_t beyondTheBuffers = (64 + 4) * 1024 / 20 + 200;
+    for (const std::string& frame : ReadFrames(side, splitter, beyondTheBuffers, 60s))
+        ASSERT_EQ(frame.size(), 20u) << frame;
+    EXPECT_EQ(splitter.DroppedBytes(), 0u);
+}
+
 // The installed program, driven as a user would: it prints its device path; a reader opens it,
 // takes a few frames, closes it and opens it again.
 class ScaleProgram {
