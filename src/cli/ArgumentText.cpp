@@ -40,6 +40,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+#if !defined(Q_OS_WIN)
+// Windows hands Qt its arguments as UTF-16 already.
 QString DecodeArgument(std::string_view bytes) {
     QString decoded;
     std::size_t at = 0;
@@ -59,6 +61,7 @@ QString DecodeArgument(std::string_view bytes) {
     }
     return decoded;
 }
+#endif
 
 } // namespace
 

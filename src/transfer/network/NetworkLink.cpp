@@ -197,10 +197,6 @@ std::string NetworkLink::Take() {
     return std::exchange(m_received, {});
 }
 
-std::size_t NetworkLink::Unsent() const {
-    return m_held.size() + static_cast<std::size_t>(m_socket.bytesToWrite());
-}
-
 void NetworkLink::ReadSocket() {
     if (!IsOpen())
         return;

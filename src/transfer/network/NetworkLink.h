@@ -53,8 +53,6 @@ public:
     // The data received and not yet taken.
     std::size_t Waiting() const { return m_received.size(); }
     std::string Take();
-    // What the system's socket has not taken yet, in bytes on the connection.
-    std::size_t Unsent() const;
 
     const std::string& Address() const { return m_address; }
 
