@@ -37,6 +37,14 @@ double ProcessCpuSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
+// The machine's load over the last minute, which a share of a core measured on it depends on.
+std::string LoadAverage() {
+    std::ifstream loadavg("/proc/loadavg");
+    std::string minute;
+    loadavg >> minute;
+    return minute.empty() ? std::string("unknown") : minute;
+}
+
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0;
@@ -117,9 +125,9 @@ int main(int argc, char** argv) {
     const double share = cpu / seconds;
     std::printf("listen_bench: %.1f s listening at 115200 baud to 100 frames a second\n"
                 "  dialog: %s\n"
-                "  CPU time %.0f ms: %.2f%% of one core (target under %.0f%%)\n"
+                "  CPU time %.0f ms: %.2f%% of one core (target under %.0f%%), load average %s\n"
                 "  resident memory %ld KB before, growth %ld KB (target under %ld KB)\n",
                 seconds, qPrintable(status), cpu * 1000.0, share * 100.0, kCpuTarget * 100.0,
-                memoryBefore, growth, kMemoryTargetKilobytes);
+                LoadAverage().c_str(), memoryBefore, growth, kMemoryTargetKilobytes);
     return share < kCpuTarget && growth < kMemoryTargetKilobytes ? 0 : 1;
 }

@@ -14,6 +14,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What the port hears is taken in 25 times a second instead of at every chunk the driver hands
+// over (some 300 a second at 115,200 baud), and at each draw: the first frame after a quiet spell
+// shows at most this much later, and a draw always shows what has come.
+constexpr std::chrono::milliseconds kGathering{40};
+
 bool SameMarkers(const CaptureMarkers& a, const CaptureMarkers& b) {
     return a.start == b.start && a.stop == b.stop && a.totalLength == b.totalLength &&
            a.bound == b.bound;
@@ -47,7 +52,7 @@ FrameListener::FrameListener(FrameListenerView view, QObject* parent)
                   m_session.emplace(Clock::now(), m_markers);
                   Draw();
               }},
-          this) {
+          this, kGathering) {
     m_draw.setSingleShot(true);
     connect(&m_draw, &QTimer::timeout, this, [this] { Draw(); });
 }
@@ -114,6 +119,10 @@ void FrameListener::Draw() {
         m_view.showStatus(ConnectingStatus(FromLatin1Text(m_port.Device())));
         return;
     }
+    // What the port gathered so far is shown too: gathering delays no frame that a draw could show.
+    // This draw is the one those characters asked for.
+    m_port.HandOverGathered();
+    m_draw.stop();
     const auto now = Clock::now();
     const std::optional<std::string>& latest = m_session->LatestFrame();
     if (!m_held && latest && *latest != m_shownFrame) {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,13 +37,15 @@ ScaleOptions FastScale() {
 // A listening port that records what it reports.
 class Listener {
 public:
-    explicit Listener(LineErrorCounter countErrors = DriverLineErrorCounts)
-        : port(Handlers(), nullptr, std::move(countErrors)) {}
+    explicit Listener(std::chrono::milliseconds gathering = {},
+                      LineErrorCounter countErrors = DriverLineErrorCounts)
+        : port(Handlers(), nullptr, gathering, std::move(countErrors)) {}
 
     ListeningHandlers Handlers() {
         ListeningHandlers handlers;
         handlers.received = [this](std::string_view bytes, ListeningHandlers::Time at) {
             arrivals.push_back(at);
+            heard += bytes;
             for (std::string& frame : splitter.Feed(bytes).frames)
                 frames.push_back(std::move(frame));
         };
@@ -57,6 +60,7 @@ public:
     }
 
     FrameSplitter splitter{10, 13, 80};
+    std::string heard;
     std::vector<std::string> frames;
     std::vector<ListeningHandlers::Time> arrivals;
     std::vector<ReceiveErrors> errors;
@@ -64,9 +68,21 @@ public:
     ListeningPort port;
 };
 
-TEST(ListeningPort, HearsTheScaleWithTheTimesTheBytesCame) {
+// Each chunk handed over as it comes, and chunks gathered for a while (as the Frame Check dialog
+// listens): the same characters, the same reports.
+class ListeningPortWays : public ::testing::TestWithParam<std::chrono::milliseconds> {};
+
+INSTANTIATE_TEST_SUITE_P(ListeningPort, ListeningPortWays,
+                         ::testing::Values(std::chrono::milliseconds(0),
+                                           std::chrono::milliseconds(25)),
+                         [](const auto& info) {
+                             return info.param.count() == 0 ? std::string("EachChunk")
+                                                            : std::string("Gathered");
+                         });
+
+TEST_P(ListeningPortWays, HearsTheScaleWithTheTimesTheBytesCame) {
     ScaleRun scale(FastScale());
-    Listener listener;
+    Listener listener(GetParam());
     const auto before = Clock::now();
     listener.port.Open(scale.Path(), ParseListenLineSettings("115200,n,8,1"));
     EXPECT_EQ(listener.port.Device(), scale.Path());
@@ -110,7 +126,7 @@ TEST(ListeningPort, OpensAtTheChosenLineSettings) {
 
 // Bytes that came while the tty still had its default input processing are not the instrument's:
 // a CR there became an LF, which would glue frames together.
-TEST(ListeningPort, BytesFromBeforeTheOpenAreNotTaken) {
+TEST_P(ListeningPortWays, BytesFromBeforeTheOpenAreNotTaken) {
     PtyPeer peer;
     termios cooked{};
     ASSERT_EQ(tcgetattr(peer.SlaveDescriptor(), &cooked), 0);
@@ -118,11 +134,36 @@ TEST(ListeningPort, BytesFromBeforeTheOpenAreNotTaken) {
     ASSERT_EQ(tcsetattr(peer.SlaveDescriptor(), TCSANOW, &cooked), 0);
     const std::string frame = "\n 1G      1.250kg \r";
     peer.Write(frame);
-    Listener listener;
+    Listener listener(GetParam());
     listener.port.Open(peer.PortPath(), ParseListenLineSettings("9600,n,8,1"));
     peer.Write(frame);
     ASSERT_TRUE(listener.WaitForFrames(1));
     EXPECT_EQ(listener.frames.front(), frame);
+}
+
+// Every character once and in order: pieces of many sizes, some written while the port has been
+// quiet, some while it is still taking in the one before, some two at a time.
+TEST_P(ListeningPortWays, EveryCharacterComesOnceInOrder) {
+    PtyPeer peer;
+    Listener listener(GetParam());
+    listener.port.Open(peer.PortPath(), ParseListenLineSettings("115200,n,8,1"));
+    std::string sent;
+    const std::size_t sizes[] = {1, 2, 1, 700, 3, 1500, 1, 1, 64, 1999, 5, 1};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        std::string piece;
+        for (std::size_t k = 0; k < sizes[i]; ++k)
+            piece += static_cast<char>((sent.size() + k) * 7 % 251);
+        peer.Write(piece);
+        sent += piece;
+        if (i % 3 == 1)
+            continue; // the next piece follows at once
+        ASSERT_TRUE(RunUntil([&] { return listener.heard.size() >= sent.size(); }, kPatienceMs));
+        ASSERT_EQ(listener.heard, sent) << "after piece " << i;
+        if (i % 3 == 2) {
+            ASSERT_TRUE(RunPast(std::chrono::milliseconds(100))); // quiet for a while
+        }
+    }
+    EXPECT_TRUE(listener.losses.empty());
 }
 
 // The texts are the Send Format dialog's: the listener asks the same diagnosis.
@@ -154,9 +195,9 @@ TEST(ListeningPort, AFailedOpenIsDescribedAsForSending) {
 }
 
 // One lost device is one message, not a flood; the next Listen opens afresh.
-TEST(ListeningPort, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
+TEST_P(ListeningPortWays, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
     auto scale = std::make_unique<ScaleRun>(FastScale());
-    Listener listener;
+    Listener listener(GetParam());
     const std::string path = scale->Path();
     listener.port.Open(path, ParseListenLineSettings("115200,n,8,1"));
     ASSERT_TRUE(listener.WaitForFrames(2));
@@ -178,10 +219,10 @@ TEST(ListeningPort, AScaleThatHangsUpClosesThePortOnceAndItOpensAgain) {
 }
 
 // A pty counts no errors; the driver's counts are stood in for, advancing between reads.
-TEST(ListeningPort, ReportsTheErrorsTheDriverCountedSinceTheLastRead) {
+TEST_P(ListeningPortWays, ReportsTheErrorsTheDriverCountedSinceTheLastRead) {
     PtyPeer peer;
     LineErrorCounts counts{7, 3}; // from before the open: not this listener's
-    Listener listener([&](int) { return std::optional<LineErrorCounts>(counts); });
+    Listener listener(GetParam(), [&](int) { return std::optional<LineErrorCounts>(counts); });
     listener.port.Open(peer.PortPath(), ParseListenLineSettings("9600,e,7,1"));
     struct Step {
         std::uint64_t addFraming;

@@ -7,8 +7,9 @@
 
 #include <utility>
 
-PortListener::PortListener(ListeningHandlers handlers, QObject* parent)
-    : m_handlers(handlers), m_parent(parent), m_serial(std::move(handlers), parent) {}
+PortListener::PortListener(ListeningHandlers handlers, QObject* parent,
+                           std::chrono::milliseconds gathering)
+    : m_handlers(handlers), m_parent(parent), m_serial(std::move(handlers), parent, gathering) {}
 
 void PortListener::Open(const std::string& portEntry, const LineSettings& settings) {
     if (IsOpen())
@@ -37,6 +38,11 @@ bool PortListener::IsOpen() const {
 
 bool PortListener::IsConnecting() const {
     return m_onNetwork && m_network->IsConnecting();
+}
+
+void PortListener::HandOverGathered() {
+    if (!m_onNetwork)
+        m_serial.HandOverGathered();
 }
 
 const std::string& PortListener::Device() const {

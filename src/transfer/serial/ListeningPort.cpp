@@ -7,16 +7,28 @@
 #include "transfer/serial/PortLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
+#include "transfer/serial/TtyDriver.h"
 
 #include <utility>
 
+namespace {
+
+// Once this much waits in Qt's buffer, Qt stops reading the port until the buffer is emptied.
+constexpr qint64 kGatheringBuffer = 1;
+
+} // namespace
+
 ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent,
-                             LineErrorCounter countErrors)
+                             std::chrono::milliseconds gathering, LineErrorCounter countErrors)
     : QObject(parent), m_handlers(std::move(handlers)), m_countErrors(std::move(countErrors)),
       m_port(this) {
     connect(&m_port, &QSerialPort::readyRead, this, [this] { OnReadyRead(); });
     connect(&m_port, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { OnError(error); });
+    m_gathering.setInterval(gathering);
+    connect(&m_gathering, &QTimer::timeout, this, [this] { OnGathered(); });
+    if (gathering.count() > 0)
+        m_port.setReadBufferSize(kGatheringBuffer);
 }
 
 ListeningPort::~ListeningPort() {
@@ -42,15 +54,60 @@ void ListeningPort::Open(const std::string& portEntry, const LineSettings& setti
 }
 
 void ListeningPort::Close() {
+    m_gathering.stop();
+    m_qtHoldsHandedOver = false;
+    m_driverGaveSinceTick = false;
     if (m_port.isOpen())
         m_port.close();
     m_errorCounts.reset();
 }
 
+void ListeningPort::HandOverGathered() {
+    if (m_gathering.isActive())
+        HandOver(TakeGathered());
+}
+
 void ListeningPort::OnReadyRead() {
     if (!m_port.isOpen())
         return;
-    const QByteArray bytes = m_port.readAll();
+    if (m_gathering.interval() <= 0) {
+        HandOver(m_port.readAll());
+        return;
+    }
+    if (!m_gathering.isActive())
+        m_gathering.start();
+}
+
+// The first character after a quiet spell fills Qt's buffer, and Qt stops reading. It is handed
+// over with the rest but left in the buffer while more keeps coming, so that Qt stays stopped and
+// the port is read only here (and when the owner asks), once per gathering time. When nothing
+// came since the last time it is taken out, and Qt reads again: the first chunk of the next burst
+// wakes the port, and anything wrong with the device (a hang-up) is reported by Qt's own read.
+void ListeningPort::OnGathered() {
+    if (!m_port.isOpen())
+        return;
+    const QByteArray bytes = TakeGathered();
+    if (!std::exchange(m_driverGaveSinceTick, false)) {
+        m_gathering.stop();
+        m_port.read(kGatheringBuffer);
+        m_qtHoldsHandedOver = false;
+    }
+    HandOver(bytes);
+}
+
+QByteArray ListeningPort::TakeGathered() {
+    QByteArray bytes;
+    if (!m_qtHoldsHandedOver) {
+        bytes = m_port.peek(kGatheringBuffer);
+        m_qtHoldsHandedOver = !bytes.isEmpty();
+    }
+    const std::string rest = TakeDriverInput(static_cast<int>(m_port.handle()));
+    m_driverGaveSinceTick = m_driverGaveSinceTick || !rest.empty();
+    bytes.append(rest.data(), static_cast<qsizetype>(rest.size()));
+    return bytes;
+}
+
+void ListeningPort::HandOver(const QByteArray& bytes) {
     const auto now = std::chrono::steady_clock::now();
     ReportReceiveErrors(now);
     if (!bytes.isEmpty() && m_port.isOpen() && m_handlers.received)

@@ -10,8 +10,13 @@
 #include <chrono>
 #include <utility>
 
-ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent)
-    : QObject(parent), m_handlers(std::move(handlers)) {}
+ListeningPort::ListeningPort(ListeningHandlers handlers, QObject* parent,
+                             std::chrono::milliseconds gathering)
+    : QObject(parent), m_handlers(std::move(handlers)) {
+    m_gathering.setSingleShot(true);
+    m_gathering.setInterval(gathering);
+    connect(&m_gathering, &QTimer::timeout, this, [this] { HandOver(); });
+}
 
 ListeningPort::~ListeningPort() {
     Close();
@@ -35,23 +40,46 @@ void ListeningPort::Open(const std::string& portEntry, const LineSettings& setti
 void ListeningPort::Close() {
     m_reader.reset();
     m_handle.reset();
+    m_gathering.stop();
+    m_gathered.clear();
+    m_gatheredErrors = {};
 }
 
 void ListeningPort::OnReceived(const std::string& bytes) {
-    const auto now = std::chrono::steady_clock::now();
     DWORD flags = 0;
-    if (ClearCommError(m_handle->Get(), &flags, nullptr) && (flags & (CE_FRAME | CE_RXPARITY)) &&
-        m_handlers.receiveErrors) {
-        ReceiveErrors errors;
-        errors.framing = flags & CE_FRAME;
-        errors.parity = flags & CE_RXPARITY;
-        m_handlers.receiveErrors(errors, now);
+    if (ClearCommError(m_handle->Get(), &flags, nullptr)) {
+        m_gatheredErrors.framing = m_gatheredErrors.framing || (flags & CE_FRAME);
+        m_gatheredErrors.parity = m_gatheredErrors.parity || (flags & CE_RXPARITY);
     }
-    if (m_handle && m_handlers.received)
+    m_gathered += bytes;
+    if (m_gathering.interval() <= 0)
+        HandOver();
+    else if (!m_gathering.isActive())
+        m_gathering.start();
+}
+
+void ListeningPort::HandOverGathered() {
+    if (m_gathering.isActive())
+        HandOver();
+}
+
+void ListeningPort::HandOver() {
+    m_gathering.stop();
+    const auto now = std::chrono::steady_clock::now();
+    const ReceiveErrors errors = std::exchange(m_gatheredErrors, {});
+    const std::string bytes = std::exchange(m_gathered, {});
+    if ((errors.framing || errors.parity) && m_handlers.receiveErrors)
+        m_handlers.receiveErrors(errors, now);
+    if (m_handle && !bytes.empty() && m_handlers.received)
         m_handlers.received(bytes, now);
 }
 
 void ListeningPort::OnReadFailed() {
+    // What came before the loss is handed over first; a handler may close the port meanwhile.
+    if (!m_gathered.empty())
+        HandOver();
+    if (!m_handle)
+        return;
     Close();
     if (m_handlers.lost)
         m_handlers.lost(ListeningLostMessage(m_device));
