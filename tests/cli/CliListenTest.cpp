@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -158,21 +157,25 @@ TEST(CliListen, NoFrameEndsWithOneAndSaysWhy) {
     }
 }
 
-// A wrong baud rate holds a start marker now and then: the hints settle all the same, none said
-// twice. The garbled stream's lone start markers come in its first 2.1 s, its last burst of them
-// from 4.5 s to 5.5 s; the frames that burst opens run past the bound, so the no frame start hint
-// rightly gives way to the too-long one 3 s after the burst's start marker seen at 4.95 s of the
-// stream. The scale sends only once the port is open, so 6 s of listening hear less than that.
-TEST(CliListen, GarbledBytesGiveSteadyHints) {
+// A wrong baud rate: the first hint names the start marker and the line settings, each line on
+// standard error is a hint as it came up, and the end names a hint. Which hints follow the first
+// depends on when the bytes arrive (this stream's last burst of start markers opens frames that run
+// past the bound, and a loaded machine may read them in time to say so); that the hints hold
+// steady through stray start markers is the hints' own test, with the times given.
+TEST(CliListen, GarbledBytesHintTheStartMarkerFirst) {
     ScaleProgram garbled({"--rate", "20", "--garble"});
     const CliResult result = RunCli(Listen(garbled, {"--seconds", "6"}));
     EXPECT_EQ(result.exitCode, 1) << result.err;
-    std::vector<std::string> said = Lines(result.err);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> said = Lines(result.err);
     ASSERT_GE(said.size(), 2u) << result.err;
-    EXPECT_EQ(said[said.size() - 2].rfind("pelorin-cli: no frame start (LF) seen: ", 0), 0u)
-        << result.err;
-    std::sort(said.begin(), said.end());
-    EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end()) << result.err;
+    const std::string noStart = "pelorin-cli: no frame start (LF) seen: ";
+    EXPECT_EQ(said.front().rfind(noStart, 0), 0u) << result.err;
+    for (std::size_t i = 1; i + 1 < said.size(); ++i)
+        EXPECT_TRUE(said[i].rfind(noStart, 0) == 0 ||
+                    said[i].rfind("pelorin-cli: frames run past ", 0) == 0)
+            << said[i];
+    EXPECT_EQ(said.back().rfind("pelorin-cli: no frame came: ", 0), 0u) << result.err;
 }
 
 // The listening ends at the first frame that cannot be written. A full disk is said, with the

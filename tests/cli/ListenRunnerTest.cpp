@@ -74,6 +74,27 @@ TEST(ListenRunner, AnOutputThatCannotBeWrittenEndsTheListening) {
     }
 }
 
+// No frame came, and no hint holds at the end: the end names the hint that came and went. Here the
+// line is quiet, then a frame begins that never ends.
+TEST(ListenRunner, NoFrameCameNamesTheHintThatCameAndWent) {
+    PtyPeer scale;
+    const std::string quiet =
+        "nothing received: check the cable and that the instrument's output is on";
+    std::vector<std::string> said;
+    ListenRunner runner(
+        PlanFor(scale, std::chrono::seconds(5)), [](const std::string&) { return 0; },
+        [&](const std::string& text) {
+            said.push_back(text);
+            if (said.size() == 1)
+                scale.Write("\n 1G   ");
+        });
+    EXPECT_EQ(runner.Run(), ListenRunner::kNoFrame);
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said.front(), "pelorin-cli: " + quiet + "\n");
+    // A loaded machine may end late, when the quiet line's hint has come up again.
+    EXPECT_EQ(said.back(), "pelorin-cli: no frame came: " + quiet + "\n");
+}
+
 // More frames in one read than --frames asks for: exactly that many are written.
 TEST(ListenRunner, MoreFramesInOneReadThanAskedForWriteExactlyTheNumber) {
     PtyPeer scale;
