@@ -38,7 +38,19 @@ struct MissingPort {
 namespace serial_control_suite {
 
 constexpr int kPatienceMs = 5000; // how long a test waits for what must come
-constexpr int kQuietMs = 200;     // how long a test watches for what must not come
+constexpr int kQuietMs = 200;     // how long a test watches for input that must raise nothing
+// The line at 19200,n,8,1.
+constexpr double kCharactersPerSecond = 1920.0;
+
+// For a check that no send event came: runs the loop past the moment the characters handed to the
+// line by now are through it. Every timer the control started to watch them is due by then, so it
+// has fired, and the events it posted have come (see RunPast).
+inline bool RunPastTheLine(std::size_t characters) {
+    const std::chrono::duration<double> lineTime(static_cast<double>(characters) /
+                                                 kCharactersPerSecond);
+    return RunPast(std::chrono::ceil<std::chrono::milliseconds>(lineTime) +
+                   std::chrono::milliseconds(2));
+}
 
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -181,7 +193,9 @@ TYPED_TEST_P(SerialControlSuite, OneSendEventForEachFallBelowTheThreshold) {
     this->OpenControl(10, 0);
     this->control.writeText("&+&902135\r");
     EXPECT_TRUE(RunUntil([&] { return sendEvents() == 1; }, kPatienceMs));
-    RunFor(kQuietMs); // the queue keeps draining: no second event
+    // The queue keeps draining: no second event.
+    this->PeerReads(10);
+    EXPECT_TRUE(RunPastTheLine(10));
     EXPECT_EQ(sendEvents(), 1);
     this->control.writeText("&+&902135\r&+&902135\r");
     EXPECT_TRUE(RunUntil([&] { return sendEvents() == 2; }, kPatienceMs));
@@ -192,7 +206,7 @@ TYPED_TEST_P(SerialControlSuite, NoSendEventWithTheThresholdAtZero) {
     this->OpenControl(0, 0);
     this->control.writeText("&+&902135\r&+&902135\r");
     EXPECT_EQ(this->PeerReads(20).size(), 20u);
-    RunFor(serial_control_suite::kQuietMs);
+    EXPECT_TRUE(serial_control_suite::RunPastTheLine(20));
     EXPECT_EQ(this->count(SerialControl::kSendEvent), 0);
 }
 
@@ -205,13 +219,15 @@ TYPED_TEST_P(SerialControlSuite, SettingTheSendThresholdToZeroDropsAWaitingEvent
             return;
         this->control.readText();
         this->control.writeText("&+&902135\r");
-        RunFor(kQuietMs); // the code drains below the threshold meanwhile
+        // The code drains below the threshold meanwhile.
+        this->PeerReads(10);
+        EXPECT_TRUE(RunPastTheLine(10));
         this->control.setSendThreshold(0);
     });
     this->OpenControl(10, 1);
     this->line.Write("*");
     ASSERT_TRUE(RunUntil([&] { return !this->events.empty(); }, kPatienceMs));
-    RunFor(kQuietMs);
+    EXPECT_TRUE(RunPastTheLine(10));
     EXPECT_EQ(this->events, std::vector<std::int16_t>{SerialControl::kReceiveEvent});
 }
 
@@ -222,7 +238,7 @@ TYPED_TEST_P(SerialControlSuite, SettingTheSendThresholdToZeroDropsAWaitingEvent
 // can only make the events come later, never the reckoning larger.
 TYPED_TEST_P(SerialControlSuite, RepeatedWakeCodesKeepAboutTwoQueued) {
     using Clock = std::chrono::steady_clock;
-    constexpr double kCharactersPerSecond = 1920.0;
+    using serial_control_suite::kCharactersPerSecond;
     const std::string wake = "&+&902135\r";
     double onLine = 0.0; // written and not yet through the line, as of `since`
     Clock::time_point since = Clock::now();

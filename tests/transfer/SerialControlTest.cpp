@@ -54,7 +54,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QtSerialControl, SerialControlSuite, ::testing::T
 namespace {
 
 constexpr int kPatienceMs = serial_control_suite::kPatienceMs;
-constexpr int kQuietMs = serial_control_suite::kQuietMs;
 using serial_control_suite::Contains;
 
 // What only the Qt control on Linux shows.
@@ -202,7 +201,8 @@ TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
                      [&](QSerialPort::SerialPortError e) { errors += e != QSerialPort::NoError; });
     line.HangUp();
     ASSERT_TRUE(RunUntil([&] { return !control.isOpen(); }, kPatienceMs));
-    RunFor(kQuietMs);
+    // Closed, the port reports nothing more; whatever was posted before has come.
+    ASSERT_TRUE(RunPast(std::chrono::milliseconds(0)));
     EXPECT_LE(errors, 2);
     EXPECT_TRUE(Contains(FailureOf([&] { control.writeText("x"); }), "connection was lost"));
     EXPECT_TRUE(Contains(FailureOf([&] { control.readText(); }), "connection was lost"));
