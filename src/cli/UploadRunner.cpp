@@ -12,11 +12,11 @@ namespace {
 // About twenty redraws a second at most.
 constexpr std::chrono::milliseconds kRedrawInterval{50};
 
-// Measured with 200 paced displays on a loaded machine (each lane on epoll): 4 lanes took 2.3
-// times one display's time and 3.2 ms of CPU an upload, 8 took 1.9 times and 3.4 ms, 16 took 1.9
-// times and more CPU (more wake-ups, each serving fewer ports). With 8, a lane opening its 25
-// lock files one per turn still answers its open ports between them.
-constexpr std::size_t kMaxLanes = 8;
+// Measured with 200 paced displays (each lane on epoll), medians of 7: 1 lane took 2.7 times one
+// display's time, opening the 200 lock files one after another; 2 to 4 lanes took 1.8 to 1.9
+// times and 2.4 to 2.9 ms of CPU an upload; 8 took as long and 3.3 to 3.9 ms, their lock files
+// made side by side contending for the lock folder and each wake-up serving fewer ports.
+constexpr std::size_t kMaxLanes = 4;
 
 } // namespace
 
