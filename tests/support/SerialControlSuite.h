@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 //   std::string ReadAvailable();       what the control has sent so far; does not wait
 //   static std::vector<PortNaming> PortNamings(const Line&);  ways to name the line
 //   static std::vector<MissingPort> MissingPorts();           names of no port, and their texts
+//   static bool Taken(Control&, std::size_t characters);
+//       runs the loop until the control has taken in that many characters from the line and
+//       what they called for has been posted and delivered (or held, inside a handler)
 // The suite defines tests, so a test program includes this header in one source file only.
 
 struct PortNaming {
@@ -38,7 +42,6 @@ struct MissingPort {
 namespace serial_control_suite {
 
 constexpr int kPatienceMs = 5000; // how long a test waits for what must come
-constexpr int kQuietMs = 200;     // how long a test watches for input that must raise nothing
 // The line at 19200,n,8,1.
 constexpr double kCharactersPerSecond = 1920.0;
 
@@ -132,7 +135,7 @@ TYPED_TEST_P(SerialControlSuite, ReceiveEventComesOnceTheThresholdCountWaits) {
             [&] { raised += control.eventCode() == SerialControl::kReceiveEvent; });
         this->OpenControl(0, c.threshold);
         this->line.Write(c.before);
-        RunFor(kQuietMs);
+        ASSERT_TRUE(TypeParam::Taken(control, std::strlen(c.before)));
         EXPECT_EQ(raised, 0);
         this->line.Write(c.last);
         EXPECT_TRUE(RunUntil([&] { return raised > 0; }, kPatienceMs));
@@ -147,7 +150,7 @@ TYPED_TEST_P(SerialControlSuite, RaisingTheThresholdOverWaitingTextRaisesTheEven
     this->RecordEvents();
     this->OpenControl(0, 5);
     this->line.Write("Rea");
-    RunFor(kQuietMs);
+    ASSERT_TRUE(TypeParam::Taken(this->control, 3));
     this->control.setReceiveThreshold(2);
     EXPECT_TRUE(this->events.empty()) << "raised inside the call that set the threshold";
     EXPECT_TRUE(
@@ -174,7 +177,7 @@ TYPED_TEST_P(SerialControlSuite, AnEventDuringTheHandlerComesAfterItReturns) {
         if (reads.size() == 1) {
             // More text arrives while this handler still runs its own loop.
             this->line.Write("Done");
-            RunFor(kQuietMs);
+            EXPECT_TRUE(TypeParam::Taken(this->control, 4));
         }
         --depth;
     });

@@ -47,6 +47,14 @@ struct PtyLine : PtyPeer {
         return {{"/dev/ttyPelorinMissing",
                  {"/dev/ttyPelorinMissing", "No such file or directory", "no such port"}}};
     }
+    // The port's buffer holds what the control has read; it looked at its threshold as it read.
+    static bool Taken(QtSerialControl& control, std::size_t characters) {
+        const QSerialPort* port = control.findChild<QSerialPort*>();
+        return port &&
+               RunUntil([&] { return port->bytesAvailable() >= static_cast<qint64>(characters); },
+                        serial_control_suite::kPatienceMs) &&
+               RunPast(std::chrono::milliseconds(0));
+    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(QtSerialControl, SerialControlSuite, ::testing::Types<PtyLine>);

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kPatienceMs = serial_control_suite::kPatienceMs;
+constexpr int kQuietMs = 200;
 using serial_control_suite::Contains;
 
 const std::string kPort = PELORIN_TEST_PORT;
@@ -40,6 +41,11 @@ struct ComLine : ComPeer {
         for (const std::string name : {"COM250", "COMPELORIN"})
             missing.push_back({name, {"Cannot open " + name + ": ", "There is no such port"}});
         return missing;
+    }
+    // The control keeps what its reader thread brought to itself: the loop runs a while for it.
+    static bool Taken(WinSerialControl&, std::size_t) {
+        RunFor(kQuietMs);
+        return true;
     }
 };
 
