@@ -70,6 +70,21 @@ TEST_F(WinListeningPortTest, NothingIsHeardAfterTheClose) {
     EXPECT_TRUE(port.IsOpen());
 }
 
+// Gathered as the Frame Check dialog listens: each character once and in order.
+TEST_F(WinListeningPortTest, GatheredCharactersComeOnceInOrder) {
+    ListeningPort gathering{Handlers(), nullptr, std::chrono::milliseconds(40)};
+    gathering.Open(kPort, ParseListenLineSettings("9600,n,8,1"));
+    std::string sent;
+    const std::string pieces[] = {"a", "bc", std::string(300, 'd'), "e", "fgh"};
+    for (const std::string& piece : pieces) {
+        peer.Write(piece);
+        sent += piece;
+        ASSERT_TRUE(RunUntil([&] { return heard.size() >= sent.size(); }, kPatienceMs)) << heard;
+        ASSERT_EQ(heard, sent);
+    }
+    EXPECT_TRUE(losses.empty());
+}
+
 TEST_F(WinListeningPortTest, OpenFailuresCarryADescription) {
     const std::string missing = FailureOf([&] { port.Open("COM250", {}); });
     EXPECT_NE(missing.find("Cannot open COM250: "), std::string::npos) << missing;
