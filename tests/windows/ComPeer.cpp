@@ -65,3 +65,16 @@ void DrainPort(const std::string& port) {
     }
     CloseHandle(handle);
 }
+
+std::size_t WaitingOn(const std::string& port) {
+    const std::string path = "\\\\.\\" + port;
+    const HANDLE handle =
+        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    COMSTAT status{};
+    DWORD errors = 0;
+    const bool told = ClearCommError(handle, &errors, &status);
+    CloseHandle(handle);
+    return told ? status.cbInQue : 0;
+}

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 // The far end of a serial line in the Windows tests: a COM port joined to the port under test
@@ -25,3 +26,5 @@ private:
 
 // Throws away what waits on the port in either direction, so that a test starts on a quiet line.
 void DrainPort(const std::string& port);
+// The characters that wait to be read on the port, left there; the port must be free.
+std::size_t WaitingOn(const std::string& port);

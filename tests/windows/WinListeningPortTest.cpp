@@ -18,7 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPatienceMs = 5000;
-constexpr int kQuietMs = 200;
 
 const std::string kPort = PELORIN_TEST_PORT;
 const std::string kPeerPort = PELORIN_TEST_PEER;
@@ -46,7 +45,7 @@ protected:
 
 TEST_F(WinListeningPortTest, HearsOnlyWhatCameAfterTheOpenWithItsTimes) {
     peer.Write("stale frame\r");
-    RunFor(kQuietMs);
+    ASSERT_TRUE(RunUntil([] { return WaitingOn(kPort) >= 12; }, kPatienceMs));
     const auto before = Clock::now();
     port.Open(kPort, ParseListenLineSettings("9600,n,8,1"));
     EXPECT_EQ(port.Device(), kPort);
@@ -64,7 +63,9 @@ TEST_F(WinListeningPortTest, NothingIsHeardAfterTheClose) {
     port.Close();
     EXPECT_FALSE(port.IsOpen());
     peer.Write("late\r");
-    RunFor(kQuietMs);
+    // It waits on the port, unread; whatever the closed port had posted has come.
+    ASSERT_TRUE(RunUntil([] { return WaitingOn(kPort) >= 5; }, kPatienceMs));
+    ASSERT_TRUE(RunPast(std::chrono::milliseconds(0)));
     EXPECT_EQ(heard, "");
     port.Open(kPort, ParseListenLineSettings("9600,n,8,1")); // and it opens again
     EXPECT_TRUE(port.IsOpen());
