@@ -43,7 +43,9 @@ Candidate Best(const std::vector<std::string>& frames, const std::vector<int>& p
     Candidate best;
     for (const int p : positions) {
         for (const unsigned char code : Codes(frames, inState, p)) {
-            if (std::find(taken.begin(), taken.end(), TakenFlag{p, code}) != taken.end())
+            // A Flag On of 0 reads "any other character": a NUL has no code of its own.
+            if (code == 0 ||
+                std::find(taken.begin(), taken.end(), TakenFlag{p, code}) != taken.end())
                 continue;
             Candidate c{p, code, Hits(frames, inState, p, code), Hits(frames, otherwise, p, code)};
             c.score = Share(c.onHits, inState.size()) - Share(c.otherHits, otherwise.size());

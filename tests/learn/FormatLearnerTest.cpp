@@ -302,6 +302,27 @@ TEST(LearnFormat, TwoFlagsNeverTakeOneCodeAtOnePosition) {
         ADD_FAILURE() << problem.message.English();
 }
 
+TEST(LearnFormat, ANulThatMarksAStateIsNoCodeForIt) {
+    // Over capacity a NUL where the status goes: Flag On 0 would read "any other character".
+    const FrameLayout layout{
+        "a NUL over capacity",
+        '\n',
+        "\r",
+        {StateChar({{[](const ScaleState& s) { return s.overload; }, '\0'}}, ' '), Text("1"),
+         StateChar({{[](const ScaleState& s) { return s.net; }, 'N'}}, 'G'),
+         StateChar({{[](const ScaleState& s) { return s.motion; }, 'M'}}, ' '), Text(" "),
+         Weight(10, 3, true, true, ' ', false), Unit(3, false)},
+        {},
+        {},
+        {},
+        {}};
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(layout, TechnicianSession()), Defaults());
+    EXPECT_NE(proposal.format.overcapFlagOn, "0");
+    for (const Problem& problem : FormatProblems(proposal.format))
+        ADD_FAILURE() << problem.message.English();
+}
+
 TEST(LearnFormat, SetsAsideAndCountsFramesOfOtherLengths) {
     const FrameLayout& layout = ManualLayouts()[0];
     const std::string bytes = OverloadMessages(PlaySession(layout, TechnicianSession()), layout);
