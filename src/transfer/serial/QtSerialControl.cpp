@@ -152,8 +152,7 @@ void QtSerialControl::writeText(const std::string& text) {
         return;
     const std::size_t direct = WriteToDriver(characters.data(), characters.size());
     TransmitQueue& queue = m_events.Transmit();
-    queue.Buffered(direct);
-    queue.HandedOver(direct);
+    queue.Written(direct);
     if (direct < characters.size()) {
         const qint64 accepted = m_port.write(characters.data() + direct,
                                              static_cast<qint64>(characters.size() - direct));

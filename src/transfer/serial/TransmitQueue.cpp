@@ -39,8 +39,12 @@ void TransmitQueue::Buffered(std::size_t characters) {
 void TransmitQueue::HandedOver(std::size_t characters) {
     const std::size_t moved = std::min(characters, m_buffered);
     m_buffered -= moved;
+    Written(moved);
+}
+
+void TransmitQueue::Written(std::size_t characters) {
     const Clock::time_point now = m_line.Now();
-    m_onLine = ModelledOnLine(now) + static_cast<double>(moved);
+    m_onLine = ModelledOnLine(now) + static_cast<double>(characters);
     m_since = now;
     NoteRise(now);
 }
@@ -74,6 +78,11 @@ bool TransmitQueue::CrossedBelow() {
         m_atOrAbove = false;
         return false;
     }
+    // The queue rises only when characters come, and each rise to the threshold is noted then:
+    // below it there is no fall to look for, and no need to ask the driver (a system call that a
+    // port answered a character at a time would make at every character).
+    if (!m_atOrAbove)
+        return false;
     if (Pending() >= static_cast<std::size_t>(m_threshold)) {
         m_atOrAbove = true;
         return false;

@@ -36,6 +36,8 @@ public:
     void Buffered(std::size_t characters);
     // Characters moved from the application's buffer to the driver.
     void HandedOver(std::size_t characters);
+    // Characters given to the driver at once, never in the application's buffer.
+    void Written(std::size_t characters);
 
     std::size_t Pending() const;
     // Looks at the queue now: true once for each fall from at least the threshold to below it.

@@ -164,8 +164,7 @@ void WinSerialControl::writeText(const std::string& text) {
         throw SerialError(CannotSend(m_events.Device(), error));
     }
     // The driver holds the text from here on, whether or not the write has completed.
-    m_events.Transmit().Buffered(write.text.size());
-    m_events.Transmit().HandedOver(write.text.size());
+    m_events.Transmit().Written(write.text.size());
     m_events.WatchTransmit(Noticed::InCall);
 }
 
