@@ -1,6 +1,7 @@
 #include "ListenRunner.h"
 
 #include "CliTexts.h"
+#include "CommandListening.h"
 #include "translations/TranslatedText.h"
 
 #include "CommandLine.h"
@@ -8,7 +9,6 @@
 #include "ListenLine.h"
 #include "capture/CaptureMarkers.h"
 #include "reading/FrameMarkers.h"
-#include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 
 #include <cerrno>
@@ -24,16 +24,9 @@ constexpr std::chrono::milliseconds kHintCheck{500};
 
 ListenRunner::ListenRunner(ListenPlan plan, OutputWriter writeOut, Writer writeError)
     : m_plan(std::move(plan)), m_writeOut(std::move(writeOut)), m_writeError(std::move(writeError)),
-      m_port(ListeningHandlers{
+      m_port(CommandListeningHandlers(
           [this](std::string_view bytes, ListeningHandlers::Time at) { Received(bytes, at); },
-          [this](ReceiveErrors errors, ListeningHandlers::Time at) {
-              m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
-          },
-          [this](const std::string& message) {
-              Say(Utf8(FromLatin1Text(message)));
-              m_loop.quit();
-          },
-          [this] { Begin(); }}) {
+          m_session, [this](const std::string& text) { Say(text); }, m_loop, [this] { Begin(); })) {
     // A coarse timer may end up to 5 % early, short of the seconds asked for.
     m_end.setTimerType(Qt::PreciseTimer);
     m_end.setSingleShot(true);

@@ -2,10 +2,10 @@
 
 #include "CliTexts.h"
 #include "CommandLine.h"
+#include "CommandListening.h"
 #include "capture/CaptureMarkers.h"
 #include "format/DefaultFormat.h"
 #include "reading/FrameMarkers.h"
-#include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 
 #include <csignal>
@@ -26,7 +26,7 @@ CaptureMarkers DefaultMarkers() {
 PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milliseconds time,
                          Writer writeError)
     : m_portName(std::move(port)), m_line(line), m_time(time), m_writeError(std::move(writeError)),
-      m_port(ListeningHandlers{
+      m_port(CommandListeningHandlers(
           [this](std::string_view bytes, ListeningHandlers::Time at) {
               m_session->Received(at, bytes);
               const std::size_t room = kMostCapturedBytes - m_captured.bytes.size();
@@ -36,14 +36,7 @@ PortCapture::PortCapture(std::string port, LineSettings line, std::chrono::milli
                   m_loop.quit();
               }
           },
-          [this](ReceiveErrors errors, ListeningHandlers::Time at) {
-              m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
-          },
-          [this](const std::string& message) {
-              Say(Utf8(FromLatin1Text(message)));
-              m_loop.quit();
-          },
-          [this] { Begin(); }}) {
+          m_session, [this](const std::string& text) { Say(text); }, m_loop, [this] { Begin(); })) {
     m_end.setTimerType(Qt::PreciseTimer);
     m_end.setSingleShot(true);
     QObject::connect(&m_end, &QTimer::timeout, &m_loop, [this] { m_loop.quit(); });
