@@ -1,5 +1,6 @@
 // Any bytes decode without failing, and the encoding of what was decoded decodes to the same
 // values: the decoder is total and the encoder writes what the decoder reads.
+#include "FuzzProperty.h"
 #include "format/FormatMessage.h"
 
 #include <cstddef>
@@ -17,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeFormat(EncodeFormat(first), second);
     FormatFields third;
     DecodeFormat(EncodeFormat(second), third);
-    if (second != third)
-        std::abort();
+    Check(second == third);
     return 0;
 }

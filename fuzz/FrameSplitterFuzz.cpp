@@ -1,6 +1,7 @@
 // The frame splitter: the frames and counts do not depend on how the stream is cut into chunks;
 // every byte is in a frame, counted as dropped or still kept; no more than the bound is kept; each
 // frame runs from a start marker through the first stop marker after it.
+#include "FuzzProperty.h"
 #include "capture/FrameSplitter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-void Check(bool property) {
-    if (!property)
-        std::abort();
-}
 
 struct Run {
     std::vector<std::string> frames;

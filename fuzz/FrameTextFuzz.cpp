@@ -1,6 +1,7 @@
 // The frame text codec: any bytes written in the escape form read back to the same bytes, and any
 // text either reads (and its bytes survive the same round trip) or fails keeping nothing, with the
 // fault inside the text.
+#include "FuzzProperty.h"
 #include "reading/FrameText.h"
 
 #include <cstddef>
@@ -10,11 +11,6 @@
 #include <string_view>
 
 namespace {
-
-void Check(bool property) {
-    if (!property)
-        std::abort();
-}
 
 void RoundTrips(std::string_view bytes) {
     const std::string escaped = FrameEscapeForm(bytes);

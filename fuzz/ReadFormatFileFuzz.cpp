@@ -1,6 +1,7 @@
 // Any file reads as at most 255 characters without a NUL and decodes without failing, and
 // writing what was read and reading it again gives the same text: the two line-end translations
 // undo each other.
+#include "FuzzProperty.h"
 #include "files/FormatFile.h"
 #include "format/FormatMessage.h"
 
@@ -51,23 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out)
-            std::abort();
+        Check(static_cast<bool>(out));
     }
 
     const FormatFileText read = ReadFormatFile(path);
-    if (!read.HasText() || read.text.size() > kFormatFileMaxCharacters ||
-        read.text.find('\0') != std::string::npos)
-        std::abort();
+    Check(read.HasText() && read.text.size() <= kFormatFileMaxCharacters &&
+          read.text.find('\0') == std::string::npos);
 
     FormatFields format;
     DecodeFormat(read.text, format);
 
     const fs::path again = Folder() / "again.mv4";
-    if (WriteFormatFile(again, read.text))
-        std::abort();
+    Check(!WriteFormatFile(again, read.text));
     const FormatFileText reread = ReadFormatFile(again);
-    if (!reread.HasText() || reread.text != read.text)
-        std::abort();
+    Check(reread.HasText() && reread.text == read.text);
     return 0;
 }

@@ -1,5 +1,6 @@
 // A reading of any format against any frame, or none, writes JSON that parses, as JSON and as
 // UTF-8, with the frame, the seven groups and the problems in their places.
+#include "FuzzProperty.h"
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "reading/FormatReading.h"
@@ -13,15 +14,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-namespace {
-
-void Check(bool property) {
-    if (!property)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
