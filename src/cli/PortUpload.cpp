@@ -24,6 +24,12 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
     // A coarse timer may end the wait up to 5 % early; "after N s" must never come sooner.
     m_answerTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_answerTimer, &QTimer::timeout, [this] {
+        // An answer since the timer was set moved the time on: wait for the rest of it.
+        const auto left = m_answerDue - std::chrono::steady_clock::now();
+        if (left > left.zero()) {
+            m_answerTimer.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+            return;
+        }
         // Frames heard instead of answers say more than the silence does.
         if (m_session.waking() && m_session.HearsInstrument())
             Stop(Latin1(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
@@ -132,8 +138,12 @@ void PortUpload::Fail(const std::string& reason) {
     m_changed();
 }
 
+// Answers come every few milliseconds; moving the due time is cheaper than setting the timer
+// anew each time, which the timer catches up with when it fires.
 void PortUpload::RestartTimer() {
-    m_answerTimer.start(m_timeout);
+    m_answerDue = std::chrono::steady_clock::now() + m_timeout;
+    if (!m_answerTimer.isActive())
+        m_answerTimer.start(m_timeout);
 }
 
 // The board shows the characters sent, not the dialog's bar, which also moves while waking.

@@ -52,6 +52,7 @@ private:
     std::int32_t m_position = 0; // this upload's own position, whatever the others do
     std::chrono::seconds m_timeout;
     QTimer m_answerTimer;
+    std::chrono::steady_clock::time_point m_answerDue; // the timer's end, moved by each answer
     PortStatus m_status;
     std::function<void()> m_changed;
     bool m_connecting = false; // a network port's connection is not made yet

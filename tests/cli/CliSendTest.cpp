@@ -167,6 +167,20 @@ TEST(CliSend, ADisplayThatNeverAnswersOrFallsSilentAfterReadyFailsAfterTheTimeou
     EXPECT_EQ(fallsSilent.Finish().acknowledgedAt.size(), 3u);
 }
 
+// The time is the display's silence, not the upload's length: a display that answers each
+// character after 12 ms takes well over a second for the whole message, and still succeeds.
+TEST(CliSend, ADisplayThatKeepsAnsweringOutlastsTheTimeout) {
+    DisplayProgram slow({"--reply-delay", "12"});
+
+    const CliResult result =
+        RunCli({"send", "--default", "--quiet", "--timeout", "1", "--port", Q(slow.Path())});
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string report =
+        "Format received (107 characters), answered \"Done\":\n" + FormatReport(DefaultMessage());
+    EXPECT_TRUE(Holds(slow.OutputOnceItHolds(report), report));
+}
+
 TEST(CliSend, TheDisplayReceivesWakeCodesThenAfterAPauseTheMessageOneCharacterPerAnswer) {
     using namespace std::chrono;
     const std::string wakeCode = "&+&902135\r";
