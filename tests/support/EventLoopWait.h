@@ -23,10 +23,6 @@ inline bool RunUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-inline void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
-}
-
 // For a check that something did not happen: runs the event loop until a precise timer of
 // `delay`, started now, has fired. A timer started earlier and due no later has fired by then (a
 // loop fires its due timers in the order they are due), and so has everything posted before.

@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kPatienceMs = serial_control_suite::kPatienceMs;
-constexpr int kQuietMs = 200;
 using serial_control_suite::Contains;
 
 const std::string kPort = PELORIN_TEST_PORT;
@@ -42,10 +42,10 @@ struct ComLine : ComPeer {
             missing.push_back({name, {"Cannot open " + name + ": ", "There is no such port"}});
         return missing;
     }
-    // The control keeps what its reader thread brought to itself: the loop runs a while for it.
-    static bool Taken(WinSerialControl&, std::size_t) {
-        RunFor(kQuietMs);
-        return true;
+    // What the reader thread brought reaches the control through the loop.
+    static bool Taken(WinSerialControl& control, std::size_t characters) {
+        return RunUntil([&] { return control.Waiting() >= characters; }, kPatienceMs) &&
+               RunPast(std::chrono::milliseconds(0));
     }
 };
 

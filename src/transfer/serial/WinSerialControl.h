@@ -35,6 +35,9 @@ public:
     std::int16_t eventCode() const override;
     void SetEventHandler(EventHandler handler) override;
 
+    // Characters received and not read yet.
+    std::size_t Waiting() const { return m_received.size(); }
+
     using LostHandler = std::function<void(const std::string& message)>;
     // Called when the device went away while open (unplugged); the port is closed by then and
     // the message names it.
