@@ -1,7 +1,7 @@
 #include "transfer/serial/ListeningPort.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/QtSerialControl.h"
+#include "transfer/serial/PosixSerialControl.h"
 
 #include "support/EventLoopWait.h"
 #include "support/PtyPeer.h"
@@ -169,7 +169,7 @@ TEST_P(ListeningPortWays, EveryCharacterComesOnceInOrder) {
 // The texts are the Send Format dialog's: the listener asks the same diagnosis.
 TEST(ListeningPort, AFailedOpenIsDescribedAsForSending) {
     PtyPeer peer;
-    QtSerialControl holder;
+    PosixSerialControl holder;
     holder.SetPortName(peer.PortPath());
     holder.setOpen(true);
     const std::vector<std::string> devices = {"/dev/ttyPelorinMissing", peer.PortPath()};
@@ -179,7 +179,7 @@ TEST(ListeningPort, AFailedOpenIsDescribedAsForSending) {
         const std::string listening =
             FailureOf([&] { listener.port.Open(device, ParseListenLineSettings("9600,n,8,1")); });
         EXPECT_FALSE(listener.port.IsOpen());
-        QtSerialControl sender;
+        PosixSerialControl sender;
         sender.SetPortName(device);
         EXPECT_EQ(listening, FailureOf([&] { sender.setOpen(true); }));
     }

@@ -1,4 +1,4 @@
-#include "transfer/serial/QtSerialControl.h"
+#include "transfer/serial/PosixSerialControl.h"
 #include "transfer/serial/TtyDriver.h"
 
 #include "support/PtyPeer.h"
@@ -79,7 +79,7 @@ TEST(LowLatency, EveryWayAPortClosesPutsTheFlagBack) {
         SCOPED_TRACE(static_cast<int>(closing));
         PtyPeer peer;
         FakeDriver driver;
-        auto control = std::make_unique<QtSerialControl>(nullptr, driver.Access());
+        auto control = std::make_unique<PosixSerialControl>(nullptr, driver.Access());
         control->SetPortName(peer.PortPath());
         control->setReceiveThreshold(1);
         control->setOpen(true);

@@ -1,6 +1,7 @@
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"
-#include "transfer/serial/QtSerialControl.h"
+#include "transfer/serial/PortLockFile.h"
+#include "transfer/serial/PosixSerialControl.h"
 #include "transfer/serial/TtyDriver.h"
 
 #include "support/EventLoopWait.h"
@@ -9,7 +10,7 @@
 #include "support/SerialFailure.h"
 
 #include <QObject>
-#include <QSerialPort>
+#include <QSocketNotifier>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@
 #include <unistd.h>
 #include <vector>
 
-// The Qt control on a fresh pty.
+// The POSIX control on a fresh pty.
 struct PtyLine : PtyPeer {
-    using Control = QtSerialControl;
+    using Control = PosixSerialControl;
     std::string PortName() const { return PortPath(); }
     // A path, whole or from the current folder (a name with a '/' in it is one); a bare name
     // lives in /dev, which only the mapping's own test can show.
@@ -47,43 +48,42 @@ struct PtyLine : PtyPeer {
         return {{"/dev/ttyPelorinMissing",
                  {"/dev/ttyPelorinMissing", "No such file or directory", "no such port"}}};
     }
-    // The port's buffer holds what the control has read; it looked at its threshold as it read.
-    static bool Taken(QtSerialControl& control, std::size_t characters) {
-        const QSerialPort* port = control.findChild<QSerialPort*>();
-        return port &&
-               RunUntil([&] { return port->bytesAvailable() >= static_cast<qint64>(characters); },
+    // The control's buffer holds what it has read; it looked at its threshold as it read.
+    static bool Taken(PosixSerialControl& control, std::size_t characters) {
+        return RunUntil([&] { return control.CharactersWaiting() >= characters; },
                         serial_control_suite::kPatienceMs) &&
                RunPast(std::chrono::milliseconds(0));
     }
 };
 
-INSTANTIATE_TYPED_TEST_SUITE_P(QtSerialControl, SerialControlSuite, ::testing::Types<PtyLine>);
+INSTANTIATE_TYPED_TEST_SUITE_P(PosixSerialControl, SerialControlSuite, ::testing::Types<PtyLine>);
 
 namespace {
 
 constexpr int kPatienceMs = serial_control_suite::kPatienceMs;
 using serial_control_suite::Contains;
 
-// What only the Qt control on Linux shows.
+// What only the POSIX control shows.
 class SerialControlTest : public SerialControlSuite<PtyLine> {};
 
 // Input noticed by the event loop is handled while the loop still reports it, not on a later
-// pass; the port's own readyRead listeners after the control see the handler's work done.
+// pass: the read notifier's later listeners see the handler's work done.
 TEST_F(SerialControlTest, InputIsHandledWhenTheLoopNoticesIt) {
     std::string handled;
     control.SetEventHandler([&] { handled += control.readText(); });
     OpenControl(0, 1);
-    auto* port = control.findChild<QSerialPort*>();
-    ASSERT_NE(port, nullptr);
-    std::vector<std::string> seenAfterReadyRead;
-    QObject::connect(port, &QSerialPort::readyRead, [&] { seenAfterReadyRead.push_back(handled); });
+    auto* notifier = control.findChild<QSocketNotifier*>();
+    ASSERT_NE(notifier, nullptr);
+    std::vector<std::string> seenAfterRead;
+    QObject::connect(notifier, &QSocketNotifier::activated,
+                     [&] { seenAfterRead.push_back(handled); });
     line.Write("~");
-    ASSERT_TRUE(RunUntil([&] { return !seenAfterReadyRead.empty(); }, kPatienceMs));
-    EXPECT_EQ(seenAfterReadyRead.front(), "~");
+    ASSERT_TRUE(RunUntil([&] { return !seenAfterRead.empty(); }, kPatienceMs));
+    EXPECT_EQ(seenAfterRead.front(), "~");
 }
 
-// While Qt's buffer is empty, written text goes to the driver at once: the peer gets it without
-// another pass through the event loop. Text behind a full driver still follows in order.
+// Written text goes to the driver at once: the peer gets it without another pass through the
+// event loop. Text behind a full driver still follows in order.
 TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     OpenControl();
     control.writeText("&+&902135\r");
@@ -94,7 +94,7 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     }
     EXPECT_EQ(got, "&+&902135\r");
 
-    // More than the pty takes at once: the rest waits in Qt's buffer, and what comes after it
+    // More than the pty takes at once: the rest waits in the control, and what comes after it
     // must not overtake it.
     const std::string bulk(64 * 1024, 'x');
     control.writeText(bulk);
@@ -102,14 +102,14 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     EXPECT_EQ(PeerReads(bulk.size() + 3), bulk + "end");
 }
 
-// Linux has no 1.5 stop bits; QSerialPort would send 1 without a word.
+// A terminal has no 1.5 stop bits; sending 1 instead without a word would mislead.
 TEST_F(SerialControlTest, OneAndAHalfStopBitsAreRefused) {
     EXPECT_TRUE(Contains(FailureOf([&] { control.setLineSettings("19200,n,8,1.5"); }), "1.5"));
 }
 
 TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
     OpenControl();
-    QtSerialControl other;
+    PosixSerialControl other;
     other.SetPortName(line.PortPath());
     const std::string busy = FailureOf([&] { other.setOpen(true); });
     EXPECT_TRUE(Contains(busy, line.PortPath())) << busy;
@@ -117,7 +117,8 @@ TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
 }
 
 // A file of this process's own: the port's lock is named after the file, and a shared device
-// such as /dev/null would be locked by every test run on the machine at once.
+// such as /dev/null would be locked by every test run on the machine at once. The lock taken
+// before the device would not open goes again.
 TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
     const std::string path = ::testing::TempDir() + "pelorin-no-port-" + std::to_string(::getpid());
     std::ofstream(path) << "x";
@@ -126,6 +127,7 @@ TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
     EXPECT_TRUE(Contains(failure, "Cannot open " + path + ": ")) << failure;
     EXPECT_TRUE(Contains(failure, path + " is not a serial port.")) << failure;
     EXPECT_FALSE(control.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(*PortLockPath(path)));
     std::remove(path.c_str());
 }
 
@@ -181,6 +183,7 @@ TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
                 failure = FailureOf([&] { control.setOpen(true); });
             }
             control.setOpen(false);
+            EXPECT_FALSE(std::filesystem::exists(*PortLockPath(path)));
             EXPECT_TRUE(Contains(failure, "Permission denied")) << failure;
             EXPECT_EQ(Contains(failure, "sudo adduser $USER " + group), joinGroup) << failure;
             EXPECT_EQ(Contains(failure, "Only its owner (" + owner + ") may open it"), !joinGroup)
@@ -191,7 +194,7 @@ TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
 
 TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
     {
-        QtSerialControl first;
+        PosixSerialControl first;
         first.SetPortName(line.PortPath());
         first.setOpen(true);
         ASSERT_TRUE(first.isOpen());
@@ -199,19 +202,22 @@ TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
     OpenControl();
 }
 
+// One loss is one message; the port's lock goes with the port.
 TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
     RecordEvents();
+    std::vector<std::string> losses;
+    control.SetLostHandler([&](const std::string& message) { losses.push_back(message); });
     OpenControl(10, 1);
-    auto* port = control.findChild<QSerialPort*>();
-    ASSERT_NE(port, nullptr);
-    int errors = 0;
-    QObject::connect(port, &QSerialPort::errorOccurred,
-                     [&](QSerialPort::SerialPortError e) { errors += e != QSerialPort::NoError; });
+    const std::string lock = *PortLockPath(line.PortPath());
+    ASSERT_TRUE(std::filesystem::exists(lock));
     line.HangUp();
     ASSERT_TRUE(RunUntil([&] { return !control.isOpen(); }, kPatienceMs));
     // Closed, the port reports nothing more; whatever was posted before has come.
     ASSERT_TRUE(RunPast(std::chrono::milliseconds(0)));
-    EXPECT_LE(errors, 2);
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_TRUE(Contains(losses[0], "The connection to " + line.PortPath() + " was lost"))
+        << losses[0];
+    EXPECT_FALSE(std::filesystem::exists(lock));
     EXPECT_TRUE(Contains(FailureOf([&] { control.writeText("x"); }), "connection was lost"));
     EXPECT_TRUE(Contains(FailureOf([&] { control.readText(); }), "connection was lost"));
     EXPECT_FALSE(control.isOpen());

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace {
 
 QString L1(const std::string& text) {
@@ -31,6 +33,10 @@ QString PermissionAdvice(const std::optional<DeviceOwnership>& ownership) {
 }
 
 } // namespace
+
+std::string SystemReason(int errorNumber) {
+    return ToLatin1Text(QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
 
 std::string OpenFailureDescription(const OpenFailureFacts& facts) {
     const QString head = QCoreApplication::translate("OpenFailure", "Cannot open %1: %2.")

@@ -28,5 +28,9 @@ struct OpenFailureFacts {
     std::optional<DeviceOwnership> ownership; // for NoPermission, where the system tells
 };
 
+// The system's words for an error number, which may be in the user's language: decoded from the
+// locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
+std::string SystemReason(int errorNumber);
+
 // The description of a failed open: the device, the system's reason, and what to do.
 std::string OpenFailureDescription(const OpenFailureFacts& facts);

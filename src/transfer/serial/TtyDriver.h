@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// Requests of the tty driver on an open descriptor, beyond what QSerialPort offers.
+// Requests of the tty driver on an open descriptor, beyond reading, writing and its settings.
 
 // Characters the driver still holds for transmission (TIOCOUTQ); 0 where it cannot tell.
 std::size_t DriverOutputQueue(int descriptor);

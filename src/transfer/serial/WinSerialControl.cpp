@@ -13,7 +13,7 @@
 
 namespace {
 
-// Each failure text here is the Qt control's own, in its context, so that it reads the same and
+// Each failure text here is the POSIX control's own, in its context, so that it reads the same and
 // comes translated alike.
 std::string CannotSend(const std::string& device, DWORD error) {
     return ToLatin1Text(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")

@@ -7,23 +7,30 @@
 #include "transfer/serial/TtyDriver.h"
 
 #include <QObject>
-#include <QSerialPort>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
-// SerialControl on a QSerialPort. Events come on the thread that owns the object, one at a
-// time (ControlEvents, SerialEventQueue): a condition noticed by the event loop (input, a write to
-// the driver, the transmit timer) is handled at once when no handler runs; one that arises inside a
-// call of ours or while the handler runs is delivered through the event loop after it has returned.
-// A lost device (unplugged adapter, closed pty peer) closes the port.
-class QtSerialControl final : public QObject, public SerialControl {
+class PortLockFile;
+class QSocketNotifier;
+struct termios;
+
+// SerialControl on a POSIX terminal device, with the port's lock file as Qt Serial Port and the
+// UUCP programs keep it (PortLockFile) and the line set in one request. Events come on the thread
+// that owns the object, one at a time (ControlEvents, SerialEventQueue), on whatever event
+// dispatcher runs there: a read notifier takes what the driver holds into the control's own
+// buffer; text goes straight to the driver, and what the driver refuses waits, in order, for the
+// write notifier. A lost device (unplugged adapter, closed pty peer) closes the port.
+class PosixSerialControl final : public QObject, public SerialControl {
 public:
     // serialFlags reaches the driver's low-latency flag; tests on ptys, which have none, give
     // their own.
-    explicit QtSerialControl(QObject* parent = nullptr,
-                             SerialFlagsAccess serialFlags = DriverSerialFlags());
-    ~QtSerialControl() override;
+    explicit PosixSerialControl(QObject* parent = nullptr,
+                                SerialFlagsAccess serialFlags = DriverSerialFlags());
+    ~PosixSerialControl() override;
 
     void setPortNumber(std::int16_t number) override;
     void SetPortName(const std::string& name) override;
@@ -42,35 +49,42 @@ public:
     // then and the message names it.
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
 
+    // Characters taken from the driver that wait to be read.
+    std::size_t CharactersWaiting() const { return m_received.size(); }
+
 private:
     using Noticed = ControlEvents::Noticed;
 
     // The steady clock and the driver's queue of the open port.
     class PortLine final : public TransmitLine {
     public:
-        explicit PortLine(const QSerialPort& port) : m_port(port) {}
+        explicit PortLine(const int& descriptor) : m_descriptor(descriptor) {}
         Clock::time_point Now() const override { return Clock::now(); }
         std::size_t DriverQueue() const override;
 
     private:
-        const QSerialPort& m_port;
+        const int& m_descriptor;
     };
 
     void Open();
     void Close();
-    void ApplyLineSettings();
-    [[noreturn]] void FailOpen();
+    [[noreturn]] void FailOpen(int errorNumber);
 
-    void OnBytesWritten(qint64 characters);
-    void OnErrorOccurred(QSerialPort::SerialPortError error);
-    std::size_t WriteToDriver(const char* data, std::size_t size);
-    void AroundHandler(const std::function<void()>& runHandler);
+    void OnReadable();
+    void OnWritable();
+    void LoseDevice();
+    bool HungUp() const;
 
     LineSettings m_lineSettings;
     LostHandler m_lostHandler;
-    QSerialPort m_port;
+    int m_descriptor = -1;
+    std::unique_ptr<PortLockFile> m_lock;
+    std::unique_ptr<termios> m_found; // the terminal's settings before the open, put back at close
+    std::unique_ptr<QSocketNotifier> m_readNotifier;
+    std::unique_ptr<QSocketNotifier> m_writeNotifier;
+    std::string m_received; // taken from the driver, not yet read
+    std::string m_unsent;   // refused by the driver, in order
     PortLine m_line;
     LowLatency m_lowLatency;
     ControlEvents m_events;
-    std::size_t m_readByHandler = 0; // characters readText() took during the running handler
 };
