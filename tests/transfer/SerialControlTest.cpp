@@ -50,7 +50,7 @@ struct PtyLine : PtyPeer {
     }
     // The control's buffer holds what it has read; it looked at its threshold as it read.
     static bool Taken(PosixSerialControl& control, std::size_t characters) {
-        return RunUntil([&] { return control.CharactersWaiting() >= characters; },
+        return RunUntil([&] { return control.Waiting() >= characters; },
                         serial_control_suite::kPatienceMs) &&
                RunPast(std::chrono::milliseconds(0));
     }

@@ -49,8 +49,8 @@ public:
     // then and the message names it.
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
 
-    // Characters taken from the driver that wait to be read.
-    std::size_t CharactersWaiting() const { return m_received.size(); }
+    // Characters received and not read yet.
+    std::size_t Waiting() const { return m_received.size(); }
 
 private:
     using Noticed = ControlEvents::Noticed;
