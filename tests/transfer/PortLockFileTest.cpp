@@ -108,8 +108,22 @@ TEST(PortLockFile, QtSerialPortAndTheControlKeepEachOtherOff) {
     EXPECT_TRUE(qt.open(QIODevice::ReadWrite));
 }
 
+// This process's lock with another process id, and the boot it names changed or not.
+std::string OwnLockAs(const std::string& pid, bool earlierBoot) {
+    PtyPeer peer;
+    PosixSerialControl control;
+    control.SetPortName(peer.PortPath());
+    control.setOpen(true);
+    const std::string contents = FileText(*PortLockPath(peer.PortPath()));
+    std::string lock = pid + contents.substr(contents.find('\n'));
+    if (earlierBoot)
+        lock.insert(lock.rfind('\n', lock.size() - 2) + 1, "earlier-");
+    return lock;
+}
+
 // A lock left by a process that has ended is taken over; one whose process lives, or that tells
-// no process, is respected and left as it is.
+// no process, is respected and left as it is. A process of another host cannot be looked at; one
+// of an earlier boot of this machine has ended, whatever runs under its number now.
 TEST(PortLockFile, ALockIsStaleOnlyWhenItsProcessHasEnded) {
     const std::string ended = std::to_string(EndedProcess());
     struct Case {
@@ -117,13 +131,15 @@ TEST(PortLockFile, ALockIsStaleOnlyWhenItsProcessHasEnded) {
         std::string contents;
         bool opens;
     } const cases[] = {
-        {"QtFormEnded", ended + "\nsomeprogram\nhost\n", true},
+        {"QtFormEnded", OwnLockAs(ended, false), true},
         {"UucpFormEnded", std::string(10 - ended.size(), ' ') + ended + "\n", true},
-        {"QtFormLiving", "1\ninit\nhost\n", false},
+        {"QtFormLiving", OwnLockAs("1", false), false},
         {"UucpFormLiving", "         1\n", false},
         {"ThisProcess", std::to_string(::getpid()) + "\n", false},
         {"Unreadable", "held\n", false},
         {"Empty", "", false},
+        {"AnotherHostsEnded", ended + "\nsomeprogram\nanother-host.example\n", false},
+        {"QtFormOfAnEarlierBoot", OwnLockAs("1", true), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,7 +9,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,16 +57,48 @@ std::string MachineId() {
     return id.empty() ? FirstLine("/etc/machine-id") : id;
 }
 
-// What this process writes into its locks, as QLockFile writes it; the same for every lock.
-const std::string& LockContents() {
-    static const std::string contents = std::to_string(::getpid()) + '\n' + ProgramName() + '\n' +
-                                        HostName() + '\n' + MachineId() + '\n' +
-                                        FirstLine("/proc/sys/kernel/random/boot_id") + '\n';
-    return contents;
+// Who this process is, as QLockFile writes it into a lock after the process id; read once.
+struct Identity {
+    std::string host = HostName();
+    std::string machine = MachineId();
+    std::string boot = FirstLine("/proc/sys/kernel/random/boot_id");
+    std::string afterId = '\n' + ProgramName() + '\n' + host + '\n' + machine + '\n' + boot + '\n';
+};
+
+const Identity& ThisProcess() {
+    static const Identity identity;
+    return identity;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
 }
 
 bool ProcessAlive(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Whether the process a lock names has ended. A lock in Qt's form also names its host, machine
+// and boot: another host's process cannot be looked at, and one of an earlier boot of this
+// machine has ended whatever now runs under its number.
+bool OwnerEnded(const std::string& contents) {
+    const std::optional<long> owner = LockOwner(contents);
+    if (!owner)
+        return false;
+    const std::vector<std::string> lines = Lines(contents);
+    const Identity& self = ThisProcess();
+    if (lines.size() >= 3 && !lines[2].empty() && lines[2] != self.host)
+        return false;
+    if (lines.size() >= 5 && !self.machine.empty() && lines[3] == self.machine &&
+        !lines[4].empty() && lines[4] != self.boot)
+        return true;
+    return !ProcessAlive(*owner);
 }
 
 bool WriteAll(int descriptor, const std::string& text) {
@@ -89,14 +123,13 @@ Existing LookAtExisting(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return errno == ENOENT ? Existing::Gone : Existing::Held;
-    char buffer[256];
+    char buffer[512];
     const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
-    const std::optional<long> owner =
-        LockOwner(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0));
+    const std::string contents(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
     Existing outcome = Existing::Held;
     struct stat opened {};
     struct stat named {};
-    if (owner && !ProcessAlive(*owner) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+    if (OwnerEnded(contents) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
         ::fstat(descriptor, &opened) == 0) {
         if (::stat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino ||
             named.st_dev != opened.st_dev)
@@ -155,7 +188,7 @@ std::unique_ptr<PortLockFile> PortLockFile::Take(const std::string& devicePath, 
         refusal.errorNumber = EACCES;
         return nullptr;
     }
-    const std::string& contents = LockContents();
+    const std::string contents = std::to_string(::getpid()) + ThisProcess().afterId;
     // A stale lock replaced, or one gone meanwhile, is worth another try; a few are plenty.
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int descriptor = ::open(path->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
