@@ -30,7 +30,7 @@ set(kAllowed_app ui learn capture reading files format text translations transfe
     coretext)
 set(kStandardRooms coretext format files reading capture learn transfer)
 
-# The room of a path under src ("transfer/serial/QtSerialControl.h" is in transfer/serial);
+# The room of a path under src ("transfer/serial/PosixSerialControl.h" is in transfer/serial);
 # empty when the path names no room.
 function(room_of path out)
   set(room "")
