@@ -12,10 +12,10 @@ namespace {
 // About twenty redraws a second at most.
 constexpr std::chrono::milliseconds kRedrawInterval{50};
 
-// Measured with 200 paced displays (each lane on epoll), medians of 7: 1 lane took 2.7 times one
-// display's time, opening the 200 lock files one after another; 2 to 4 lanes took 1.8 to 1.9
-// times and 2.4 to 2.9 ms of CPU an upload; 8 took as long and 3.3 to 3.9 ms, their lock files
-// made side by side contending for the lock folder and each wake-up serving fewer ports.
+// Measured with 200 paced displays (each lane on epoll), medians of 7: 1 lane took 1.9 times one
+// display's time at 1.75 ms of CPU an upload; 2 to 4 lanes 1.6 times at 1.9 to 2.3 ms; 8 as long
+// at 2.65 ms, each wake-up serving fewer ports. With 12 busy programs beside them 4 lanes took
+// 580 ms and 2 lanes 680 ms: 4 keep their pace best when others compete for the processors.
 constexpr std::size_t kMaxLanes = 4;
 
 } // namespace
