@@ -24,9 +24,10 @@ case "${1:-base}" in
   pictures) packages+=(xvfb xauth x11-apps imagemagick xdotool) ;;
   # The program cross-built with MinGW-w64 against Qt built here from Debian's source package
   # (unpacked with dpkg-source), the installer made with NSIS, and the tests run under Wine on
-  # pseudo-terminal pairs (socat), the window's under Xvfb driven by xdotool.
-  windows) packages+=(dpkg-dev xz-utils mingw-w64 g++-mingw-w64-x86-64-posix wine64 nsis socat
-                      xvfb xauth xdotool imagemagick) ;;
+  # pseudo-terminal pairs (socat), the window's under Xvfb driven by xdotool, with Wine's own
+  # fonts (fonts-wine) in place of a Windows PC's.
+  windows) packages+=(dpkg-dev xz-utils mingw-w64 g++-mingw-w64-x86-64-posix wine64 fonts-wine
+                      nsis socat xvfb xauth xdotool imagemagick) ;;
   *) echo "install-deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
 

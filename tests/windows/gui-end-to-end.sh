@@ -19,11 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display-number" \
-  </dev/null >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for '[ -s "$work/display-number" ]' "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display-number")
+start_desktop "$work"
+pids+=("$desktop_pid")
 unset QT_QPA_PLATFORM # the test run's offscreen platform would show nothing
 fresh_prefix "$work/prefix"
 start_display "$host_bin/mv481-virtual-display" "$work/display.log"

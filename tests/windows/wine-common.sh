@@ -49,5 +49,21 @@ fresh_prefix() {
   mkdir -p "$WINEPREFIX"
   "$wineserver" --persistent >"$WINEPREFIX.server.log" 2>&1
   wine_run wineboot --init </dev/null >"$WINEPREFIX.boot.log" 2>&1
+  # Wine's own fonts (fonts-wine: Tahoma, MS Sans Serif and the rest), which stand for the fonts
+  # of a Windows PC. This Wine reads fonts only from the prefix and from fontconfig's folders,
+  # not from where the package keeps them; without them it draws every face with one it finds
+  # there (here DejaVu Math TeX Gyre), whose Windows line height is four times its letters', and
+  # Qt's entry boxes then centre that height and draw their text above the box.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Starts a virtual X server for a test's windows, with its files in the work folder; sets DISPLAY
+# and desktop_pid.
+start_desktop() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display-number" \
+    </dev/null >"$1/xvfb.log" 2>&1 &
+  desktop_pid=$!
+  wait_for "[ -s '$1/display-number' ]" "Xvfb did not start"
+  export DISPLAY=:$(cat "$1/display-number")
 }
 stop_prefix() { "$wineserver" --kill 2>/dev/null || true; }
