@@ -11,14 +11,15 @@ export WINEPREFIX=$work/prefix
 source "$(dirname "$0")/wine-common.sh"
 
 cleanup() {
-  stop_prefix
+  [ -z "${wineserver:-}" ] || stop_prefix
   [ -z "${desktop_pid:-}" ] || kill "$desktop_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 start_desktop "$work"
 fresh_prefix "$work/prefix"
-# The test programs' own platform is offscreen; Wine passes no QT_ variable on to a program.
+# The test programs' own platform is offscreen, and Wine keeps QT_ variables from a Windows
+# program (a WINEQT_ one reaches it as QT_): the platform goes on the command line.
 program=$1
 shift
 status=0
