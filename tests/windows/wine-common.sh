@@ -54,6 +54,8 @@ fresh_prefix() {
   # not from where the package keeps them; without them it draws every face with one it finds
   # there (here DejaVu Math TeX Gyre), whose Windows line height is four times its letters', and
   # Qt's entry boxes then centre that height and draw their text above the box.
+  [ -d /usr/share/wine/fonts ] ||
+    { echo "FAILED: Wine's own fonts are missing (package fonts-wine)" >&2; exit 1; }
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
