@@ -31,12 +31,9 @@
 #include <system_error>
 #include <vector>
 
-#include <cstring>
 #include <sys/stat.h>
 #if !defined(_WIN32) // sockets for the refusals
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include "support/BoundSocket.h"
 #endif
 
 namespace {
@@ -445,13 +442,8 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     const QString pipe = Path("pipe.mv4");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
     const QString socketPath = Path("socket.mv4");
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(socket, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
-                 sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket socket(QFile::encodeName(socketPath).toStdString());
+    ASSERT_TRUE(socket.bound());
     const struct {
         const char* item;
         QString target;
@@ -484,7 +476,6 @@ TEST_F(FileCommandTest, PipeOrDeviceIsRefusedByNameAndLeftAsItIs) {
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     EXPECT_EQ(Entries(folder.path()),
               (QStringList{QStringLiteral("pipe.mv4"), QStringLiteral("socket.mv4")}));
-    ::close(socket);
 }
 #endif
 

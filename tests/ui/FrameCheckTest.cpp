@@ -30,17 +30,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #if !defined(_WIN32) // fifos, sockets and /dev/null for the capture refusals
-#include <sys/socket.h>
+#include "support/BoundSocket.h"
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -507,13 +504,8 @@ TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
     const QString pipe = folder.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString socketPath = folder.filePath(QStringLiteral("socket"));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(socket, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
-                 sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket socket(QFile::encodeName(socketPath).toStdString());
+    ASSERT_TRUE(socket.bound());
     const struct {
         QString path;
         QString said;
@@ -542,7 +534,6 @@ TEST_F(FrameCheckDlgTest, ACaptureThatCannotBeOpenedIsReported) {
         EXPECT_EQ(shown, c.said);
         EXPECT_EQ(dialog->FrameEntry()->text(), QStringLiteral("<LF> 1G       5.025lb <CR>"));
     }
-    ::close(socket);
 }
 #endif
 

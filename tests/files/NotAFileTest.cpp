@@ -2,18 +2,17 @@
 // program and without being replaced by a file.
 #include "FormatFileFixture.h"
 
+#include "support/BoundSocket.h"
+
 #include "files/FormatFile.h"
 #include "files/NotAFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -23,28 +22,6 @@ class HangRescue {
 public:
     HangRescue() { alarm(10); }
     ~HangRescue() { alarm(0); }
-};
-
-// A listening socket bound to a name in the file system, closed with the test.
-class BoundSocket {
-public:
-    explicit BoundSocket(const fs::path& path) : m_fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        m_bound = m_fd >= 0 &&
-                  bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                  listen(m_fd, 1) == 0;
-    }
-    ~BoundSocket() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    bool bound() const { return m_bound; }
-
-private:
-    int m_fd;
-    bool m_bound = false;
 };
 
 } // namespace
