@@ -30,17 +30,13 @@ set(kAllowed_app ui learn capture reading files format text translations transfe
     coretext)
 set(kStandardRooms coretext format files reading capture learn transfer)
 
-# The room of a path under src ("transfer/serial/PosixSerialControl.h" is in transfer/serial);
-# empty when the path names no room.
+# The room of a path under src: the folder that holds it ("transfer/serial/PosixSerialControl.h"
+# is in transfer/serial), when that folder is in the table; empty otherwise.
 function(room_of path out)
+  get_filename_component(folder "${path}" DIRECTORY)
   set(room "")
-  if(path MATCHES "^transfer/(serial|network|ports)/")
-    set(room transfer/${CMAKE_MATCH_1})
-  elseif(path MATCHES "^([^/]+)/")
-    list(FIND kRooms "${CMAKE_MATCH_1}" found)
-    if(found GREATER_EQUAL 0)
-      set(room "${CMAKE_MATCH_1}")
-    endif()
+  if(folder IN_LIST kRooms)
+    set(room "${folder}")
   endif()
   set(${out} "${room}" PARENT_SCOPE)
 endfunction()
@@ -54,6 +50,9 @@ set(wrong "")
 foreach(source IN LISTS sources)
   room_of("${source}" room)
   if(room STREQUAL "")
+    # A folder the table does not know would include anything unchecked: it needs its line.
+    get_filename_component(folder "${source}" DIRECTORY)
+    list(APPEND wrong "src/${source}: ${folder} is no room of the include table")
     continue()
   endif()
   file(STRINGS "${SOURCE_DIR}/src/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

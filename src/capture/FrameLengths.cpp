@@ -1,6 +1,7 @@
 #include "FrameLengths.h"
 
 #include "format/FieldTable.h"
+#include "format/FormatNumber.h"
 #include "reading/FormatGroups.h"
 
 #include <algorithm>

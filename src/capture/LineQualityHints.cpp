@@ -1,5 +1,6 @@
 #include "LineQualityHints.h"
 
+#include "format/FormatNumber.h"
 #include "reading/FrameText.h"
 
 namespace {

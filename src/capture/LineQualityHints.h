@@ -3,7 +3,7 @@
 #include "CaptureMarkers.h"
 #include "FrameLengths.h"
 #include "FrameSplitter.h"
-#include "format/CoreText.h"
+#include "coretext/CoreText.h"
 
 #include <chrono>
 #include <cstddef>

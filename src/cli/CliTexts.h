@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/CoreText.h"
+#include "coretext/CoreText.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -61,7 +61,7 @@ private:
 };
 
 // A literal part: a value, a name or frame bytes, shown as it stands (a format's numbers:
-// format/CoreText.h).
+// format/FormatNumber.h).
 CoreText Literal(std::string text);
 
 // The filled-in text as a CoreText's finish leaves it.

@@ -1,6 +1,6 @@
 #include "NotAFile.h"
 
-#include "format/CoreText.h"
+#include "coretext/CoreText.h"
 
 #include <string>
 

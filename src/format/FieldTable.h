@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CoreText.h"
+#include "coretext/CoreText.h"
 #include "FormatFields.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "FormatNumber.h"
 
+#include <string>
+
 std::optional<std::int64_t> ParseFormatNumber(std::string_view text) {
     if (text.empty())
         return std::nullopt;
@@ -12,4 +14,11 @@ std::optional<std::int64_t> ParseFormatNumber(std::string_view text) {
             value = kBeyondCeiling;
     }
     return value;
+}
+
+CoreText Literal(long long number) {
+    if (number > kNumberCeiling)
+        return CoreText(PELORIN_TEXT("Values", "more than %1"),
+                        {CoreText(std::to_string(kNumberCeiling))});
+    return CoreText(std::to_string(number));
 }

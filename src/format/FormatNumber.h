@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coretext/CoreText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,3 +19,7 @@ inline constexpr std::int64_t kMaxCode = 255;
 // A position, a length or a code as the format holds it: one or more digits 0 to 9 and nothing
 // else (no sign, no blank). Anything else is not a number.
 std::optional<std::int64_t> ParseFormatNumber(std::string_view text);
+
+// A number of the format as a literal part of a text: one past what the format reads exactly (or
+// a sum with one) as "more than 1000000000000".
+CoreText Literal(long long number);

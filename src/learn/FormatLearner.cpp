@@ -7,6 +7,7 @@
 #include "UnitsField.h"
 #include "WeightField.h"
 
+#include "format/FormatNumber.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatReading.h"
 #include "reading/FormatView.h"

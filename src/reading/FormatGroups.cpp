@@ -1,6 +1,7 @@
 #include "FormatGroups.h"
 
 #include "ValueMeaning.h"
+#include "format/FormatNumber.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "FrameText.h"
 
+#include "format/FormatNumber.h"
+
 #include <array>
 #include <cctype>
 

@@ -1,5 +1,7 @@
 #include "ProblemSummary.h"
 
+#include "format/FormatNumber.h"
+
 #include <algorithm>
 
 CoreText ProblemSummary(const std::vector<Problem>& problems, std::size_t listed) {

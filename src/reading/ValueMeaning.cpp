@@ -4,6 +4,7 @@
 #include "FormatView.h"
 #include "FrameText.h"
 #include "format/FieldListOrder.h"
+#include "format/FormatNumber.h"
 
 #include <array>
 
