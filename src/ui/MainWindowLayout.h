@@ -189,5 +189,35 @@ inline constexpr std::array kMainWindowLayout{
               kMainStatusHeight - 2),
 };
 
+// How many items of the layout are of this kind and show this field.
+constexpr int LayoutRows(DialogItemKind kind, std::string FormatFields::*field) {
+    int rows = 0;
+    for (const LayoutItem& item : kMainWindowLayout)
+        rows += item.kind == kind && item.text == field;
+    return rows;
+}
+constexpr int LayoutRows(DialogItemKind kind, std::int32_t FormatFields::*field) {
+    int rows = 0;
+    for (const LayoutItem& item : kMainWindowLayout)
+        rows += item.kind == kind && item.flag == field;
+    return rows;
+}
+
+// A text of the field list has one label and one edit box in the window, a flag one check box
+// (its own label): a value added to the list without its rows would leave the window without its
+// control, so the build refuses it.
+constexpr bool HasItsRows(std::string FormatFields::*field) {
+    return LayoutRows(DialogItemKind::Label, field) == 1 &&
+           LayoutRows(DialogItemKind::Edit, field) == 1;
+}
+constexpr bool HasItsRows(std::int32_t FormatFields::*field) {
+    return LayoutRows(DialogItemKind::CheckBox, field) == 1;
+}
+#define PELORIN_CHECK_LAYOUT_ROWS(fill, member, ...)                                               \
+    static_assert(HasItsRows(&FormatFields::member),                                               \
+                  "kMainWindowLayout needs one label row and one box row for " #member);
+PELORIN_FORMAT_FIELDS(PELORIN_CHECK_LAYOUT_ROWS)
+#undef PELORIN_CHECK_LAYOUT_ROWS
+
 // The main window's template, its texts and numbers taken from the field table.
 const std::vector<DialogItem>& MainWindowTemplate();

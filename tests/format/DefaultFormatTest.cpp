@@ -1,5 +1,8 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
+#include "format/FormatMessage.h"
+
+#include "DefaultMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +10,13 @@
 #include <string>
 #include <type_traits>
 
-TEST(DefaultFormat, FillingGivesTheDefaultOfEveryRow) {
-    // The default of each row in table order, flags as their value; units keep their blanks.
-    const std::array<std::string, 39> expected = {
-        "4",  "1",  "77",  "32",                                     // Motion
-        "0",  "0",  "0",   "0",                                      // Polarity
-        "1",  "1",  "79",  "0",                                      // Overcap
-        "1",  "1",  "90",  "0",                                      // CenterZero
-        "6",  "10", "69",  "69",                                     // Weight
-        "3",  "1",  "71",  "78",  "84",  "1",                        // Mode, NoCase on
-        "16", "3",  "lb ", "kg ", "t  ", "ton", "oz ", "g  ", "   ", // Units
-        "20", "10", "13",  "0", // Total length, Start and Stop marker, Suppress Leading Zeros
-    };
-    ASSERT_EQ(kFieldTable.size(), expected.size());
+TEST(DefaultFormat, FillingGivesTheDefaultMessage) {
     FormatFields f;
     f.SetFromRecord(kDefaultFormat);
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const FieldRow& row = kFieldTable[i];
-        const std::string value = row.IsFlag() ? std::to_string(f.*row.flag) : f.*row.text;
-        EXPECT_EQ(value, expected[i]) << GroupCaption(row.group) << " " << row.label;
-    }
+    FormatFields decoded;
+    DecodeFormat(kDefaultText, decoded);
+    EXPECT_EQ(f, decoded);
+    EXPECT_EQ(EncodeFormat(f), kDefaultText);
     EXPECT_EQ(f.modeLength, "1");
     EXPECT_EQ(f.noCase, 1);
     EXPECT_EQ(f.suppressLeadingZeros, 0);

@@ -42,23 +42,6 @@ TEST(FieldTable, RowsDescribeEveryMemberOnceWithDistinctControls) {
     EXPECT_EQ(members.size(), kFieldCount);
 }
 
-TEST(FieldTable, RowsStandInTheOrderOfTheWindowsDataExchange) {
-    const std::vector<int> expected = {
-        1003, 1026, 1027, 1028,                               // Motion
-        1034, 1035, 1036, 1037,                               // Polarity
-        1038, 1039, 1040, 1041,                               // Overcap
-        1042, 1043, 1044, 1045,                               // CenterZero
-        1004, 1055, 1056, 1057,                               // Weight
-        1029, 1030, 1031, 1032, 1033, 1009,                   // Mode, NoCase
-        1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, // Units
-        1006, 1007, 1008, 1005, // Total length, Start and Stop marker, Suppress Leading Zeros
-    };
-    std::vector<int> controls;
-    for (const FieldRow& row : kFieldTable)
-        controls.push_back(row.control);
-    EXPECT_EQ(controls, expected);
-}
-
 TEST(FieldTable, LimitsThatDifferFromTheirNeighbours) {
     auto byControl = [](int control) -> const FieldRow& {
         for (const FieldRow& row : kFieldTable)

@@ -2,6 +2,8 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 
+#include "DefaultMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -44,9 +46,6 @@ FormatFields Values(std::vector<std::string> texts, std::int32_t suppress, std::
     f.noCase = noCase;
     return f;
 }
-
-const std::string kDefaultText = "10,13,20,0,0,0,0,0,3,129,71,78,84,4,1,77,32,1,1,79,0,1,1,90,0,"
-                                 "6,10,69,69,16,3,lb ,kg ,t  ,ton,oz ,g  ,   \r\n";
 
 std::string Describe(const FormatFields& f) {
     std::string out;

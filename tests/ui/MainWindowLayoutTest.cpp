@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,6 +62,39 @@ TEST(MainWindowLayout, GroupsStandSideBySideInFieldOrder) {
         }
     }
     EXPECT_EQ(groups, expected);
+}
+
+// The window exchanges its values in the order a reader goes through its boxes: the groups from
+// left to right, each from top to bottom, then the boxes below the groups from left to right.
+TEST(MainWindowLayout, TheDataExchangeGoesThroughTheBoxesInReadingOrder) {
+    std::vector<const LayoutItem*> groups;
+    std::vector<const LayoutItem*> boxes;
+    for (const LayoutItem& item : kMainWindowLayout) {
+        if (item.kind == K::GroupBox)
+            groups.push_back(&item);
+        else if (item.kind == K::Edit || item.kind == K::CheckBox)
+            boxes.push_back(&item);
+    }
+    std::sort(groups.begin(), groups.end(),
+              [](const LayoutItem* a, const LayoutItem* b) { return a->x < b->x; });
+    auto place = [&](const LayoutItem* box) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const LayoutItem& group = *groups[g];
+            if (box->x >= group.x && box->x < group.x + group.width && box->y >= group.y &&
+                box->y < group.y + group.height)
+                return std::make_tuple(g, box->y, box->x);
+        }
+        return std::make_tuple(groups.size(), 0, box->x);
+    };
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&](const LayoutItem* a, const LayoutItem* b) { return place(a) < place(b); });
+    std::vector<int> inReadingOrder;
+    for (const LayoutItem* box : boxes)
+        inReadingOrder.push_back(box->Control());
+    std::vector<int> exchanged;
+    for (const FieldRow& row : kFieldTable)
+        exchanged.push_back(row.control);
+    EXPECT_EQ(exchanged, inReadingOrder);
 }
 
 TEST(MainWindowLayout, ThreePositionsLeaveTheGrid) {
