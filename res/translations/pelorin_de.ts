@@ -2319,6 +2319,10 @@ Optionen:
         <source>%1 (Port %2)</source>
         <translation>%1 (Port %2)</translation>
     </message>
+    <message>
+        <source>The display answered &quot;Ready&quot; again after the transfer had begun: its format may be incomplete. Send again.</source>
+        <translation>Die Anzeige hat nach Beginn der Übertragung erneut &quot;Ready&quot; geantwortet: ihr Format ist womöglich unvollständig. Senden Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Values</name>

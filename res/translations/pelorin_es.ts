@@ -2319,6 +2319,10 @@ Opciones:
         <source>%1 (Port %2)</source>
         <translation>%1 (puerto %2)</translation>
     </message>
+    <message>
+        <source>The display answered &quot;Ready&quot; again after the transfer had begun: its format may be incomplete. Send again.</source>
+        <translation>El visor respondió &quot;Ready&quot; de nuevo después de empezar el envío: su formato puede estar incompleto. Envíelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Values</name>

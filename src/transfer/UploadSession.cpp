@@ -18,6 +18,11 @@ constexpr std::chrono::milliseconds kReadyPause{100};
 constexpr double kProgressScale = 100.0;
 constexpr std::int32_t kLastWakeCount = 100;
 
+const TextSource kReadyAgain =
+    PELORIN_TEXT("UploadSession",
+                 "The display answered \"Ready\" again after the transfer had begun: its format "
+                 "may be incomplete. Send again.");
+
 // "%s (Port %s)": the description ends at its first NUL, as a C string would.
 CoreText FailureText(const CoreText& description, const std::string& portText) {
     return CoreText(PELORIN_TEXT("UploadSession", "%1 (Port %2)"),
@@ -51,6 +56,8 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
     m_receiveBuffer.clear();
     m_stopReceived = false;
     m_sentAnyCharacter = false;
+    m_transferBegun = false;
+    m_failure.reset();
     m_heard = InstrumentOutput();
     try {
         m_owner.SetStartEnabled(false);
@@ -71,6 +78,8 @@ void UploadSession::StartWith(const std::function<void()>& choosePort,
 }
 
 void UploadSession::handleSerialEvent() {
+    if (m_failure)
+        return;
     try {
         switch (m_control.eventCode()) {
         case SerialControl::kSendEvent:
@@ -95,7 +104,20 @@ void UploadSession::cancel() {
 }
 
 void UploadSession::Lost(const std::string& reason) {
-    m_owner.ShowMessageBox(FailureText(Literal(reason), m_portText), kFailureCaption);
+    m_failure = Literal(reason);
+    m_owner.ShowMessageBox(FailureText(*m_failure, m_portText), kFailureCaption);
+    m_owner.SetStartEnabled(true);
+}
+
+// A port that will not close is left to Cancel, which says so; the events it still raises are
+// ignored meanwhile.
+void UploadSession::EndFailed(const CoreText& reason) {
+    m_failure = reason;
+    try {
+        cancel();
+    } catch (const std::exception&) {
+    }
+    m_owner.ShowMessageBox(FailureText(reason, m_portText), kFailureCaption);
     m_owner.SetStartEnabled(true);
 }
 
@@ -127,6 +149,12 @@ void UploadSession::OnReceiveEvent() {
     std::int32_t& position = UploadPosition::m_value;
     switch (*marker) {
     case UploadMarker::Ready:
+        // Starting over would be exact only for a display that dropped what it had counted,
+        // and only if the answer left it before the first character reached it.
+        if (m_transferBegun) {
+            EndFailed(kReadyAgain);
+            break;
+        }
         position = 0;
         m_waking = false;
         m_stopReceived = false;
@@ -161,6 +189,7 @@ void UploadSession::SendOneCharacter() {
     const std::string character(1, m_message[static_cast<std::size_t>(position)]);
     ++position;
     m_sentAnyCharacter = true;
+    m_transferBegun = m_transferBegun || !m_waking;
     m_control.writeText(character);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // One upload of a format message to the display, driven by the serial control's events: the
@@ -32,6 +33,12 @@ public:
     // upload has failed. Says why, as a failed start does, and offers Start again.
     void Lost(const std::string& reason);
 
+    // Why the upload started last ended failed after its start, if it did: the port went away,
+    // or the display answered "Ready" again once a character of the message had gone out. No
+    // answer can tell which characters such a display counted, so that upload is never taken up
+    // again: its port is closed and later events are ignored until the next start.
+    const std::optional<CoreText>& Failure() const { return m_failure; }
+
     const std::string& message() const noexcept { return m_message; }
     const std::string& wakeCode() const noexcept { return m_wakeCode; }
     bool waking() const noexcept { return m_waking; }
@@ -53,6 +60,7 @@ private:
     void OnSendEvent();
     void OnReceiveEvent();
     void SendOneCharacter();
+    void EndFailed(const CoreText& reason);
     void KeepMarkerTail();
     int ProgressValue(std::int32_t index) const;
 
@@ -66,5 +74,7 @@ private:
     std::string m_receiveBuffer;
     bool m_stopReceived = false;
     bool m_sentAnyCharacter = false;
+    bool m_transferBegun = false; // a message character went out after "Ready"
+    std::optional<CoreText> m_failure;
     InstrumentOutput m_heard;
 };

@@ -166,6 +166,11 @@ void CSendFormatDlg::OnSerialEvent() {
     m_session.handleSerialEvent();
     if (m_portInUse.isEmpty())
         return;
+    // The display's answer ended the upload failed; its box has been shown and closed.
+    if (m_session.Failure() && m_start->isEnabled()) {
+        ShowFailed(Translated(*m_session.Failure()));
+        return;
+    }
     if (wakeCodeDue)
         ++m_wakeCodesSent;
     ShowUploadStatus();
@@ -181,9 +186,13 @@ void CSendFormatDlg::OnNoAnswer() {
 void CSendFormatDlg::OnLost(const std::string& reason) {
     if (!isVisible() || m_portInUse.isEmpty() || m_start->isEnabled())
         return; // no upload runs that could have lost its port
-    m_noAnswerTimer.stop();
-    m_status->setText(FromLatin1Text(reason));
+    ShowFailed(FromLatin1Text(reason));
     m_session.Lost(reason);
+}
+
+void CSendFormatDlg::ShowFailed(const QString& reason) {
+    m_noAnswerTimer.stop();
+    m_status->setText(reason);
     // As after a failed Start: the port can be typed over and Enter starts again.
     m_portEntry->setFocus(Qt::OtherFocusReason);
     m_portEntry->lineEdit()->selectAll();

@@ -82,6 +82,8 @@ private:
     void OnNoAnswer();
     // The port went away by itself while an upload ran: the upload fails with the reason.
     void OnLost(const std::string& reason);
+    // The upload has failed: the line says why, and the port entry takes a corrected port.
+    void ShowFailed(const QString& reason);
     void ShowUploadStatus();
 
     // The upload's requests of its window.

@@ -210,6 +210,24 @@ TEST(CliSend, TheDisplayReceivesWakeCodesThenAfterAPauseTheMessageOneCharacterPe
             << "character " << i << " came before the answer to the one before it";
 }
 
+// No answer tells which characters such a display counted: the upload fails, never done.
+TEST(CliSend, ADisplayThatAnswersReadyAgainAfterTheFirstCharacterFailsTheUpload) {
+    const std::string message = DefaultMessage();
+    ScriptedDisplay display(message.size(), message.size(), true);
+
+    const CliResult result = RunCli({"send", "--default", "--port", Q(display.Path())});
+
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(Holds(result.err, display.Path() +
+                                      ": failed: The display answered \"Ready\" again after the "
+                                      "transfer had begun: its format may be incomplete. Send "
+                                      "again. (Port " +
+                                      display.Path() + ")\n"))
+        << result.err;
+    EXPECT_FALSE(Holds(result.err, ": done")) << result.err;
+    EXPECT_LT(display.Finish().acknowledgedAt.size(), message.size());
+}
+
 TEST(CliSend, ADisplayThatRefusesFailsAtOnce) {
     DisplayOptions options;
     options.script.answerStar = true;

@@ -10,8 +10,9 @@ constexpr std::chrono::microseconds kPoll{500};
 
 } // namespace
 
-ScriptedDisplay::ScriptedDisplay(std::size_t acknowledgements, std::size_t messageSize)
-    : m_acknowledgements(acknowledgements), m_messageSize(messageSize),
+ScriptedDisplay::ScriptedDisplay(std::size_t acknowledgements, std::size_t messageSize,
+                                 bool readyAgain)
+    : m_acknowledgements(acknowledgements), m_messageSize(messageSize), m_readyAgain(readyAgain),
       m_thread([this] { Serve(); }) {}
 
 ScriptedDisplay::~ScriptedDisplay() {
@@ -60,6 +61,8 @@ void ScriptedDisplay::Take(char byte) {
     }
     if (m_record.acknowledgedAt.size() >= m_acknowledgements)
         return;
+    if (m_readyAgain && m_record.acknowledgedAt.empty())
+        m_peer.Write(std::string(DisplayWords::kReady));
     m_record.acknowledgedAt.push_back(Clock::now());
     m_peer.Write(std::string(DisplayWords::kAcknowledge));
     if (m_record.acknowledgedAt.size() == m_messageSize)

@@ -11,13 +11,15 @@
 
 // The display's side of a pseudo-terminal, played by the test on its own thread: "Ready" to the
 // first whole wake code, "~" to each character after it up to `acknowledgements` of them, and
-// "Done" once the `messageSize`th character has been acknowledged. What it receives is kept with
-// the time each byte arrived, and the time of each of its answers.
+// "Done" once the `messageSize`th character has been acknowledged; with `readyAgain`, "Ready"
+// again before the "~" of the first character, as a display's answer to a late wake code reaches
+// the program. What it receives is kept with the time each byte arrived, and the time of each of
+// its answers.
 class ScriptedDisplay {
 public:
     using Clock = std::chrono::steady_clock;
 
-    ScriptedDisplay(std::size_t acknowledgements, std::size_t messageSize);
+    ScriptedDisplay(std::size_t acknowledgements, std::size_t messageSize, bool readyAgain = false);
     ~ScriptedDisplay();
 
     const std::string& Path() const { return m_peer.PortPath(); }
@@ -41,6 +43,7 @@ private:
     PtyPeer m_peer;
     const std::size_t m_acknowledgements;
     const std::size_t m_messageSize;
+    const bool m_readyAgain;
     std::string m_beforeReady;
     std::string m_afterReady; // wake code characters after "Ready", until the message starts
     Record m_record;

@@ -205,12 +205,24 @@ const std::vector<Conversation> kConversations = {
      50,
      {Start(3), Receive("~"), SendEvent(), Probe()},
      kOpened3 + Lines{"setReceiveThreshold 5", kWake, "progress 1250", State(51, true, "")}},
-    {"SecondReadyRestartsAtCharacterZero",
+    // No answer tells which characters the display counted: the port closes, later answers are
+    // ignored, and the next Start begins afresh.
+    {"ReadyAfterTheTransferBeganEndsTheUploadFailed",
      kShort,
      0,
-     {Start(3), Receive("Ready"), Receive("~"), Receive("Ready"), Probe()},
-     kOpened3 + Ready('A') + Lines{"progress 25", "writeText B"} + Ready('A') +
-         Lines{State(1, false, "")}},
+     {Start(3), Receive("Ready"), Receive("~"), Receive("Ready"), Probe(), Receive("~"),
+      SendEvent(), Receive("Done"), Start(3)},
+     kOpened3 + Ready('A') +
+         Lines{"progress 25", "writeText B", "isOpen true", "setOpen false",
+               "messageBox The display answered \"Ready\" again after the transfer had begun: its "
+               "format may be incomplete. Send again. (Port 3) | Communication error",
+               "start enabled", State(2, false, "")} +
+         kOpened3},
+    {"ReadyAfterACharacterSentWhileWakingStartsTheTransfer",
+     kShort,
+     0,
+     {Start(3), Receive("~"), Receive("Ready"), Probe()},
+     kOpened3 + Lines{"progress 0", "writeText A"} + Ready('A') + Lines{State(1, false, "")}},
     {"LastAcknowledgeOnlyRaisesReceiveThreshold",
      kShort,
      0,

@@ -239,6 +239,38 @@ TEST_F(SendFormatDlgTest, AStartFailureWithADescriptionIsShownAndStartWorksAgain
     EXPECT_EQ(log, StartCalls("setPortNumber 3"));
 }
 
+// A second "Ready" once a character has gone out: the display may hold a wrong format, so the
+// upload ends failed, its port closed, and a new Start begins afresh.
+TEST_F(SendFormatDlgTest, ReadyAgainAfterTheFirstCharacterFailsTheUploadAndStartWorksAgain) {
+    const QString reason = QStringLiteral("The display answered \"Ready\" again after the "
+                                          "transfer had begun: its format may be incomplete. "
+                                          "Send again.");
+    QString shown;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Communication error"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    RescueTimer rescue;
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
+    serial->Raise(SerialControl::kReceiveEvent, "~");
+    log.clear();
+    serial->Raise(SerialControl::kReceiveEvent, "Ready");
+    EXPECT_EQ(shown, reason + QStringLiteral(" (Port 3)"));
+    EXPECT_EQ(Status(), reason);
+    EXPECT_TRUE(Start()->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(log, (std::vector<std::string>{"isOpen true", "setOpen false"}));
+    serial->Raise(SerialControl::kReceiveEvent, "~");
+    serial->Raise(SerialControl::kReceiveEvent, "Done");
+    EXPECT_TRUE(dialog->isVisible());
+
+    log.clear();
+    QTest::mouseClick(Start(), Qt::LeftButton);
+    EXPECT_EQ(log, StartCalls("setPortNumber 3"));
+}
+
 TEST_F(SendFormatDlgTest, AStartFailureWithoutADescriptionShowsNothingAndLeavesOnlyCancel) {
     serial->FailNext("setOpen", std::make_exception_ptr(SerialFault()));
     RescueTimer rescue;
