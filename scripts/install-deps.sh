@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease); qt6-translations-l10n
-# holds Qt's own, for the standard buttons and the file dialog.
+# holds Qt's own, for the standard buttons and the file dialog, which the build puts in the program.
 packages=(make cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           googletest libgtest-dev libgmock-dev fonts-dejavu-core librsvg2-bin)

@@ -75,10 +75,6 @@
         <translation>Der Mitschnitt ist leer.</translation>
     </message>
     <message>
-        <source>Only the first %1 bytes of the capture were read.</source>
-        <translation>Nur die ersten %1 Bytes des Mitschnitts wurden gelesen.</translation>
-    </message>
-    <message>
         <source>Character %1 of the entry, &quot;%2&quot;, has no 8-bit form.</source>
         <translation>Zeichen %1 der Eingabe, &quot;%2&quot;, hat keine 8-Bit-Form.</translation>
     </message>
@@ -97,10 +93,6 @@
     <message>
         <source>No problems.</source>
         <translation>Keine Probleme.</translation>
-    </message>
-    <message>
-        <source>Selected: %1 (%2 characters)</source>
-        <translation>Ausgewählt: %1 (%2 Zeichen)</translation>
     </message>
     <message>
         <source>Not set: type, paste or open a frame first.</source>
@@ -195,10 +187,6 @@
         <translation>Keine Probleme im Format selbst.</translation>
     </message>
     <message>
-        <source>A frame of %1 characters</source>
-        <translation>Ein Telegramm mit %1 Zeichen</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -219,16 +207,43 @@
         <translation>Ler&amp;nen</translation>
     </message>
     <message>
-        <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
-        <translation>%1 gelernte Werte übernommen: OK setzt sie in die Felder des Hauptfensters.</translation>
-    </message>
-    <message>
         <source>Cannot open the capture</source>
         <translation>Der Mitschnitt lässt sich nicht öffnen</translation>
     </message>
-    <message>
-        <source>Only the first %1 bytes of the frame were kept.</source>
-        <translation>Nur die ersten %1 Bytes des Telegramms wurden behalten.</translation>
+    <message numerus="yes">
+        <source>Only the first %n bytes of the capture were read.</source>
+        <translation>
+            <numerusform>Nur das erste %n Byte des Mitschnitts wurde gelesen.</numerusform>
+            <numerusform>Nur die ersten %n Bytes des Mitschnitts wurden gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n bytes of the frame were kept.</source>
+        <translation>
+            <numerusform>Nur das erste %n Byte des Telegramms wurde behalten.</numerusform>
+            <numerusform>Nur die ersten %n Bytes des Telegramms wurden behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A frame of %n characters</source>
+        <translation>
+            <numerusform>Ein Telegramm mit %n Zeichen</numerusform>
+            <numerusform>Ein Telegramm mit %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %1 (%n characters)</source>
+        <translation>
+            <numerusform>Ausgewählt: %1 (%n Zeichen)</numerusform>
+            <numerusform>Ausgewählt: %1 (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n learned values applied: OK puts them into the main window&apos;s boxes.</source>
+        <translation>
+            <numerusform>%n gelernter Wert übernommen: OK setzt ihn in das Feld des Hauptfensters.</numerusform>
+            <numerusform>%n gelernte Werte übernommen: OK setzt sie in die Felder des Hauptfensters.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -273,10 +288,6 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Geben Sie nicht mehr als %1 Zeichen ein.</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -307,16 +318,26 @@
 %3.</translation>
     </message>
     <message>
-        <source>%1 does not look like a format file: it holds %2 values where a format has %3. Open it anyway?</source>
-        <translation>%1 sieht nicht wie eine Formatdatei aus: sie enthält %2 Werte, ein Format hat %3. Trotzdem öffnen?</translation>
-    </message>
-    <message>
         <source>Cannot open the file</source>
         <translation>Die Datei lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Cannot save the file</source>
         <translation>Die Datei lässt sich nicht speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>Enter no more than %n characters.</source>
+        <translation>
+            <numerusform>Geben Sie nicht mehr als %n Zeichen ein.</numerusform>
+            <numerusform>Geben Sie nicht mehr als %n Zeichen ein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not look like a format file: it holds %n values where a format has %2. Open it anyway?</source>
+        <translation>
+            <numerusform>%1 sieht nicht wie eine Formatdatei aus: sie enthält %n Wert, ein Format hat %2. Trotzdem öffnen?</numerusform>
+            <numerusform>%1 sieht nicht wie eine Formatdatei aus: sie enthält %n Werte, ein Format hat %2. Trotzdem öffnen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -528,16 +549,8 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>die Formatdatei %1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>%1 does not look like a format file: it holds %2 values where a format has %3</source>
-        <translation>%1 sieht nicht wie eine Formatdatei aus: sie enthält %2 Werte, ein Format hat %3</translation>
-    </message>
-    <message>
         <source>cannot read the frame file %1: %2</source>
         <translation>die Telegrammdatei %1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>the frame file %1 holds more than %2 bytes, far more than a capture of a few frames</source>
-        <translation>die Telegrammdatei %1 enthält mehr als %2 Bytes, weit mehr als ein Mitschnitt weniger Telegramme</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -592,10 +605,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>%1: sending %2 characters</source>
-        <translation>%1: sende %2 Zeichen</translation>
-    </message>
-    <message>
         <source>no answer from the display on %1 after %2 s</source>
         <translation>keine Antwort der Anzeige an %1 nach %2 s</translation>
     </message>
@@ -610,10 +619,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     <message>
         <source>; the port could not be closed: %1</source>
         <translation>; die Schnittstelle ließ sich nicht schließen: %1</translation>
-    </message>
-    <message>
-        <source>Frame: %1 characters</source>
-        <translation>Telegramm: %1 Zeichen</translation>
     </message>
     <message>
         <source>%1 is a space</source>
@@ -862,10 +867,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>kein Steuerzeichen beendet Telegramme einer Länge (die Leitungseinstellungen prüfen)</translation>
     </message>
     <message>
-        <source>no frames found in %1 bytes: %2</source>
-        <translation>keine Telegramme in %1 Bytes gefunden: %2</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
@@ -876,14 +877,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>the format was sent, but the port could not be closed: %1</source>
         <translation>das Format wurde gesendet, aber die Schnittstelle ließ sich nicht schließen: %1</translation>
-    </message>
-    <message>
-        <source>Learned from %1 frames of %2 characters; %3 of other lengths set aside.</source>
-        <translation>Gelernt aus %1 Telegrammen mit %2 Zeichen; %3 anderer Länge beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>Learned from %1 frames of %2 characters.</source>
-        <translation>Gelernt aus %1 Telegrammen mit %2 Zeichen.</translation>
     </message>
     <message>
         <source>Learned (* changed from the base):</source>
@@ -902,14 +895,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>Schritte:</translation>
     </message>
     <message>
-        <source>%1 (optional): %2 frames</source>
-        <translation>%1 (wahlweise): %2 Telegramme</translation>
-    </message>
-    <message>
-        <source>%1: %2 frames</source>
-        <translation>%1: %2 Telegramme</translation>
-    </message>
-    <message>
         <source>1 MiB heard: learning from it</source>
         <translation>1 MiB gehört: daraus wird gelernt</translation>
     </message>
@@ -924,6 +909,83 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>connecting</source>
         <translation>verbinden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not look like a format file: it holds %n values where a format has %2</source>
+        <translation>
+            <numerusform>%1 sieht nicht wie eine Formatdatei aus: sie enthält %n Wert, ein Format hat %2</numerusform>
+            <numerusform>%1 sieht nicht wie eine Formatdatei aus: sie enthält %n Werte, ein Format hat %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the frame file %1 holds more than %n bytes, far more than a capture of a few frames</source>
+        <translation>
+            <numerusform>die Telegrammdatei %1 enthält mehr als %n Byte, weit mehr als ein Mitschnitt weniger Telegramme</numerusform>
+            <numerusform>die Telegrammdatei %1 enthält mehr als %n Bytes, weit mehr als ein Mitschnitt weniger Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learned from %n frames of %1; %2 of other lengths set aside.</source>
+        <translation>
+            <numerusform>Gelernt aus %n Telegramm mit %1; %2 anderer Länge beiseitegelegt.</numerusform>
+            <numerusform>Gelernt aus %n Telegrammen mit %1; %2 anderer Länge beiseitegelegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Telegramm</numerusform>
+            <numerusform>%n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learned from %n frames of %1.</source>
+        <translation>
+            <numerusform>Gelernt aus %n Telegramm mit %1.</numerusform>
+            <numerusform>Gelernt aus %n Telegrammen mit %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (optional): %n frames</source>
+        <translation>
+            <numerusform>%1 (wahlweise): %n Telegramm</numerusform>
+            <numerusform>%1 (wahlweise): %n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frames</source>
+        <translation>
+            <numerusform>%1: %n Telegramm</numerusform>
+            <numerusform>%1: %n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no frames found in %n bytes: %1</source>
+        <translation>
+            <numerusform>keine Telegramme in %n Byte gefunden: %1</numerusform>
+            <numerusform>keine Telegramme in %n Bytes gefunden: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: sending %n characters</source>
+        <translation>
+            <numerusform>%1: Senden von %n Zeichen</numerusform>
+            <numerusform>%1: Senden von %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Frame: %n characters</source>
+        <translation>
+            <numerusform>Telegramm: %n Zeichen</numerusform>
+            <numerusform>Telegramm: %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -955,16 +1017,30 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 <context>
     <name>FrameListener</name>
     <message>
-        <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>
-        <translation>Gehalten, hört mit: %1 Telegramme, %2 pro Sekunde, %3 Bytes verworfen</translation>
-    </message>
-    <message>
-        <source>Listening: %1 frames, %2 a second, %3 bytes dropped</source>
-        <translation>Hört mit: %1 Telegramme, %2 pro Sekunde, %3 Bytes verworfen</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Telegramm</numerusform>
+            <numerusform>%n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes dropped</source>
+        <translation>
+            <numerusform>%n Byte verworfen</numerusform>
+            <numerusform>%n Bytes verworfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Held, listening: %1, %2 a second, %3</source>
+        <translation>Gehalten, hört mit: %1, %2 pro Sekunde, %3</translation>
+    </message>
+    <message>
+        <source>Listening: %1, %2 a second, %3</source>
+        <translation>Hört mit: %1, %2 pro Sekunde, %3</translation>
     </message>
 </context>
 <context>
@@ -972,14 +1048,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>%1 does not take %2.</source>
         <translation>%1 nimmt %2 nicht an.</translation>
-    </message>
-    <message>
-        <source>%1 takes at most 1 character, and &quot;%2&quot; has %3.</source>
-        <translation>%1 nimmt höchstens 1 Zeichen, und &quot;%2&quot; hat %3.</translation>
-    </message>
-    <message>
-        <source>%1 takes at most %2 characters, and &quot;%3&quot; has %4.</source>
-        <translation>%1 nimmt höchstens %2 Zeichen, und &quot;%3&quot; hat %4.</translation>
     </message>
     <message>
         <source>Not set: %1</source>
@@ -1000,6 +1068,13 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>Set %1.</source>
         <translation>Gesetzt: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes at most %n characters, and &quot;%2&quot; has %3.</source>
+        <translation>
+            <numerusform>%1 nimmt höchstens %n Zeichen auf, und „%2“ hat %3.</numerusform>
+            <numerusform>%1 nimmt höchstens %n Zeichen auf, und „%2“ hat %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1066,17 +1141,29 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>no frame start (%1) seen: check the Start marker, or the line settings — wrong baud rate or parity gives bytes like these</source>
         <translation>kein Telegrammanfang (%1) gesehen: das Startzeichen prüfen oder die Leitungseinstellungen - falsche Baudrate oder Parität ergibt solche Bytes</translation>
     </message>
-    <message>
-        <source>frames of %1 characters, but Total length is %2: check Total length, and the Start and Stop markers</source>
-        <translation>Telegramme mit %1 Zeichen, aber die Gesamtlänge ist %2: Gesamtlänge sowie Start- und Endezeichen prüfen</translation>
+    <message numerus="yes">
+        <source>frames of %n characters, but Total length is %1: check Total length, and the Start and Stop markers</source>
+        <comment>frames of %n character, but Total length is %1: check Total length, and the Start and Stop markers</comment>
+        <translation>
+            <numerusform>Telegramme mit %n Zeichen, aber die Gesamtlänge ist %1: Gesamtlänge sowie Start- und Endezeichen prüfen</numerusform>
+            <numerusform>Telegramme mit %n Zeichen, aber die Gesamtlänge ist %1: Gesamtlänge sowie Start- und Endezeichen prüfen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>frames run past %1 characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
-        <translation>Telegramme werden länger als %1 Zeichen: das Endezeichen ist kein Zeichencode, daher endet ein Telegramm erst am nächsten Startzeichen</translation>
+    <message numerus="yes">
+        <source>frames run past %n characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
+        <comment>frames run past %n character: the Stop marker is not a character code, so a frame ends only at the next start marker</comment>
+        <translation>
+            <numerusform>Telegramme werden länger als %n Zeichen: das Endezeichen ist kein Zeichencode, daher endet ein Telegramm erst am nächsten Startzeichen</numerusform>
+            <numerusform>Telegramme werden länger als %n Zeichen: das Endezeichen ist kein Zeichencode, daher endet ein Telegramm erst am nächsten Startzeichen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>frames run past %1 characters without a stop marker (%2): check the Stop marker and Total length</source>
-        <translation>Telegramme werden ohne Endezeichen (%2) länger als %1 Zeichen: Endezeichen und Gesamtlänge prüfen</translation>
+    <message numerus="yes">
+        <source>frames run past %n characters without a stop marker (%1): check the Stop marker and Total length</source>
+        <comment>frames run past %n character without a stop marker (%1): check the Stop marker and Total length</comment>
+        <translation>
+            <numerusform>Telegramme werden ohne Endezeichen (%1) länger als %n Zeichen: Endezeichen und Gesamtlänge prüfen</numerusform>
+            <numerusform>Telegramme werden ohne Endezeichen (%1) länger als %n Zeichen: Endezeichen und Gesamtlänge prüfen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1161,24 +1248,8 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1 1 MiB gehört: Lernen beendet.</translation>
     </message>
     <message>
-        <source>Learned from %1 frames from %2. Choose the values to keep and press Apply.</source>
-        <translation>Aus %1 Telegrammen von %2 gelernt. Die zu behaltenden Werte wählen und Übernehmen drücken.</translation>
-    </message>
-    <message>
-        <source>No frames found in %1 bytes from %2: check the line settings.</source>
-        <translation>Keine Telegramme in %1 Bytes von %2 gefunden: die Leitungseinstellungen prüfen.</translation>
-    </message>
-    <message>
-        <source>Learning from %1: %2 frames so far.</source>
-        <translation>Lerne von %1: bisher %2 Telegramme.</translation>
-    </message>
-    <message>
         <source>%1 (optional)</source>
         <translation>%1 (wahlweise)</translation>
-    </message>
-    <message>
-        <source>%1: %2 frames</source>
-        <translation>%1: %2 Telegramme</translation>
     </message>
     <message>
         <source>%1  ×%2, last at %3 s</source>
@@ -1192,29 +1263,44 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>not learned</source>
         <translation>nicht gelernt</translation>
     </message>
-    <message>
-        <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
-        <translation>%1 Werte übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</translation>
+    <message numerus="yes">
+        <source>Learned from %n frames from %1. Choose the values to keep and press Apply.</source>
+        <translation>
+            <numerusform>Aus %n Telegramm von %1 gelernt. Die zu behaltenden Werte wählen und Übernehmen drücken.</numerusform>
+            <numerusform>Aus %n Telegrammen von %1 gelernt. Die zu behaltenden Werte wählen und Übernehmen drücken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No frames found in %n bytes from %1: check the line settings.</source>
+        <translation>
+            <numerusform>Keine Telegramme in %n Byte von %1 gefunden: die Leitungseinstellungen prüfen.</numerusform>
+            <numerusform>Keine Telegramme in %n Bytes von %1 gefunden: die Leitungseinstellungen prüfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learning from %1: %n frames so far.</source>
+        <translation>
+            <numerusform>Lernen von %1: bisher %n Telegramm.</numerusform>
+            <numerusform>Lernen von %1: bisher %n Telegramme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frames</source>
+        <translation>
+            <numerusform>%1: %n Telegramm</numerusform>
+            <numerusform>%1: %n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n values: every frame heard is shown below as the new format reads it.</source>
+        <translation>
+            <numerusform>%n Wert übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</numerusform>
+            <numerusform>%n Werte übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Learning</name>
-    <message>
-        <source>1 frame</source>
-        <translation>1 Telegramm</translation>
-    </message>
-    <message>
-        <source>%1 frames</source>
-        <translation>%1 Telegramme</translation>
-    </message>
-    <message>
-        <source>1 tare</source>
-        <translation>1 Tarierung</translation>
-    </message>
-    <message>
-        <source>%1 tares</source>
-        <translation>%1 Tarierungen</translation>
-    </message>
     <message>
         <source>0 (any other character)</source>
         <translation>0 (jedes andere Zeichen)</translation>
@@ -1230,10 +1316,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>frames end with %1</source>
         <translation>Telegramme enden mit %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 have %3 characters</source>
-        <translation>%1 von %2 haben %3 Zeichen</translation>
     </message>
     <message>
         <source>%1 of %2 set aside</source>
@@ -1280,10 +1362,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1: %2 von %3 %4, nie bei %5</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 %4, and on %5 of %6 others</source>
-        <translation>%1: %2 von %3 %4, und bei %5 von %6 anderen</translation>
-    </message>
-    <message>
         <source>the character at %1 changes with the state: %2</source>
         <translation>das Zeichen an %1 ändert sich mit dem Zustand: %2</translation>
     </message>
@@ -1296,20 +1374,12 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1: das eine andere Zeichen an %2</translation>
     </message>
     <message>
-        <source>No frame %1 seen among the frames of %2 characters (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
-        <translation>Kein Telegramm %1 unter den Telegrammen mit %2 Zeichen gesehen (Telegramme anderer Länge, darunter vielleicht eine Überlastmeldung, wurden beiseitegelegt: die Anzeige liest Telegramme einer Länge): %3.</translation>
-    </message>
-    <message>
         <source>No frame %1 seen: %2.</source>
         <translation>Kein Telegramm %1 gesehen: %2.</translation>
     </message>
     <message>
         <source>No position tells the %1 %2 from the others: the instrument may not mark this state.</source>
         <translation>Keine Position unterscheidet die %1 %2 von den anderen: das Wägeinstrument kennzeichnet diesen Zustand vielleicht nicht.</translation>
-    </message>
-    <message>
-        <source>The character at %1 changes with the state, but takes %2 codes %3 (%4): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
-        <translation>Das Zeichen an %1 ändert sich mit dem Zustand, nimmt aber %2 Codes %3 an (%4): seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein einzelner Flag-On-Code nicht treffen kann.</translation>
     </message>
     <message>
         <source>%1 is marked inside the weight field (&apos;-&apos; at %2 on %3 of %4 %5): it has no position of its own, which the display needs.</source>
@@ -1350,10 +1420,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>No net frame seen (no letter changed when the weight went to zero at rest): press Tare on the instrument while learning to learn Net.</source>
         <translation>Kein Nettotelegramm gesehen (kein Buchstabe wechselte, als das Gewicht in Ruhe auf null ging): beim Lernen am Wägeinstrument Tara drücken, um Net zu lernen.</translation>
-    </message>
-    <message>
-        <source>The character at %1 changed at the tare, but takes %2 codes (%3) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
-        <translation>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %2 Codes an (%3), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</translation>
     </message>
     <message>
         <source>Net is marked inside the weight field (&apos;-&apos; at %1 after the tare): the mode has no position of its own, which the display needs.</source>
@@ -1454,6 +1520,66 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>digits, blanks, a point and a sign at %1 change with the load (%2)</source>
         <translation>Ziffern, Leerzeichen, ein Punkt und ein Vorzeichen an %1 ändern sich mit der Last (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <comment>%n frame</comment>
+        <translation>
+            <numerusform>%n Telegramm</numerusform>
+            <numerusform>%n Telegramme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tares</source>
+        <comment>%n tare</comment>
+        <translation>
+            <numerusform>%n Tarierung</numerusform>
+            <numerusform>%n Tarierungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <comment>%n character</comment>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames of %1 have %2</source>
+        <comment>%n frame of %1 has %2</comment>
+        <translation>
+            <numerusform>%n Telegramm von %1 hat %2</numerusform>
+            <numerusform>%n Telegramme von %1 haben %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 %4, and on %5 of %n others</source>
+        <comment>%1: %2 of %3 %4, and on %5 of %n other</comment>
+        <translation>
+            <numerusform>%1: %2 von %3 %4, und bei %5 von %n anderen</numerusform>
+            <numerusform>%1: %2 von %3 %4, und bei %5 von %n anderen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2 (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
+        <translation>Kein Telegramm %1 unter den Telegrammen mit %2 gesehen (Telegramme anderer Länge, darunter vielleicht eine Überlastmeldung, wurden beiseitegelegt: die Anzeige liest Telegramme einer Länge): %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The character at %1 changes with the state, but takes %n codes %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
+        <comment>The character at %1 changes with the state, but takes %n code %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</comment>
+        <translation>
+            <numerusform>Das Zeichen an %1 ändert sich mit dem Zustand, nimmt aber %n Code %2 an (%3): seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein einzelner Flag-On-Code nicht treffen kann.</numerusform>
+            <numerusform>Das Zeichen an %1 ändert sich mit dem Zustand, nimmt aber %n Codes %2 an (%3): seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein einzelner Flag-On-Code nicht treffen kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The character at %1 changed at the tare, but takes %n codes (%2) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
+        <comment>The character at %1 changed at the tare, but takes %n code (%2) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</comment>
+        <translation>
+            <numerusform>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %n Code an (%2), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</numerusform>
+            <numerusform>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %n Codes an (%2), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1948,10 +2074,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1 ist %2, über 255: ein Code steht für ein Zeichen, 0 bis 255.</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; has %3 characters, but Units Length is %4.</source>
-        <translation>%1 &quot;%2&quot; hat %3 Zeichen, aber Einheiten Länge ist %4.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, but Total length is 0.</source>
         <translation>%1 belegt %2, aber die Gesamtlänge ist 0.</translation>
     </message>
@@ -2008,32 +2130,12 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>Der Text hat kein Endezeichen (%1): das Telegramm reicht bis zum Ende des Textes.</translation>
     </message>
     <message>
-        <source>The frame has %1 characters, but Total length is %2.</source>
-        <translation>Das Telegramm hat %1 Zeichen, aber die Gesamtlänge ist %2.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, but the frame is empty.</source>
         <translation>%1 belegt %2, aber das Telegramm ist leer.</translation>
     </message>
     <message>
         <source>%1 takes %2, but the frame ends at position %3.</source>
         <translation>%1 belegt %2, aber das Telegramm endet an Position %3.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2 more.</source>
-        <translation>Das Format hat %1 Probleme: %2 weitere.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2; and %3 more.</source>
-        <translation>Das Format hat %1 Probleme: %2; und %3 weitere.</translation>
-    </message>
-    <message>
-        <source>The format has 1 problem: %1.</source>
-        <translation>Das Format hat 1 Problem: %1.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2.</source>
-        <translation>Das Format hat %1 Probleme: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 are both %3: the display cannot tell %4 from %5; give each the code of the character that means it.</source>
@@ -2072,20 +2174,68 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>%1 characters</source>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 lengths (%2, ...)</source>
-        <translation>%1 Längen (%2, ...)</translation>
-    </message>
-    <message>
         <source>Frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
         <translation>Telegramme mit %1 kamen: ein Format liest eine Länge (die Gesamtlänge ist %2); die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen.</translation>
     </message>
     <message>
         <source>Frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
         <translation>Telegramme mit %1 kamen: ein Format liest eine Länge; die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <comment>%1 character</comment>
+        <translation>
+            <numerusform>%1 Zeichen</numerusform>
+            <numerusform>%1 Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths (%1, ...)</source>
+        <comment>%n length (%1, ...)</comment>
+        <translation>
+            <numerusform>%n Länge (%1, ...)</numerusform>
+            <numerusform>%n Längen (%1, ...)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 &quot;%2&quot; has %n characters, but Units Length is %3.</source>
+        <comment>%1 &quot;%2&quot; has %n character, but Units Length is %3.</comment>
+        <translation>
+            <numerusform>%1 „%2“ hat %n Zeichen, aber Einheiten Länge ist %3.</numerusform>
+            <numerusform>%1 „%2“ hat %n Zeichen, aber Einheiten Länge ist %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The frame has %n characters, but Total length is %1.</source>
+        <comment>The frame has %n character, but Total length is %1.</comment>
+        <translation>
+            <numerusform>Das Telegramm hat %n Zeichen, aber die Gesamtlänge ist %1.</numerusform>
+            <numerusform>Das Telegramm hat %n Zeichen, aber die Gesamtlänge ist %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1 more.</source>
+        <comment>The format has %n problem: %1 more.</comment>
+        <translation>
+            <numerusform>Das Format hat %n Problem: %1 weitere.</numerusform>
+            <numerusform>Das Format hat %n Probleme: %1 weitere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1; and %2 more.</source>
+        <comment>The format has %n problem: %1; and %2 more.</comment>
+        <translation>
+            <numerusform>Das Format hat %n Problem: %1; und %2 weitere.</numerusform>
+            <numerusform>Das Format hat %n Probleme: %1; und %2 weitere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1.</source>
+        <comment>The format has %n problem: %1.</comment>
+        <translation>
+            <numerusform>Das Format hat %n Problem: %1.</numerusform>
+            <numerusform>Das Format hat %n Probleme: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2399,6 @@ Optionen:
 <context>
     <name>StatusTexts</name>
     <message>
-        <source>Waking the display on %1 (%2 wake codes sent).</source>
-        <translation>Anzeige an %1 wird geweckt (%2 Weckcodes gesendet).</translation>
-    </message>
-    <message>
         <source>Sending character %1 of %2</source>
         <translation>Sende Zeichen %1 von %2</translation>
     </message>
@@ -2308,6 +2454,13 @@ Optionen:
         <source>Connecting to %1...</source>
         <translation>Verbindung zu %1 wird hergestellt...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waking the display on %1 (%n wake codes sent).</source>
+        <translation>
+            <numerusform>Wecken der Anzeige an %1 (%n Weckcode gesendet).</numerusform>
+            <numerusform>Wecken der Anzeige an %1 (%n Weckcodes gesendet).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UploadSession</name>
@@ -2347,14 +2500,6 @@ Optionen:
         <translation>%1: %2. Leer: passt nie</translation>
     </message>
     <message>
-        <source>%1: %2. &quot;%3&quot;, 1 character</source>
-        <translation>%1: %2. &quot;%3&quot;, 1 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1: %2. &quot;%3&quot;, %4 characters</source>
-        <translation>%1: %2. &quot;%3&quot;, %4 Zeichen</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
@@ -2365,6 +2510,14 @@ Optionen:
     <message>
         <source>more than %1</source>
         <translation>mehr als %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. &quot;%3&quot;, %n characters</source>
+        <comment>%1: %2. &quot;%3&quot;, %n character</comment>
+        <translation>
+            <numerusform>%1: %2. „%3“, %n Zeichen</numerusform>
+            <numerusform>%1: %2. „%3“, %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -75,10 +75,6 @@
         <translation>La captura está vacía.</translation>
     </message>
     <message>
-        <source>Only the first %1 bytes of the capture were read.</source>
-        <translation>Solo se leyeron los primeros %1 bytes de la captura.</translation>
-    </message>
-    <message>
         <source>Character %1 of the entry, &quot;%2&quot;, has no 8-bit form.</source>
         <translation>El carácter %1 de la entrada, &quot;%2&quot;, no tiene forma de 8 bits.</translation>
     </message>
@@ -97,10 +93,6 @@
     <message>
         <source>No problems.</source>
         <translation>Sin problemas.</translation>
-    </message>
-    <message>
-        <source>Selected: %1 (%2 characters)</source>
-        <translation>Seleccionado: %1 (%2 caracteres)</translation>
     </message>
     <message>
         <source>Not set: type, paste or open a frame first.</source>
@@ -195,10 +187,6 @@
         <translation>Sin problemas en el propio formato.</translation>
     </message>
     <message>
-        <source>A frame of %1 characters</source>
-        <translation>Una trama de %1 caracteres</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -219,16 +207,43 @@
         <translation>Apre&amp;nder</translation>
     </message>
     <message>
-        <source>%1 learned values applied: OK puts them into the main window&apos;s boxes.</source>
-        <translation>%1 valores aprendidos aplicados: Aceptar los pone en las casillas de la ventana principal.</translation>
-    </message>
-    <message>
         <source>Cannot open the capture</source>
         <translation>No se puede abrir la captura</translation>
     </message>
-    <message>
-        <source>Only the first %1 bytes of the frame were kept.</source>
-        <translation>Solo se conservaron los primeros %1 bytes de la trama.</translation>
+    <message numerus="yes">
+        <source>Only the first %n bytes of the capture were read.</source>
+        <translation>
+            <numerusform>Solo se leyó el primer %n byte de la captura.</numerusform>
+            <numerusform>Solo se leyeron los primeros %n bytes de la captura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n bytes of the frame were kept.</source>
+        <translation>
+            <numerusform>Solo se conservó el primer %n byte de la trama.</numerusform>
+            <numerusform>Solo se conservaron los primeros %n bytes de la trama.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A frame of %n characters</source>
+        <translation>
+            <numerusform>Una trama de %n carácter</numerusform>
+            <numerusform>Una trama de %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %1 (%n characters)</source>
+        <translation>
+            <numerusform>Seleccionado: %1 (%n carácter)</numerusform>
+            <numerusform>Seleccionado: %1 (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n learned values applied: OK puts them into the main window&apos;s boxes.</source>
+        <translation>
+            <numerusform>%n valor aprendido aplicado: Aceptar lo pone en la casilla de la ventana principal.</numerusform>
+            <numerusform>%n valores aprendidos aplicados: Aceptar los pone en las casillas de la ventana principal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -273,10 +288,6 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>No escriba más de %1 caracteres.</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -307,16 +318,26 @@
 %3.</translation>
     </message>
     <message>
-        <source>%1 does not look like a format file: it holds %2 values where a format has %3. Open it anyway?</source>
-        <translation>%1 no parece un archivo de formato: contiene %2 valores y un formato tiene %3. ¿Abrirlo de todos modos?</translation>
-    </message>
-    <message>
         <source>Cannot open the file</source>
         <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Cannot save the file</source>
         <translation>No se puede guardar el archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Enter no more than %n characters.</source>
+        <translation>
+            <numerusform>Escriba como máximo %n carácter.</numerusform>
+            <numerusform>Escriba como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not look like a format file: it holds %n values where a format has %2. Open it anyway?</source>
+        <translation>
+            <numerusform>%1 no parece un archivo de formato: contiene %n valor y un formato tiene %2. ¿Abrirlo de todos modos?</numerusform>
+            <numerusform>%1 no parece un archivo de formato: contiene %n valores y un formato tiene %2. ¿Abrirlo de todos modos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -528,16 +549,8 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>no se puede leer el archivo de formato %1: %2</translation>
     </message>
     <message>
-        <source>%1 does not look like a format file: it holds %2 values where a format has %3</source>
-        <translation>%1 no parece un archivo de formato: contiene %2 valores y un formato tiene %3</translation>
-    </message>
-    <message>
         <source>cannot read the frame file %1: %2</source>
         <translation>no se puede leer el archivo de trama %1: %2</translation>
-    </message>
-    <message>
-        <source>the frame file %1 holds more than %2 bytes, far more than a capture of a few frames</source>
-        <translation>el archivo de trama %1 contiene más de %2 bytes, mucho más que una captura de unas pocas tramas</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -592,10 +605,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>fallido: %1</translation>
     </message>
     <message>
-        <source>%1: sending %2 characters</source>
-        <translation>%1: enviando %2 caracteres</translation>
-    </message>
-    <message>
         <source>no answer from the display on %1 after %2 s</source>
         <translation>sin respuesta del visor en %1 tras %2 s</translation>
     </message>
@@ -610,10 +619,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
     <message>
         <source>; the port could not be closed: %1</source>
         <translation>; no se pudo cerrar el puerto: %1</translation>
-    </message>
-    <message>
-        <source>Frame: %1 characters</source>
-        <translation>Trama: %1 caracteres</translation>
     </message>
     <message>
         <source>%1 is a space</source>
@@ -862,10 +867,6 @@ llegó ninguna).
         <translation>ningún carácter de control termina tramas de una misma longitud (compruebe los ajustes de línea)</translation>
     </message>
     <message>
-        <source>no frames found in %1 bytes: %2</source>
-        <translation>no se encontraron tramas en %1 bytes: %2</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>
@@ -876,14 +877,6 @@ llegó ninguna).
     <message>
         <source>the format was sent, but the port could not be closed: %1</source>
         <translation>el formato se envió, pero no se pudo cerrar el puerto: %1</translation>
-    </message>
-    <message>
-        <source>Learned from %1 frames of %2 characters; %3 of other lengths set aside.</source>
-        <translation>Aprendido de %1 tramas de %2 caracteres; %3 de otras longitudes apartadas.</translation>
-    </message>
-    <message>
-        <source>Learned from %1 frames of %2 characters.</source>
-        <translation>Aprendido de %1 tramas de %2 caracteres.</translation>
     </message>
     <message>
         <source>Learned (* changed from the base):</source>
@@ -902,14 +895,6 @@ llegó ninguna).
         <translation>Pasos:</translation>
     </message>
     <message>
-        <source>%1 (optional): %2 frames</source>
-        <translation>%1 (opcional): %2 tramas</translation>
-    </message>
-    <message>
-        <source>%1: %2 frames</source>
-        <translation>%1: %2 tramas</translation>
-    </message>
-    <message>
         <source>1 MiB heard: learning from it</source>
         <translation>1 MiB escuchado: se aprende de ello</translation>
     </message>
@@ -924,6 +909,83 @@ llegó ninguna).
     <message>
         <source>connecting</source>
         <translation>conectando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not look like a format file: it holds %n values where a format has %2</source>
+        <translation>
+            <numerusform>%1 no parece un archivo de formato: contiene %n valor y un formato tiene %2</numerusform>
+            <numerusform>%1 no parece un archivo de formato: contiene %n valores y un formato tiene %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the frame file %1 holds more than %n bytes, far more than a capture of a few frames</source>
+        <translation>
+            <numerusform>el archivo de trama %1 contiene más de %n byte, mucho más que una captura de unas pocas tramas</numerusform>
+            <numerusform>el archivo de trama %1 contiene más de %n bytes, mucho más que una captura de unas pocas tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learned from %n frames of %1; %2 of other lengths set aside.</source>
+        <translation>
+            <numerusform>Aprendido de %n trama de %1; %2 de otras longitudes apartadas.</numerusform>
+            <numerusform>Aprendido de %n tramas de %1; %2 de otras longitudes apartadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n trama</numerusform>
+            <numerusform>%n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learned from %n frames of %1.</source>
+        <translation>
+            <numerusform>Aprendido de %n trama de %1.</numerusform>
+            <numerusform>Aprendido de %n tramas de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (optional): %n frames</source>
+        <translation>
+            <numerusform>%1 (opcional): %n trama</numerusform>
+            <numerusform>%1 (opcional): %n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frames</source>
+        <translation>
+            <numerusform>%1: %n trama</numerusform>
+            <numerusform>%1: %n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no frames found in %n bytes: %1</source>
+        <translation>
+            <numerusform>no se encontraron tramas en %n byte: %1</numerusform>
+            <numerusform>no se encontraron tramas en %n bytes: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: sending %n characters</source>
+        <translation>
+            <numerusform>%1: enviando %n carácter</numerusform>
+            <numerusform>%1: enviando %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Frame: %n characters</source>
+        <translation>
+            <numerusform>Trama: %n carácter</numerusform>
+            <numerusform>Trama: %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -955,16 +1017,30 @@ llegó ninguna).
 <context>
     <name>FrameListener</name>
     <message>
-        <source>Held, listening: %1 frames, %2 a second, %3 bytes dropped</source>
-        <translation>Retenido, escuchando: %1 tramas, %2 por segundo, %3 bytes descartados</translation>
-    </message>
-    <message>
-        <source>Listening: %1 frames, %2 a second, %3 bytes dropped</source>
-        <translation>Escuchando: %1 tramas, %2 por segundo, %3 bytes descartados</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n trama</numerusform>
+            <numerusform>%n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes dropped</source>
+        <translation>
+            <numerusform>%n byte descartado</numerusform>
+            <numerusform>%n bytes descartados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Held, listening: %1, %2 a second, %3</source>
+        <translation>Retenido, escuchando: %1, %2 por segundo, %3</translation>
+    </message>
+    <message>
+        <source>Listening: %1, %2 a second, %3</source>
+        <translation>Escuchando: %1, %2 por segundo, %3</translation>
     </message>
 </context>
 <context>
@@ -972,14 +1048,6 @@ llegó ninguna).
     <message>
         <source>%1 does not take %2.</source>
         <translation>%1 no admite %2.</translation>
-    </message>
-    <message>
-        <source>%1 takes at most 1 character, and &quot;%2&quot; has %3.</source>
-        <translation>%1 admite como máximo 1 carácter, y &quot;%2&quot; tiene %3.</translation>
-    </message>
-    <message>
-        <source>%1 takes at most %2 characters, and &quot;%3&quot; has %4.</source>
-        <translation>%1 admite como máximo %2 caracteres, y &quot;%3&quot; tiene %4.</translation>
     </message>
     <message>
         <source>Not set: %1</source>
@@ -1000,6 +1068,13 @@ llegó ninguna).
     <message>
         <source>Set %1.</source>
         <translation>Fijado: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes at most %n characters, and &quot;%2&quot; has %3.</source>
+        <translation>
+            <numerusform>%1 admite como máximo %n carácter, y &quot;%2&quot; tiene %3.</numerusform>
+            <numerusform>%1 admite como máximo %n caracteres, y &quot;%2&quot; tiene %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1066,17 +1141,29 @@ llegó ninguna).
         <source>no frame start (%1) seen: check the Start marker, or the line settings — wrong baud rate or parity gives bytes like these</source>
         <translation>no se ve inicio de trama (%1): compruebe la marca inicial o los ajustes de línea; una velocidad o paridad erróneas dan bytes como estos</translation>
     </message>
-    <message>
-        <source>frames of %1 characters, but Total length is %2: check Total length, and the Start and Stop markers</source>
-        <translation>tramas de %1 caracteres, pero la longitud total es %2: compruebe la longitud total y las marcas inicial y final</translation>
+    <message numerus="yes">
+        <source>frames of %n characters, but Total length is %1: check Total length, and the Start and Stop markers</source>
+        <comment>frames of %n character, but Total length is %1: check Total length, and the Start and Stop markers</comment>
+        <translation>
+            <numerusform>tramas de %n carácter, pero la longitud total es %1: compruebe la longitud total y las marcas inicial y final</numerusform>
+            <numerusform>tramas de %n caracteres, pero la longitud total es %1: compruebe la longitud total y las marcas inicial y final</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>frames run past %1 characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
-        <translation>las tramas pasan de %1 caracteres: la marca final no es un código de carácter, así que una trama solo termina en la siguiente marca inicial</translation>
+    <message numerus="yes">
+        <source>frames run past %n characters: the Stop marker is not a character code, so a frame ends only at the next start marker</source>
+        <comment>frames run past %n character: the Stop marker is not a character code, so a frame ends only at the next start marker</comment>
+        <translation>
+            <numerusform>las tramas pasan de %n carácter: la marca final no es un código de carácter, así que una trama solo termina en la siguiente marca inicial</numerusform>
+            <numerusform>las tramas pasan de %n caracteres: la marca final no es un código de carácter, así que una trama solo termina en la siguiente marca inicial</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>frames run past %1 characters without a stop marker (%2): check the Stop marker and Total length</source>
-        <translation>las tramas pasan de %1 caracteres sin marca final (%2): compruebe la marca final y la longitud total</translation>
+    <message numerus="yes">
+        <source>frames run past %n characters without a stop marker (%1): check the Stop marker and Total length</source>
+        <comment>frames run past %n character without a stop marker (%1): check the Stop marker and Total length</comment>
+        <translation>
+            <numerusform>las tramas pasan de %n carácter sin marca final (%1): compruebe la marca final y la longitud total</numerusform>
+            <numerusform>las tramas pasan de %n caracteres sin marca final (%1): compruebe la marca final y la longitud total</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1161,24 +1248,8 @@ llegó ninguna).
         <translation>%1 1 MiB oído: aprendizaje detenido.</translation>
     </message>
     <message>
-        <source>Learned from %1 frames from %2. Choose the values to keep and press Apply.</source>
-        <translation>Aprendido de %1 tramas de %2. Elija los valores que conservar y pulse Aplicar.</translation>
-    </message>
-    <message>
-        <source>No frames found in %1 bytes from %2: check the line settings.</source>
-        <translation>No se encontraron tramas en %1 bytes de %2: compruebe los ajustes de línea.</translation>
-    </message>
-    <message>
-        <source>Learning from %1: %2 frames so far.</source>
-        <translation>Aprendiendo de %1: %2 tramas hasta ahora.</translation>
-    </message>
-    <message>
         <source>%1 (optional)</source>
         <translation>%1 (opcional)</translation>
-    </message>
-    <message>
-        <source>%1: %2 frames</source>
-        <translation>%1: %2 tramas</translation>
     </message>
     <message>
         <source>%1  ×%2, last at %3 s</source>
@@ -1192,29 +1263,44 @@ llegó ninguna).
         <source>not learned</source>
         <translation>no aprendido</translation>
     </message>
-    <message>
-        <source>Applied %1 values: every frame heard is shown below as the new format reads it.</source>
-        <translation>%1 valores aplicados: cada trama oída se muestra abajo como la lee el nuevo formato.</translation>
+    <message numerus="yes">
+        <source>Learned from %n frames from %1. Choose the values to keep and press Apply.</source>
+        <translation>
+            <numerusform>Aprendido de %n trama de %1. Elija los valores que conservar y pulse Aplicar.</numerusform>
+            <numerusform>Aprendido de %n tramas de %1. Elija los valores que conservar y pulse Aplicar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No frames found in %n bytes from %1: check the line settings.</source>
+        <translation>
+            <numerusform>No se encontraron tramas en %n byte de %1: compruebe los ajustes de línea.</numerusform>
+            <numerusform>No se encontraron tramas en %n bytes de %1: compruebe los ajustes de línea.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Learning from %1: %n frames so far.</source>
+        <translation>
+            <numerusform>Aprendiendo de %1: %n trama hasta ahora.</numerusform>
+            <numerusform>Aprendiendo de %1: %n tramas hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frames</source>
+        <translation>
+            <numerusform>%1: %n trama</numerusform>
+            <numerusform>%1: %n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n values: every frame heard is shown below as the new format reads it.</source>
+        <translation>
+            <numerusform>%n valor aplicado: cada trama oída se muestra abajo como la lee el nuevo formato.</numerusform>
+            <numerusform>%n valores aplicados: cada trama oída se muestra abajo como la lee el nuevo formato.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Learning</name>
-    <message>
-        <source>1 frame</source>
-        <translation>1 trama</translation>
-    </message>
-    <message>
-        <source>%1 frames</source>
-        <translation>%1 tramas</translation>
-    </message>
-    <message>
-        <source>1 tare</source>
-        <translation>1 tara</translation>
-    </message>
-    <message>
-        <source>%1 tares</source>
-        <translation>%1 taras</translation>
-    </message>
     <message>
         <source>0 (any other character)</source>
         <translation>0 (cualquier otro carácter)</translation>
@@ -1230,10 +1316,6 @@ llegó ninguna).
     <message>
         <source>frames end with %1</source>
         <translation>las tramas terminan con %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 have %3 characters</source>
-        <translation>%1 de %2 tienen %3 caracteres</translation>
     </message>
     <message>
         <source>%1 of %2 set aside</source>
@@ -1280,10 +1362,6 @@ llegó ninguna).
         <translation>%1: %2 de %3 %4, nunca en %5</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 %4, and on %5 of %6 others</source>
-        <translation>%1: %2 de %3 %4, y en %5 de %6 otras</translation>
-    </message>
-    <message>
         <source>the character at %1 changes with the state: %2</source>
         <translation>el carácter en la %1 cambia con el estado: %2</translation>
     </message>
@@ -1296,20 +1374,12 @@ llegó ninguna).
         <translation>%1: el único otro carácter visto en la %2</translation>
     </message>
     <message>
-        <source>No frame %1 seen among the frames of %2 characters (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
-        <translation>No se vio ninguna trama %1 entre las tramas de %2 caracteres (las tramas de otras longitudes, quizá un mensaje de sobrecarga entre ellas, se apartaron: el visor lee tramas de una sola longitud): %3.</translation>
-    </message>
-    <message>
         <source>No frame %1 seen: %2.</source>
         <translation>No se vio ninguna trama %1: %2.</translation>
     </message>
     <message>
         <source>No position tells the %1 %2 from the others: the instrument may not mark this state.</source>
         <translation>Ninguna posición distingue las %1 %2 de las demás: puede que el instrumento no marque este estado.</translation>
-    </message>
-    <message>
-        <source>The character at %1 changes with the state, but takes %2 codes %3 (%4): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
-        <translation>El carácter en la %1 cambia con el estado, pero toma %2 códigos %3 (%4): sus bits codifican varios estados a la vez (un estado codificado en bits), que un solo código Flag On no puede reconocer.</translation>
     </message>
     <message>
         <source>%1 is marked inside the weight field (&apos;-&apos; at %2 on %3 of %4 %5): it has no position of its own, which the display needs.</source>
@@ -1350,10 +1420,6 @@ llegó ninguna).
     <message>
         <source>No net frame seen (no letter changed when the weight went to zero at rest): press Tare on the instrument while learning to learn Net.</source>
         <translation>No se vio ninguna trama neta (ninguna letra cambió cuando el peso bajó a cero en reposo): pulse Tara en el instrumento mientras aprende, para aprender Net.</translation>
-    </message>
-    <message>
-        <source>The character at %1 changed at the tare, but takes %2 codes (%3) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
-        <translation>El carácter en la %1 cambió con la tara, pero toma %2 códigos (%3) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</translation>
     </message>
     <message>
         <source>Net is marked inside the weight field (&apos;-&apos; at %1 after the tare): the mode has no position of its own, which the display needs.</source>
@@ -1454,6 +1520,66 @@ llegó ninguna).
     <message>
         <source>digits, blanks, a point and a sign at %1 change with the load (%2)</source>
         <translation>dígitos, espacios, un punto y un signo en las %1 cambian con la carga (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <comment>%n frame</comment>
+        <translation>
+            <numerusform>%n trama</numerusform>
+            <numerusform>%n tramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tares</source>
+        <comment>%n tare</comment>
+        <translation>
+            <numerusform>%n tara</numerusform>
+            <numerusform>%n taras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <comment>%n character</comment>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames of %1 have %2</source>
+        <comment>%n frame of %1 has %2</comment>
+        <translation>
+            <numerusform>%n trama de %1 tiene %2</numerusform>
+            <numerusform>%n tramas de %1 tienen %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 %4, and on %5 of %n others</source>
+        <comment>%1: %2 of %3 %4, and on %5 of %n other</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 %4, y en %5 de %n otra</numerusform>
+            <numerusform>%1: %2 de %3 %4, y en %5 de %n otras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2 (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
+        <translation>No se vio ninguna trama %1 entre las tramas de %2 (las tramas de otras longitudes, quizá un mensaje de sobrecarga entre ellas, se apartaron: el visor lee tramas de una sola longitud): %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The character at %1 changes with the state, but takes %n codes %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
+        <comment>The character at %1 changes with the state, but takes %n code %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</comment>
+        <translation>
+            <numerusform>El carácter en la %1 cambia con el estado, pero toma %n código %2 (%3): sus bits codifican varios estados a la vez (un estado codificado en bits), que un solo código Flag On no puede reconocer.</numerusform>
+            <numerusform>El carácter en la %1 cambia con el estado, pero toma %n códigos %2 (%3): sus bits codifican varios estados a la vez (un estado codificado en bits), que un solo código Flag On no puede reconocer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The character at %1 changed at the tare, but takes %n codes (%2) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</source>
+        <comment>The character at %1 changed at the tare, but takes %n code (%2) as other states change with it: its bits code several states at once (a bit-coded status), which one code per mode cannot match.</comment>
+        <translation>
+            <numerusform>El carácter en la %1 cambió con la tara, pero toma %n código (%2) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</numerusform>
+            <numerusform>El carácter en la %1 cambió con la tara, pero toma %n códigos (%2) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1948,10 +2074,6 @@ llegó ninguna).
         <translation>%1 es %2, más de 255: un código representa un carácter, 0 a 255.</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; has %3 characters, but Units Length is %4.</source>
-        <translation>%1 &quot;%2&quot; tiene %3 caracteres, pero Unidades Longitud es %4.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, but Total length is 0.</source>
         <translation>%1 ocupa %2, pero la longitud total es 0.</translation>
     </message>
@@ -2008,32 +2130,12 @@ llegó ninguna).
         <translation>El texto no tiene marca final (%1): la trama llega hasta el final del texto.</translation>
     </message>
     <message>
-        <source>The frame has %1 characters, but Total length is %2.</source>
-        <translation>La trama tiene %1 caracteres, pero la longitud total es %2.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, but the frame is empty.</source>
         <translation>%1 ocupa %2, pero la trama está vacía.</translation>
     </message>
     <message>
         <source>%1 takes %2, but the frame ends at position %3.</source>
         <translation>%1 ocupa %2, pero la trama termina en la posición %3.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2 more.</source>
-        <translation>El formato tiene %1 problemas: %2 más.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2; and %3 more.</source>
-        <translation>El formato tiene %1 problemas: %2; y %3 más.</translation>
-    </message>
-    <message>
-        <source>The format has 1 problem: %1.</source>
-        <translation>El formato tiene 1 problema: %1.</translation>
-    </message>
-    <message>
-        <source>The format has %1 problems: %2.</source>
-        <translation>El formato tiene %1 problemas: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 are both %3: the display cannot tell %4 from %5; give each the code of the character that means it.</source>
@@ -2072,20 +2174,68 @@ llegó ninguna).
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
-        <source>%1 lengths (%2, ...)</source>
-        <translation>%1 longitudes (%2, ...)</translation>
-    </message>
-    <message>
         <source>Frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
         <translation>Llegaron tramas de %1: un formato lee una longitud (la longitud total es %2); las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso.</translation>
     </message>
     <message>
         <source>Frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames.</source>
         <translation>Llegaron tramas de %1: un formato lee una longitud; las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <comment>%1 character</comment>
+        <translation>
+            <numerusform>%1 carácter</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths (%1, ...)</source>
+        <comment>%n length (%1, ...)</comment>
+        <translation>
+            <numerusform>%n longitud (%1, ...)</numerusform>
+            <numerusform>%n longitudes (%1, ...)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 &quot;%2&quot; has %n characters, but Units Length is %3.</source>
+        <comment>%1 &quot;%2&quot; has %n character, but Units Length is %3.</comment>
+        <translation>
+            <numerusform>%1 &quot;%2&quot; tiene %n carácter, pero Unidades Longitud es %3.</numerusform>
+            <numerusform>%1 &quot;%2&quot; tiene %n caracteres, pero Unidades Longitud es %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The frame has %n characters, but Total length is %1.</source>
+        <comment>The frame has %n character, but Total length is %1.</comment>
+        <translation>
+            <numerusform>La trama tiene %n carácter, pero la longitud total es %1.</numerusform>
+            <numerusform>La trama tiene %n caracteres, pero la longitud total es %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1 more.</source>
+        <comment>The format has %n problem: %1 more.</comment>
+        <translation>
+            <numerusform>El formato tiene %n problema: %1 más.</numerusform>
+            <numerusform>El formato tiene %n problemas: %1 más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1; and %2 more.</source>
+        <comment>The format has %n problem: %1; and %2 more.</comment>
+        <translation>
+            <numerusform>El formato tiene %n problema: %1; y %2 más.</numerusform>
+            <numerusform>El formato tiene %n problemas: %1; y %2 más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The format has %n problems: %1.</source>
+        <comment>The format has %n problem: %1.</comment>
+        <translation>
+            <numerusform>El formato tiene %n problema: %1.</numerusform>
+            <numerusform>El formato tiene %n problemas: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2249,10 +2399,6 @@ Opciones:
 <context>
     <name>StatusTexts</name>
     <message>
-        <source>Waking the display on %1 (%2 wake codes sent).</source>
-        <translation>Despertando el visor en %1 (%2 códigos de activación enviados).</translation>
-    </message>
-    <message>
         <source>Sending character %1 of %2</source>
         <translation>Enviando el carácter %1 de %2</translation>
     </message>
@@ -2308,6 +2454,13 @@ Opciones:
         <source>Connecting to %1...</source>
         <translation>Conectando con %1...</translation>
     </message>
+    <message numerus="yes">
+        <source>Waking the display on %1 (%n wake codes sent).</source>
+        <translation>
+            <numerusform>Despertando el visor en %1 (%n código de activación enviado).</numerusform>
+            <numerusform>Despertando el visor en %1 (%n códigos de activación enviados).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UploadSession</name>
@@ -2347,14 +2500,6 @@ Opciones:
         <translation>%1: %2. Vacío: nunca coincide</translation>
     </message>
     <message>
-        <source>%1: %2. &quot;%3&quot;, 1 character</source>
-        <translation>%1: %2. &quot;%3&quot;, 1 carácter</translation>
-    </message>
-    <message>
-        <source>%1: %2. &quot;%3&quot;, %4 characters</source>
-        <translation>%1: %2. &quot;%3&quot;, %4 caracteres</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
@@ -2365,6 +2510,14 @@ Opciones:
     <message>
         <source>more than %1</source>
         <translation>más de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. &quot;%3&quot;, %n characters</source>
+        <comment>%1: %2. &quot;%3&quot;, %n character</comment>
+        <translation>
+            <numerusform>%1: %2. &quot;%3&quot;, %n carácter</numerusform>
+            <numerusform>%1: %2. &quot;%3&quot;, %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

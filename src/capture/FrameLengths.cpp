@@ -22,10 +22,13 @@ CoreText LengthList(const std::vector<std::size_t>& lengths) {
                    ? CoreText(PELORIN_TEXT("Problems", "%1 and %2"), {text, next})
                    : CoreText::Joined("%1, %2", {text, next});
     }
+    // The noun goes with the last number, as "17 and 21 characters" says it.
     if (named == lengths.size())
-        return {PELORIN_TEXT("Problems", "%1 characters"), {text}};
-    return {PELORIN_TEXT("Problems", "%1 lengths (%2, ...)"),
-            {Literal(static_cast<long long>(lengths.size())), text}};
+        return CoreText::Counted(PELORIN_COUNTED("Problems", "%1 characters", "%1 character"),
+                                 static_cast<int>(lengths.back()), {text});
+    return CoreText::Counted(
+        PELORIN_COUNTED("Problems", "%n lengths (%1, ...)", "%n length (%1, ...)"),
+        static_cast<int>(lengths.size()), {text});
 }
 
 } // namespace

@@ -125,16 +125,27 @@ bool LineQualityHints::NoStartFor(Time now) const {
 
 CoreText LineQualityHints::FrameLengthMessage() const {
     if (m_oddLength)
-        return {PELORIN_TEXT("Hints", "frames of %1 characters, but Total length is %2: check "
-                                      "Total length, and the Start and Stop markers"),
-                {Literal(static_cast<long long>(*m_oddLength)), Literal(*m_markers.totalLength)}};
-    const CoreText bound = Literal(static_cast<long long>(m_markers.bound));
+        return CoreText::Counted(
+            PELORIN_COUNTED("Hints",
+                            "frames of %n characters, but Total length is %1: check Total length, "
+                            "and the Start and Stop markers",
+                            "frames of %n character, but Total length is %1: check Total length, "
+                            "and the Start and Stop markers"),
+            static_cast<int>(*m_oddLength), {Literal(*m_markers.totalLength)});
+    const int bound = static_cast<int>(m_markers.bound);
     if (!m_markers.stop)
-        return {PELORIN_TEXT("Hints", "frames run past %1 characters: the Stop marker is not a "
-                                      "character code, so a frame ends only at the next start "
-                                      "marker"),
-                {bound}};
-    return {PELORIN_TEXT("Hints", "frames run past %1 characters without a stop marker (%2): "
-                                  "check the Stop marker and Total length"),
-            {bound, Literal(MarkerName(static_cast<unsigned char>(*m_markers.stop)))}};
+        return CoreText::Counted(
+            PELORIN_COUNTED("Hints",
+                            "frames run past %n characters: the Stop marker is not a character "
+                            "code, so a frame ends only at the next start marker",
+                            "frames run past %n character: the Stop marker is not a character "
+                            "code, so a frame ends only at the next start marker"),
+            bound);
+    return CoreText::Counted(
+        PELORIN_COUNTED("Hints",
+                        "frames run past %n characters without a stop marker (%1): check the Stop "
+                        "marker and Total length",
+                        "frames run past %n character without a stop marker (%1): check the Stop "
+                        "marker and Total length"),
+        bound, {Literal(MarkerName(static_cast<unsigned char>(*m_markers.stop)))});
 }

@@ -22,11 +22,11 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
         return loaded;
     }
     if (!LooksLikeFormat(file.text))
-        loaded.unlike = Utf8(CliTexts::tr("%1 does not look like a format file: it holds %2 "
-                                          "values where a format has %3")
-                                 .arg(QString::fromStdString(ShownPath(choice.path)))
-                                 .arg(ValueCount(file.text))
-                                 .arg(FormatValueCount()));
+        loaded.unlike = Utf8(CliTexts::tr("%1 does not look like a format file: it holds %n "
+                                          "values where a format has %2",
+                                          nullptr, static_cast<int>(ValueCount(file.text)))
+                                 .arg(QString::fromStdString(ShownPath(choice.path)),
+                                      QString::number(FormatValueCount())));
     DecodeFormat(file.text, loaded.fields);
     return loaded;
 }

@@ -25,10 +25,10 @@ LoadedFrame LoadFrame(const FrameChoice& choice) {
                 Utf8(CliTexts::tr("cannot read the frame file %1: %2")
                          .arg(QString::fromStdString(ShownPath(choice.path)), ErrorText(error)));
         else if (bytes.size() > kFrameFileMaxBytes)
-            loaded.error = Utf8(CliTexts::tr("the frame file %1 holds more than %2 bytes, far "
-                                             "more than a capture of a few frames")
-                                    .arg(QString::fromStdString(ShownPath(choice.path)))
-                                    .arg(kFrameFileMaxBytes));
+            loaded.error = Utf8(CliTexts::tr("the frame file %1 holds more than %n bytes, far "
+                                             "more than a capture of a few frames",
+                                             nullptr, static_cast<int>(kFrameFileMaxBytes))
+                                    .arg(QString::fromStdString(ShownPath(choice.path))));
         else
             loaded.bytes = std::move(bytes);
         break;

@@ -11,20 +11,20 @@
 #include "format/Latin1.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 std::string StreamLine(const FormatProposal& proposal) {
-    const QString frames = QString::number(proposal.stream.frames);
-    const QString length = QString::fromStdString(proposal.format.totalLength);
+    const int frames = static_cast<int>(proposal.stream.frames);
+    const QString length =
+        CliTexts::tr("%n characters", nullptr, std::atoi(proposal.format.totalLength.c_str()));
     if (const std::size_t aside = proposal.stream.SetAside(); aside > 0)
-        return Utf8(CliTexts::tr("Learned from %1 frames of %2 characters; %3 of other lengths set "
-                                 "aside.")
-                        .arg(frames, length)
-                        .arg(aside)) +
+        return Utf8(CliTexts::tr("Learned from %n frames of %1; %2 of other lengths set aside.",
+                                 nullptr, frames)
+                        .arg(length, CliTexts::tr("%n frames", nullptr, static_cast<int>(aside)))) +
                "\n";
-    return Utf8(CliTexts::tr("Learned from %1 frames of %2 characters.").arg(frames, length)) +
-           "\n";
+    return Utf8(CliTexts::tr("Learned from %n frames of %1.", nullptr, frames).arg(length)) + "\n";
 }
 
 std::string Shown(const LearnedValue& value, const std::string& text) {
@@ -63,10 +63,11 @@ std::string LearnReport(const FormatProposal& proposal) {
     for (const StepProgress& step : proposal.steps) {
         const QString text = QCoreApplication::translate("Learning", step.text);
         report += std::string("  [") + (step.done ? "x" : " ") + "] " +
-                  Utf8((step.optional ? CliTexts::tr("%1 (optional): %2 frames")
-                                      : CliTexts::tr("%1: %2 frames"))
-                           .arg(text)
-                           .arg(step.frames)) +
+                  Utf8((step.optional
+                            ? CliTexts::tr("%1 (optional): %n frames", nullptr,
+                                           static_cast<int>(step.frames))
+                            : CliTexts::tr("%1: %n frames", nullptr, static_cast<int>(step.frames)))
+                           .arg(text)) +
                   "\n";
     }
     return report;

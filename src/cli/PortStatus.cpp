@@ -61,8 +61,8 @@ std::string BoardLine(const PortStatus& status, std::size_t portWidth, std::size
 
 std::string ChangeLine(const PortStatus& status) {
     if (status.phase == UploadPhase::Sending)
-        return Latin1(CliTexts::tr("%1: sending %2 characters")
-                          .arg(FromLatin1Text(status.port))
-                          .arg(status.total));
+        return Latin1(
+            CliTexts::tr("%1: sending %n characters", nullptr, static_cast<int>(status.total))
+                .arg(FromLatin1Text(status.port)));
     return status.port + ": " + StateText(status);
 }

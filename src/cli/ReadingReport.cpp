@@ -55,7 +55,8 @@ std::string Ruler(const std::string& frame) {
 // "Frame: 20 characters, from offset 3 of the given text, positions counted from 0 at the start
 // marker": the parts that hold, each a phrase of its own.
 std::string FrameLine(const FoundFrame& frame) {
-    QStringList parts = {CliTexts::tr("Frame: %1 characters").arg(frame.text.size())};
+    QStringList parts = {
+        CliTexts::tr("Frame: %n characters", nullptr, static_cast<int>(frame.text.size()))};
     if (frame.offset > 0)
         parts << CliTexts::tr("from offset %1 of the given text").arg(frame.offset);
     if (frame.readFromEnd)

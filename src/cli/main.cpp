@@ -257,8 +257,8 @@ int Learn(const CliRequest& request) {
                            : CliTexts::tr("no control character ends frames of one length (check "
                                           "the line settings)");
         WriteError(std::string(kProgramName) + ": " +
-                   Utf8(CliTexts::tr("no frames found in %1 bytes: %2")
-                            .arg(captured->bytes.size())
+                   Utf8(CliTexts::tr("no frames found in %n bytes: %1", nullptr,
+                                     static_cast<int>(captured->bytes.size()))
                             .arg(why)) +
                    "\n");
         return 1;

@@ -6,6 +6,12 @@ CoreText CoreText::Joined(const char* pattern, std::vector<CoreText> parts) {
     return text;
 }
 
+CoreText CoreText::Counted(TextSource source, int count, std::vector<CoreText> parts) {
+    CoreText text(source, std::move(parts));
+    text.m_count = count;
+    return text;
+}
+
 CoreText CoreText::Finished(Finish finish) const {
     CoreText text = *this;
     text.m_finish = finish;
@@ -19,7 +25,16 @@ std::string CoreText::English() const {
     parts.reserve(m_parts.size());
     for (const CoreText& part : m_parts)
         parts.push_back(part.English());
-    return FinishText(FillPlaceholders(m_source.source, parts), m_finish);
+    std::string pattern = m_source.source;
+    if (IsCounted()) {
+        // English has two forms: one for 1, the other for every other count.
+        pattern = m_count == 1 ? m_source.one : m_source.source;
+        const std::string count = std::to_string(m_count);
+        for (std::size_t at = pattern.find("%n"); at != std::string::npos;
+             at = pattern.find("%n", at + count.size()))
+            pattern.replace(at, 2, count);
+    }
+    return FinishText(FillPlaceholders(pattern, parts), m_finish);
 }
 
 std::string FinishText(std::string text, CoreText::Finish finish) {

@@ -14,15 +14,22 @@
 // QT_TRANSLATE_NOOP, so the marked texts land in the .ts files; the Qt front ends translate them
 // (translations/TranslatedText.h), and English() is the text as shown untranslated.
 //
+// A text with a count is marked with its English plural and singular, the count as %n:
+//   PELORIN_COUNTED("Problems", "%n characters", "%n character")
+// lupdate reads it as QT_TRANSLATE_N_NOOP3 (the singular is the entry's comment), so every
+// catalogue gives the text in each of its language's plural forms; CoreText::Counted fills it.
+//
 // Sources are UTF-8 (ASCII but for a few marks); the literal parts of a text (values, numbers,
 // frame bytes in their display form) are the format's 8-bit text and are never translated.
 
 struct TextSource {
     const char* context;
     const char* source;
+    const char* one = nullptr; // a counted text's English singular
 };
 
 #define PELORIN_TEXT(context, source) (TextSource{context, source})
+#define PELORIN_COUNTED(context, source, one) (TextSource{context, source, one})
 #define PELORIN_NOOP(context, source) source
 
 // A source with the parts that fill its placeholders %1 to %9, each part a CoreText itself; or a
@@ -35,6 +42,8 @@ public:
         : m_source(source), m_parts(std::move(parts)), m_translatable(true) {}
     // A text of parts joined by a pattern that is not translated, such as "%1 %2".
     static CoreText Joined(const char* pattern, std::vector<CoreText> parts);
+    // A counted source (PELORIN_COUNTED) for the count, which also fills its %n.
+    static CoreText Counted(TextSource source, int count, std::vector<CoreText> parts = {});
 
     // What is done to the text once filled in: a line break (CR) becomes a blank, for a two-line
     // caption named in a sentence; a final full stop goes, for a sentence within a sentence; as a
@@ -48,6 +57,8 @@ public:
     const TextSource& Source() const { return m_source; }
     const std::string& Literal() const { return m_literal; }
     const std::vector<CoreText>& Parts() const { return m_parts; }
+    bool IsCounted() const { return m_source.one != nullptr; }
+    int Count() const { return m_count; }
 
     std::string English() const;
     bool empty() const { return IsLiteral() && m_literal.empty(); }
@@ -57,6 +68,7 @@ private:
     std::string m_literal;
     std::vector<CoreText> m_parts;
     bool m_translatable = false;
+    int m_count = 0;
     Finish m_finish = Finish::AsIs;
 };
 
@@ -68,5 +80,5 @@ CoreText Literal(std::string text);
 std::string FinishText(std::string text, CoreText::Finish finish);
 
 // The pattern with %1 to %9 replaced by the parts, in one pass (a part's own "%1" stays); a
-// placeholder without a part and "%" before anything else stay as they are.
+// placeholder without a part and "%" before anything else (a count's %n) stay as they are.
 std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& parts);

@@ -28,14 +28,22 @@ CoreText Number(std::size_t n) {
     return Literal(static_cast<long long>(n));
 }
 
+// A count of the learner's: never more than the bytes of a capture, well inside an int.
+int Count(std::size_t n) {
+    return static_cast<int>(n);
+}
+
 CoreText Frames(std::size_t n) {
-    return n == 1 ? CoreText(PELORIN_TEXT("Learning", "1 frame"))
-                  : CoreText(PELORIN_TEXT("Learning", "%1 frames"), {Number(n)});
+    return CoreText::Counted(PELORIN_COUNTED("Learning", "%n frames", "%n frame"), Count(n));
 }
 
 CoreText Tares(std::size_t n) {
-    return n == 1 ? CoreText(PELORIN_TEXT("Learning", "1 tare"))
-                  : CoreText(PELORIN_TEXT("Learning", "%1 tares"), {Number(n)});
+    return CoreText::Counted(PELORIN_COUNTED("Learning", "%n tares", "%n tare"), Count(n));
+}
+
+CoreText Characters(std::size_t n) {
+    return CoreText::Counted(PELORIN_COUNTED("Learning", "%n characters", "%n character"),
+                             Count(n));
 }
 
 CoreText CodeText(int code) {
@@ -150,12 +158,13 @@ void DecideStructure(Proposal& proposal, const StreamFrames& stream) {
     proposal.Decide(&FormatFields::stopMarker, std::to_string(stream.stop),
                     {PELORIN_TEXT("Learning", "frames end with %1"), {Character(stream.stop)}},
                     confidence);
-    CoreText lengths(PELORIN_TEXT("Learning", "%1 of %2 have %3 characters"),
-                     {Frames(stream.frames.size()), Number(total), Number(stream.length)});
+    CoreText lengths = CoreText::Counted(
+        PELORIN_COUNTED("Learning", "%n frames of %1 have %2", "%n frame of %1 has %2"),
+        Count(stream.frames.size()), {Number(total), Characters(stream.length)});
     for (const auto& [length, count] : stream.otherLengths)
         lengths = CoreText::Joined("%1; %2", {lengths,
                                               {PELORIN_TEXT("Learning", "%1 of %2 set aside"),
-                                               {Frames(count), Number(length)}}});
+                                               {Frames(count), Characters(length)}}});
     proposal.Decide(&FormatFields::totalLength, std::to_string(stream.length), lengths, confidence);
 }
 
@@ -219,9 +228,12 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
                 ? CoreText(PELORIN_TEXT("Learning", "%1: %2 of %3 %4, never on %5"),
                            {Character(found.on), Number(found.onHits), Frames(found.stateFrames),
                             StateWords(group), OtherWords(group)})
-                : CoreText(PELORIN_TEXT("Learning", "%1: %2 of %3 %4, and on %5 of %6 others"),
-                           {Character(found.on), Number(found.onHits), Frames(found.stateFrames),
-                            StateWords(group), Number(found.otherHits), Number(found.otherFrames)});
+                : CoreText::Counted(
+                      PELORIN_COUNTED("Learning", "%1: %2 of %3 %4, and on %5 of %n others",
+                                      "%1: %2 of %3 %4, and on %5 of %n other"),
+                      Count(found.otherFrames),
+                      {Character(found.on), Number(found.onHits), Frames(found.stateFrames),
+                       StateWords(group), Number(found.otherHits)});
         DecidePlace(proposal, group, found.position, found.position,
                     {PELORIN_TEXT("Learning", "the character at %1 changes with the state: %2"),
                      {at, onEvidence}},
@@ -240,13 +252,12 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
         proposal.Undecided(
             GroupRowList(group), caption,
             group == FieldGroup::Overcap && !stream.otherLengths.empty()
-                ? CoreText(
-                      PELORIN_TEXT("Learning",
-                                   "No frame %1 seen among the frames of %2 characters (frames of "
-                                   "other lengths, an overload message among them perhaps, "
-                                   "were set aside: the display reads frames of one length): "
-                                   "%3."),
-                      {StateWords(group), Number(stream.length), ShowHow(group)})
+                ? CoreText(PELORIN_TEXT("Learning",
+                                        "No frame %1 seen among the frames of %2 (frames of "
+                                        "other lengths, an overload message among them perhaps, "
+                                        "were set aside: the display reads frames of one length): "
+                                        "%3."),
+                           {StateWords(group), Characters(stream.length), ShowHow(group)})
                 : CoreText(PELORIN_TEXT("Learning", "No frame %1 seen: %2."),
                            {StateWords(group), ShowHow(group)}));
         return;
@@ -263,11 +274,15 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
             codes.push_back(Character(static_cast<unsigned char>(c)));
         proposal.Undecided(
             GroupRowList(group), caption,
-            {PELORIN_TEXT("Learning", "The character at %1 changes with the state, but takes %2 "
-                                      "codes %3 (%4): its bits code several states at "
-                                      "once (a bit-coded status), which one Flag On code "
-                                      "cannot match."),
-             {at, Number(found.onCodes.size()), StateWords(group), Listed(codes)}});
+            CoreText::Counted(
+                PELORIN_COUNTED("Learning",
+                                "The character at %1 changes with the state, but takes %n codes "
+                                "%2 (%3): its bits code several states at once (a bit-coded "
+                                "status), which one Flag On code cannot match.",
+                                "The character at %1 changes with the state, but takes %n code "
+                                "%2 (%3): its bits code several states at once (a bit-coded "
+                                "status), which one Flag On code cannot match."),
+                Count(found.onCodes.size()), {at, StateWords(group), Listed(codes)}));
         return;
     }
     case FlagFinding::Outcome::InsideWeight:
@@ -342,11 +357,15 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
             codes.push_back(Character(static_cast<unsigned char>(c)));
         proposal.Undecided(
             GroupRowList(FieldGroup::Mode), mode,
-            {PELORIN_TEXT("Learning", "The character at %1 changed at the tare, but takes %2 codes "
-                                      "(%3) as other states change with it: its bits "
-                                      "code several states at once (a bit-coded "
-                                      "status), which one code per mode cannot match."),
-             {at, Number(found.codes.size()), Listed(codes)}});
+            CoreText::Counted(
+                PELORIN_COUNTED("Learning",
+                                "The character at %1 changed at the tare, but takes %n codes (%2) "
+                                "as other states change with it: its bits code several states at "
+                                "once (a bit-coded status), which one code per mode cannot match.",
+                                "The character at %1 changed at the tare, but takes %n code (%2) "
+                                "as other states change with it: its bits code several states at "
+                                "once (a bit-coded status), which one code per mode cannot match."),
+                Count(found.codes.size()), {at, Listed(codes)}));
         return;
     }
     case ModeFinding::Outcome::InsideWeight:

@@ -70,9 +70,10 @@ void UnitLengthProblems(const FormatView& format, std::vector<Problem>& problems
         problems.push_back(
             {ProblemCode::UnitLength,
              name,
-             {PELORIN_TEXT("Problems", "%1 \"%2\" has %3 characters, but Units "
-                                       "Length is %4."),
-              {name, Shown(text), Literal(static_cast<long long>(text.size())), Literal(*length)}},
+             CoreText::Counted(
+                 PELORIN_COUNTED("Problems", "%1 \"%2\" has %n characters, but Units Length is %3.",
+                                 "%1 \"%2\" has %n character, but Units Length is %3."),
+                 static_cast<int>(text.size()), {name, Shown(text), Literal(*length)}),
              {std::min(row, rows.length), std::max(row, rows.length)}});
     }
 }

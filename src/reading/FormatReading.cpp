@@ -212,8 +212,10 @@ void MarkerProblems(const FoundFrame& frame, const FrameMarkers& markers,
         problems.push_back(
             {ProblemCode::FrameLength,
              {},
-             {PELORIN_TEXT("Problems", "The frame has %1 characters, but Total length is %2."),
-              {Literal(length), Literal(*markers.totalLength)}},
+             CoreText::Counted(
+                 PELORIN_COUNTED("Problems", "The frame has %n characters, but Total length is %1.",
+                                 "The frame has %n character, but Total length is %1."),
+                 static_cast<int>(length), {Literal(*markers.totalLength)}),
              {RowOf(&FormatFields::totalLength)}});
 }
 

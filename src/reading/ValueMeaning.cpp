@@ -65,10 +65,9 @@ CoreText DescribeValue(const FormatView& format, std::size_t row) {
         if (text.empty())
             return {PELORIN_TEXT("Values", "%1: %2. Empty: never matched"), {name, words}};
         const CoreText shown = Literal(FrameDisplayForm(text));
-        if (text.size() == 1)
-            return {PELORIN_TEXT("Values", "%1: %2. \"%3\", 1 character"), {name, words, shown}};
-        return {PELORIN_TEXT("Values", "%1: %2. \"%3\", %4 characters"),
-                {name, words, shown, Literal(static_cast<long long>(text.size()))}};
+        return CoreText::Counted(PELORIN_COUNTED("Values", "%1: %2. \"%3\", %n characters",
+                                                 "%1: %2. \"%3\", %n character"),
+                                 static_cast<int>(text.size()), {name, words, shown});
     }
     return {PELORIN_TEXT("Values", "%1: %2."), {name, words}};
 }

@@ -7,9 +7,13 @@ QString Translated(const CoreText& text) {
         const std::string literal = FinishText(text.Literal(), text.FinishOf());
         return QString::fromLatin1(literal.data(), static_cast<qsizetype>(literal.size()));
     }
-    const QString pattern = text.Translatable()
-                                ? Translated(text.Source().context, text.Source().source)
-                                : QString::fromUtf8(text.Source().source);
+    const TextSource& source = text.Source();
+    // A counted text comes in the plural form its count takes in the language, its %n filled.
+    const QString pattern =
+        text.IsCounted()
+            ? QCoreApplication::translate(source.context, source.source, source.one, text.Count())
+        : text.Translatable() ? Translated(source.context, source.source)
+                              : QString::fromUtf8(source.source);
     std::vector<std::string> parts;
     parts.reserve(text.Parts().size());
     for (const CoreText& part : text.Parts())

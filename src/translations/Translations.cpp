@@ -1,7 +1,6 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -25,23 +24,27 @@ const char* ChosenLanguage(const QStringList& uiLanguages) {
     return nullptr;
 }
 
+// Loads a translation built into the program and installs it.
+bool Install(QCoreApplication& application, const QString& name) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral(":/translations/") + name)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 } // namespace
 
 const char* InstallTranslations(QCoreApplication& application) {
     const char* language = ChosenLanguage(QLocale::system().uiLanguages());
-    if (language == nullptr)
-        return "";
-    auto* own = new QTranslator(&application);
-    if (!own->load(QStringLiteral(":/translations/pelorin_%1.qm").arg(QLatin1String(language)))) {
-        delete own;
+    // English is the sources, but for the plural forms of counted texts.
+    if (language == nullptr ||
+        !Install(application, QStringLiteral("pelorin_%1.qm").arg(QLatin1String(language)))) {
+        Install(application, QStringLiteral("pelorin_en.qm"));
         return "";
     }
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(language)),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    Install(application, QStringLiteral("qtbase_%1.qm").arg(QLatin1String(language)));
     return language;
 }

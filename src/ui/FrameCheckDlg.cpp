@@ -386,7 +386,8 @@ void CFrameCheckDlg::OpenCapture() {
     if (bytes.empty())
         Say(tr("The capture is empty."));
     else if (cut)
-        Say(tr("Only the first %1 bytes of the capture were read.").arg(kCaptureLimit));
+        Say(tr("Only the first %n bytes of the capture were read.", nullptr,
+               static_cast<int>(kCaptureLimit)));
 }
 
 void CFrameCheckDlg::changeEvent(QEvent* event) {
@@ -418,7 +419,8 @@ void CFrameCheckDlg::Refresh() {
         // The shortened text comes back here through textChanged and is read then.
         FrameEntry()->setText(FromLatin1Text(
             FrameEscapeForm(std::string_view(parsed.bytes).substr(0, kCaptureLimit))));
-        Say(tr("Only the first %1 bytes of the frame were kept.").arg(kCaptureLimit));
+        Say(tr("Only the first %n bytes of the frame were kept.", nullptr,
+               static_cast<int>(kCaptureLimit)));
         return;
     }
     if (entry.isEmpty()) {
@@ -434,7 +436,7 @@ void CFrameCheckDlg::Refresh() {
     const FoundFrame& frame = *reading.frame;
     const std::size_t after = parsed.bytes.size() - frame.offset - frame.text.size();
     // The parts that hold, each added to what comes before it.
-    QString text = tr("A frame of %1 characters").arg(frame.text.size());
+    QString text = tr("A frame of %n characters", nullptr, static_cast<int>(frame.text.size()));
     if (frame.readFromEnd)
         text = tr("%1, %2").arg(text, Translated(ReadFromEndText(frame)));
     if (frame.offset > 0 || after > 0)
@@ -558,10 +560,9 @@ void CFrameCheckDlg::ShowSelection() {
     else if (length == 1)
         Say(CellDescription(m_frame, m_ruler->SelectionFirst()));
     else
-        Say(tr("Selected: %1 (%2 characters)")
+        Say(tr("Selected: %1 (%n characters)", nullptr, static_cast<int>(length))
                 .arg(Translated(PositionsText(m_ruler->SelectionFirst(),
-                                              m_ruler->SelectionFirst() + length - 1)))
-                .arg(length));
+                                              m_ruler->SelectionFirst() + length - 1))));
 }
 
 void CFrameCheckDlg::Say(const QString& text) {
@@ -719,6 +720,6 @@ void CFrameCheckDlg::ApplyLearned(const std::vector<std::pair<std::size_t, std::
     m_listener->SetMarkers(CaptureMarkersOf(MarkersOf(m_fields)));
     Refresh();
     m_learnPanel->ShowReadings(m_fields);
-    Say(tr("%1 learned values applied: OK puts them into the main window's boxes.")
-            .arg(values.size()));
+    Say(tr("%n learned values applied: OK puts them into the main window's boxes.", nullptr,
+           static_cast<int>(values.size())));
 }

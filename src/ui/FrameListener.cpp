@@ -135,11 +135,12 @@ void FrameListener::Draw() {
 }
 
 QString FrameListener::StatusText(CaptureSession::Time now) const {
-    const QString text = (m_held ? tr("Held, listening: %1 frames, %2 a second, %3 bytes dropped")
-                                 : tr("Listening: %1 frames, %2 a second, %3 bytes dropped"))
-                             .arg(m_session->Frames())
-                             .arg(m_session->FramesPerSecond(now), 0, 'f', 1)
-                             .arg(m_session->DroppedBytes());
+    const QString frames = tr("%n frames", nullptr, static_cast<int>(m_session->Frames()));
+    const QString dropped =
+        tr("%n bytes dropped", nullptr, static_cast<int>(m_session->DroppedBytes()));
+    const QString text =
+        (m_held ? tr("Held, listening: %1, %2 a second, %3") : tr("Listening: %1, %2 a second, %3"))
+            .arg(frames, QString::number(m_session->FramesPerSecond(now), 'f', 1), dropped);
     if (const std::optional<LineHint> hint = m_session->Hint(now))
         return tr("%1; %2").arg(text, Translated(hint->message));
     return text;

@@ -36,17 +36,10 @@ QString Refusal(std::size_t row, const std::string& value) {
                     .arg(name, Translated(CharacterNameText(static_cast<unsigned char>(c))));
         }
     }
-    if (field.maxChars == 1)
-        return QCoreApplication::translate("FramePointing",
-                                           "%1 takes at most 1 character, and \"%2\" has %3.")
-            .arg(name, Shown(value))
-            .arg(value.size());
     return QCoreApplication::translate("FramePointing",
-                                       "%1 takes at most %2 characters, and \"%3\" has %4.")
-        .arg(name)
-        .arg(field.maxChars)
-        .arg(Shown(value))
-        .arg(value.size());
+                                       "%1 takes at most %n characters, and \"%2\" has %3.",
+                                       nullptr, field.maxChars)
+        .arg(name, Shown(value), QString::number(value.size()));
 }
 
 } // namespace

@@ -129,11 +129,11 @@ void LearnPanel::Finish() {
     Relearn();
     const QString outcome =
         m_proposal && m_proposal->framesFound
-            ? tr("Learned from %1 frames from %2. Choose the values to keep and press Apply.")
-                  .arg(m_proposal->stream.frames)
+            ? tr("Learned from %n frames from %1. Choose the values to keep and press Apply.",
+                 nullptr, static_cast<int>(m_proposal->stream.frames))
                   .arg(m_source)
-            : tr("No frames found in %1 bytes from %2: check the line settings.")
-                  .arg(m_stream->Size())
+            : tr("No frames found in %n bytes from %1: check the line settings.", nullptr,
+                 static_cast<int>(m_stream->Size()))
                   .arg(m_source);
     m_status->setText(outcome);
 }
@@ -142,8 +142,9 @@ void LearnPanel::Relearn() {
     m_changed = false;
     m_proposal = m_stream->Learn(m_base);
     if (m_learning)
-        m_status->setText(
-            tr("Learning from %1: %2 frames so far.").arg(m_source).arg(m_proposal->stream.frames));
+        m_status->setText(tr("Learning from %1: %n frames so far.", nullptr,
+                             static_cast<int>(m_proposal->stream.frames))
+                              .arg(m_source));
     ShowChecklist();
     ShowHeard(std::nullopt);
     ShowProposal();
@@ -159,8 +160,8 @@ void LearnPanel::ShowChecklist() {
         QString text = QCoreApplication::translate("Learning", step.text);
         if (step.optional)
             text = tr("%1 (optional)").arg(text);
-        auto* item =
-            new QListWidgetItem(tr("%1: %2 frames").arg(text).arg(step.frames), m_checklist);
+        auto* item = new QListWidgetItem(
+            tr("%1: %n frames", nullptr, static_cast<int>(step.frames)).arg(text), m_checklist);
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(step.done ? Qt::Checked : Qt::Unchecked);
     }
@@ -254,9 +255,9 @@ void LearnPanel::ApplyChosen() {
     }
     m_hooks.apply(chosen);
     m_hooks.preview(std::nullopt);
-    m_status->setText(tr("Applied %1 values: every frame heard is shown below as the new format "
-                         "reads it.")
-                          .arg(chosen.size()));
+    m_status->setText(tr("Applied %n values: every frame heard is shown below as the new format "
+                         "reads it.",
+                         nullptr, static_cast<int>(chosen.size())));
 }
 
 void LearnPanel::ShowReadings(const FormatFields& format) {

@@ -187,7 +187,7 @@ bool CPelorinDlg::ReadBack() {
         m_fields.*row.text = ToLatin1Text(box->text());
         if (static_cast<int>((m_fields.*row.text).size()) > row.maxChars) {
             QMessageBox::warning(this, ApplicationName(),
-                                 tr("Enter no more than %1 characters.").arg(row.maxChars));
+                                 tr("Enter no more than %n characters.", nullptr, row.maxChars));
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
             return false;

@@ -30,10 +30,10 @@ namespace {
 // values; the user decides.
 bool OpenAnyway(QWidget* owner, const QString& path, const std::string& text) {
     QMessageBox box(QMessageBox::Warning, owner->window()->windowTitle(),
-                    CPelorinDlg::tr("%1 does not look like a format file: it holds %2 values where "
-                                    "a format has %3. Open it anyway?")
-                        .arg(QDir::toNativeSeparators(path), QString::number(ValueCount(text)),
-                             QString::number(FormatValueCount())),
+                    CPelorinDlg::tr("%1 does not look like a format file: it holds %n values where "
+                                    "a format has %2. Open it anyway?",
+                                    nullptr, static_cast<int>(ValueCount(text)))
+                        .arg(QDir::toNativeSeparators(path), QString::number(FormatValueCount())),
                     QMessageBox::NoButton, owner);
     QPushButton* open = box.addButton(CPelorinDlg::tr("&Open"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(CPelorinDlg::tr("Cancel"), QMessageBox::RejectRole);

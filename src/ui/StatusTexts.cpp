@@ -18,8 +18,9 @@ QString ConnectingStatus(const QString& port) {
 
 QString WakingStatus(const QString& port, int wakeCodesSent) {
     return QCoreApplication::translate("StatusTexts",
-                                       "Waking the display on %1 (%2 wake codes sent).")
-        .arg(port, QString::number(wakeCodesSent));
+                                       "Waking the display on %1 (%n wake codes sent).", nullptr,
+                                       wakeCodesSent)
+        .arg(port);
 }
 
 QString SendingStatus(int character, int characters) {

@@ -14,11 +14,19 @@ struct CliRun {
     int status;
 };
 
-CliRun Cli(const QString& locale, const QStringList& arguments) {
+// pelorin-cli under LC_ALL=locale, or with LANG=locale and the list of languages LANGUAGE.
+CliRun Cli(const QString& locale, const QStringList& arguments, const QString& languages = {}) {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LANGUAGE"));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    if (languages.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+    } else {
+        environment.insert(QStringLiteral("LANG"), locale);
+        environment.insert(QStringLiteral("LANGUAGE"), languages);
+    }
     cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(PELORIN_CLI), arguments);
     EXPECT_TRUE(cli.waitForFinished(-1));
@@ -73,6 +81,39 @@ TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
         EXPECT_TRUE(
             line.err.startsWith(QStringLiteral("pelorin-cli: ") + QString::fromUtf8(c.line) + "\n"))
             << line.err.toStdString();
+    }
+}
+
+// Counts take the language's plural forms, English's too; LANGUAGE's list, where set, picks the
+// language before LANG does.
+TEST(TranslatedCli, CountsTakeTheLanguagesPluralForms) {
+    const struct {
+        const char* locale;
+        const char* languages;
+        const char* one;
+        const char* two;
+    } cases[] = {
+        {"C", "", "Frame: 1 character,", "Frame: 2 characters,"},
+        {"en_US.UTF-8", "", "Frame: 1 character,", "Frame: 2 characters,"},
+        {"de_DE.UTF-8", "", "Telegramm: 1 Zeichen,", "Telegramm: 2 Zeichen,"},
+        {"es_ES.UTF-8", "", "Trama: 1 carácter,", "Trama: 2 caracteres,"},
+        {"de_DE.UTF-8", "en_US:de", "Frame: 1 character,", "Frame: 2 characters,"},
+        {"de_DE.UTF-8", "es:de", "Trama: 1 carácter,", "Trama: 2 caracteres,"},
+        {"es_ES.UTF-8", "fr:de_AT", "Telegramm: 1 Zeichen,", "Telegramm: 2 Zeichen,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " LANGUAGE=" + c.languages);
+        const auto frame = [&](const char* text) {
+            return Cli(QString::fromLatin1(c.locale),
+                       {QStringLiteral("check"), QStringLiteral("--default"),
+                        QStringLiteral("--frame"), QString::fromLatin1(text)},
+                       QString::fromLatin1(c.languages))
+                .out;
+        };
+        const QString one = frame("x");
+        EXPECT_TRUE(one.startsWith(QString::fromUtf8(c.one))) << one.toStdString();
+        const QString two = frame("xy");
+        EXPECT_TRUE(two.startsWith(QString::fromUtf8(c.two))) << two.toStdString();
     }
 }
 

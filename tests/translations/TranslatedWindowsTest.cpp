@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -41,15 +42,19 @@ struct Expected {
     const char* length; // a value's label
     const char* noPort; // the Communication error box of Start on COM0, caption and text
     const char* noPortText;
+    const char* cancel; // Qt's own standard button
+    const char* yes;
 };
 
 const std::map<QString, Expected> kExpected = {
     {"de",
      {"Datei", "&Senden", "Gewicht", "Länge", "Kommunikationsfehler",
-      "Es gibt keine serielle Schnittstelle Nummer 0: die Nummern beginnen bei 1. (Port 0)"}},
+      "Es gibt keine serielle Schnittstelle Nummer 0: die Nummern beginnen bei 1. (Port 0)",
+      "Abbrechen", "&Ja"}},
     {"es",
      {"Archivo", "&Enviar", "Peso", "Longitud", "Error de comunicación",
-      "No existe el puerto serie número 0: los números de puerto empiezan en 1. (puerto 0)"}},
+      "No existe el puerto serie número 0: los números de puerto empiezan en 1. (puerto 0)",
+      "Cancelar", "&Sí"}},
 };
 
 // What a caption shows: one line per line of text, the "&" of an access key left out.
@@ -192,6 +197,14 @@ TEST_F(TranslatedWindows, TheDialogsHaveNothingCut) {
         ExpectNothingCut(*dialog);
         dialog->hide();
     }
+}
+
+// Qt's own translation comes with the program's: the standard buttons of a question speak the
+// language too.
+TEST_F(TranslatedWindows, TheStandardButtonsSpeakTheLanguage) {
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(expected.cancel));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8(expected.yes));
 }
 
 // A failure of the transfer room, with the upload's port suffix, in the box Start shows.

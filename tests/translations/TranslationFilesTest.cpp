@@ -21,21 +21,31 @@ QString Read(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The catalogue after lupdate has brought a copy in step with the sources, as `make translations`
+// does but keeping what has gone; English keeps only the plural forms.
+QStringList ProblemsAfterUpdate(const QString& ts, QStringList options) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("copy.ts"));
+    EXPECT_TRUE(QFile::copy(ts, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(PELORIN_LUPDATE),
+                  options << Split(PELORIN_LUPDATE_SOURCES) << QStringLiteral("-ts") << copy);
+    EXPECT_TRUE(lupdate.waitForFinished(-1));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+    return TsProblems(Read(copy));
+}
+
 TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedAndNoneHasGone) {
-    for (const QString& ts : Split(PELORIN_TS_FILES)) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString copy = dir.filePath(QStringLiteral("copy.ts"));
-        ASSERT_TRUE(QFile::copy(ts, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        QProcess lupdate;
-        lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QStringLiteral(PELORIN_LUPDATE),
-                      Split(PELORIN_LUPDATE_OPTIONS) << Split(PELORIN_LUPDATE_SOURCES)
-                                                     << QStringLiteral("-ts") << copy);
-        ASSERT_TRUE(lupdate.waitForFinished(-1));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
-        const QStringList problems = TsProblems(Read(copy));
+    QStringList catalogues = Split(PELORIN_TS_FILES);
+    catalogues << QStringLiteral(PELORIN_EN_TS_FILE);
+    for (const QString& ts : catalogues) {
+        QStringList options = Split(PELORIN_LUPDATE_OPTIONS);
+        if (ts == QStringLiteral(PELORIN_EN_TS_FILE))
+            options << QStringLiteral("-pluralonly");
+        const QStringList problems = ProblemsAfterUpdate(ts, options);
         EXPECT_TRUE(problems.isEmpty())
             << ts.toStdString() << " (run `make translations`, then translate):\n"
             << problems.join(QLatin1Char('\n')).toStdString();
@@ -54,6 +64,15 @@ QString Message(const QString& source, const QString& translation, const QString
            QLatin1Char('>') + translation + QStringLiteral("</translation></message>");
 }
 
+// A counted entry with its plural forms.
+QString Counted(const QString& source, const QStringList& forms) {
+    QString message = QStringLiteral("<message numerus=\"yes\"><source>") + source +
+                      QStringLiteral("</source><translation>");
+    for (const QString& form : forms)
+        message += QStringLiteral("<numerusform>") + form + QStringLiteral("</numerusform>");
+    return message + QStringLiteral("</translation></message>");
+}
+
 TEST(TranslationFiles, TheCheckNamesEachFaultyEntry) {
     struct Case {
         QString message;
@@ -69,6 +88,16 @@ TEST(TranslationFiles, TheCheckNamesEachFaultyEntry) {
         {Message("Empty", ""), "\"Empty\" has an empty translation"},
         {Message("%1 of %2", "%1 von"), "\"%1 of %2\" has other placeholders"},
         {Message("&amp;Open", "Öffnen"), "\"&Open\" has other access keys"},
+        {Counted("%n frames of %1", {"%n Telegramm von %1", "%n Telegramme von %1"}), {}},
+        {Message("Frame: %1 characters", "Telegramm: %1 Zeichen"),
+         "\"Frame: %1 characters\" has a count without plural forms"},
+        {Message("%1 of %2 wake codes", "%1 von %2 Weckcodes"),
+         "\"%1 of %2 wake codes\" has a count without plural forms"},
+        {Message("%n frames", "%n Telegramme"), "\"%n frames\" has a count (%n) without plural"},
+        {Counted("%n frames", {"%n Telegramme"}), "\"%n frames\" has fewer than two plural forms"},
+        {Counted("%n frames", {"%n Telegramm", ""}), "\"%n frames\" has an empty translation"},
+        {Counted("%n frames of %1", {"ein Telegramm von %1", "%n Telegramme von %1"}),
+         "\"%n frames of %1\" has other placeholders"},
     };
     for (const Case& c : cases) {
         const QStringList problems = TsProblems(Ts(c.message));

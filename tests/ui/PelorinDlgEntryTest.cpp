@@ -157,7 +157,10 @@ TEST_P(EachTextRow, ReadBackStopsAtTheFirstOverLongBox) {
     });
     EXPECT_FALSE(window->UpdateData(true));
 
-    EXPECT_EQ(message, QStringLiteral("Enter no more than %1 characters.").arg(row().maxChars));
+    EXPECT_EQ(message,
+              row().maxChars == 1
+                  ? QStringLiteral("Enter no more than 1 character.")
+                  : QStringLiteral("Enter no more than %1 characters.").arg(row().maxChars));
     EXPECT_EQ(caption, ApplicationName());
     // The focus returns with the window's activation once the message has gone (done here by
     // hand, as no window manager runs under the offscreen platform).

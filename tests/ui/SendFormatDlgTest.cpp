@@ -339,7 +339,7 @@ TEST_F(SendFormatDlgTest, TheStatusLineFollowsTheUploadFromWakingToConfirming) {
     EXPECT_EQ(Status(), QString());
     TypeOver(Entry()->lineEdit(), QStringLiteral("COM4"));
     QTest::mouseClick(Start(), Qt::LeftButton);
-    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake codes sent)."));
+    EXPECT_EQ(Status(), QStringLiteral("Waking the display on COM4 (1 wake code sent)."));
     serial->Raise(SerialControl::kSendEvent);
     serial->Raise(SerialControl::kSendEvent);
     // Neither noise nor an early acknowledge is a wake code.
@@ -521,7 +521,7 @@ TEST_F(SendFormatDlgTest, ASilentDisplayAddsTheNoAnswerLineAndTheWakeCodeGoesOn)
     EXPECT_FALSE(Status().contains(noAnswer));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Status().contains(noAnswer); }, 10000));
     EXPECT_EQ(Status(),
-              QStringLiteral("Waking the display on COM3 (1 wake codes sent). ") + noAnswer);
+              QStringLiteral("Waking the display on COM3 (1 wake code sent). ") + noAnswer);
     log.clear();
     serial->Raise(SerialControl::kSendEvent);
     EXPECT_EQ(log, std::vector<std::string>{"writeText " + kWakeCode});
@@ -539,7 +539,7 @@ TEST_F(SendFormatDlgTest, AnInstrumentsFramesWhileWakingAskWhetherThisIsTheInstr
     QTest::mouseClick(Start(), Qt::LeftButton);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Status().contains(QStringLiteral("No answer")); }, 10000));
-    const QString waking = QStringLiteral("Waking the display on COM4 (1 wake codes sent).");
+    const QString waking = QStringLiteral("Waking the display on COM4 (1 wake code sent).");
     serial->Raise(SerialControl::kReceiveEvent, "ST,+00123.45  g\r\nST,+00123.45  g\r\n");
     EXPECT_TRUE(Status().startsWith(waking + QStringLiteral(" No answer yet")))
         << Status().toStdString();
