@@ -2049,6 +2049,65 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
 </context>
 <context>
+    <name>PortLock</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Verweis</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device or a socket</source>
+        <translation>ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port is locked by %2 (pid %3): %4. Close that program and try again.</source>
+        <translation>%1 lässt sich nicht öffnen: die Schnittstelle ist von %2 (PID %3) gesperrt: %4. Dieses Programm schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port is locked by the process %2: %3. Close that program and try again.</source>
+        <translation>%1 lässt sich nicht öffnen: die Schnittstelle ist vom Prozess %2 gesperrt: %3. Dieses Programm schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: another program is taking or holding the port&apos;s lock: %2. Close it and try again.</source>
+        <translation>%1 lässt sich nicht öffnen: ein anderes Programm nimmt oder hält die Sperre der Schnittstelle: %2. Es schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file is empty: %2. Remove it if no program is using the port.</source>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle ist leer: %2. Sie löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file names no process: %2. Remove it if no program is using the port.</source>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle nennt keinen Prozess: %2. Sie löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file cannot be read (%2): %3.</source>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle lässt sich nicht lesen (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: in place of the port&apos;s lock file there is %2: %3. Remove it if no program is using the port.</source>
+        <translation>%1 lässt sich nicht öffnen: an Stelle der Sperrdatei der Schnittstelle liegt %2: %3. Dies löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: your user may not make the port&apos;s lock file in %2 or any other lock folder. An administrator must let it write in %2.</source>
+        <translation>%1 lässt sich nicht öffnen: Ihr Benutzer darf die Sperrdatei der Schnittstelle weder in %2 noch in einem anderen Sperrordner anlegen. Ein Administrator muss ihm das Schreiben in %2 erlauben.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the program that locked the port has ended (pid %2), but your user may not remove its lock file: %3. An administrator must remove it.</source>
+        <translation>%1 lässt sich nicht öffnen: das Programm, das die Schnittstelle gesperrt hat, ist beendet (PID %2), aber Ihr Benutzer darf seine Sperrdatei nicht löschen: %3. Ein Administrator muss sie löschen.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: cannot make the port&apos;s lock file %2: %3.</source>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei %2 der Schnittstelle lässt sich nicht anlegen: %3.</translation>
+    </message>
+</context>
+<context>
     <name>PortMapping</name>
     <message>
         <source>There is no serial port number %1: port numbers start at 1.</source>

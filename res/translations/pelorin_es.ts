@@ -2049,6 +2049,65 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>PortLock</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a device or a socket</source>
+        <translation>un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port is locked by %2 (pid %3): %4. Close that program and try again.</source>
+        <translation>No se puede abrir %1: el puerto está bloqueado por %2 (pid %3): %4. Cierre ese programa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port is locked by the process %2: %3. Close that program and try again.</source>
+        <translation>No se puede abrir %1: el puerto está bloqueado por el proceso %2: %3. Cierre ese programa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: another program is taking or holding the port&apos;s lock: %2. Close it and try again.</source>
+        <translation>No se puede abrir %1: otro programa está tomando o tiene el bloqueo del puerto: %2. Ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file is empty: %2. Remove it if no program is using the port.</source>
+        <translation>No se puede abrir %1: el archivo de bloqueo del puerto está vacío: %2. Bórrelo si ningún programa está usando el puerto.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file names no process: %2. Remove it if no program is using the port.</source>
+        <translation>No se puede abrir %1: el archivo de bloqueo del puerto no nombra ningún proceso: %2. Bórrelo si ningún programa está usando el puerto.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the port&apos;s lock file cannot be read (%2): %3.</source>
+        <translation>No se puede abrir %1: no se puede leer el archivo de bloqueo del puerto (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: in place of the port&apos;s lock file there is %2: %3. Remove it if no program is using the port.</source>
+        <translation>No se puede abrir %1: en lugar del archivo de bloqueo del puerto hay %2: %3. Bórrelo si ningún programa está usando el puerto.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: your user may not make the port&apos;s lock file in %2 or any other lock folder. An administrator must let it write in %2.</source>
+        <translation>No se puede abrir %1: su usuario no puede crear el archivo de bloqueo del puerto ni en %2 ni en otra carpeta de bloqueos. Un administrador debe permitirle escribir en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the program that locked the port has ended (pid %2), but your user may not remove its lock file: %3. An administrator must remove it.</source>
+        <translation>No se puede abrir %1: el programa que bloqueó el puerto ha terminado (pid %2), pero su usuario no puede borrar su archivo de bloqueo: %3. Un administrador debe borrarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: cannot make the port&apos;s lock file %2: %3.</source>
+        <translation>No se puede abrir %1: no se puede crear el archivo de bloqueo %2 del puerto: %3.</translation>
+    </message>
+</context>
+<context>
     <name>PortMapping</name>
     <message>
         <source>There is no serial port number %1: port numbers start at 1.</source>

@@ -4,6 +4,9 @@
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/DeviceFileFacts.h"
+#include "transfer/serial/PortLockFile.h"
+#include "transfer/serial/PortLockRefusal.h"
 #include "transfer/serial/PortLost.h"
 #include "transfer/serial/QtLineSettings.h"
 #include "transfer/serial/QtOpenFailure.h"
@@ -44,8 +47,15 @@ void ListeningPort::Open(const std::string& portEntry, const LineSettings& setti
     // QSerialPort would look for "sub/port" in /dev.
     m_port.setPortName(FromLatin1Text(PortDevicePath(m_device)));
     SetPortLine(m_port, settings);
-    if (!m_port.open(QIODevice::ReadOnly))
+    if (!m_port.open(QIODevice::ReadOnly)) {
+        // Qt says only that the lock was refused; the lock itself tells by whom or why.
+        const std::string path = PortDevicePath(m_device);
+        PortLockFile::Refusal refusal;
+        if (m_port.error() == QSerialPort::PermissionError && !DeviceMissing(path) &&
+            !PortLockFile::Take(path, refusal) && refusal.kind != PortLockFile::Refusal::Kind::None)
+            throw SerialError(PortLockRefusalText(refusal, m_device));
         throw SerialError(DescribeFailedOpen(m_port, m_device));
+    }
     // What came before the open took the line settings went through the tty's default input
     // processing (a CR turned into LF, say): not the instrument's bytes as sent.
     m_port.clear(QSerialPort::Input);

@@ -3,8 +3,10 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/DeviceFileFacts.h"
 #include "transfer/serial/OpenFailureDescription.h"
 #include "transfer/serial/PortLockFile.h"
+#include "transfer/serial/PortLockRefusal.h"
 #include "transfer/serial/PortLost.h"
 #include "transfer/serial/PosixOpenFailure.h"
 #include "transfer/serial/TerminalLine.h"
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -129,11 +132,20 @@ void PosixSerialControl::Open() {
     // Whatever fails after this removes the lock again with `lock`.
     PortLockFile::Refusal refusal;
     std::unique_ptr<PortLockFile> lock = PortLockFile::Take(path, refusal);
-    if (!lock)
-        FailOpen(refusal.errorNumber);
+    if (!lock) {
+        // A missing device whose lock is refused is still missing: the device settles it.
+        if (DeviceMissing(path))
+            FailOpen(ENOENT);
+        throw SerialError(PortLockRefusalText(refusal, m_events.Device()));
+    }
     const int descriptor = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         FailOpen(errno);
+    // Some programs (picocom) lock the device itself instead of writing a lock file.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        FailOpen(EBUSY);
+    }
     // Other opens of the device are refused while this one lasts (root's are not); a driver
     // without it still works.
     ::ioctl(descriptor, TIOCEXCL);
