@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -168,6 +169,34 @@ TEST(EpollEventDispatcher, NotifiersGoneOrReplacedInAPassAreHandledSafely) {
     });
     EXPECT_TRUE(numberTaken) << "the new pipe did not take the closed one's number";
     EXPECT_EQ(woken, 2);
+}
+
+// One descriptor readable and writable at once, as a port with input and room for output is:
+// the reader's handler deletes the writer's notifier (a port closing), which must then not be
+// woken, though the descriptor's wake-up named it.
+TEST(EpollEventDispatcher, ANotifierDeletedByItsDescriptorsOtherHandlerIsNotWoken) {
+    EpollThread thread;
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    std::vector<std::string> woken;
+    ASSERT_EQ(::write(ends[1], "x", 1), 1); // both ready at the first wait
+    thread.Run([&](QEventLoop& loop) {
+        auto* reader = new QSocketNotifier(ends[0], QSocketNotifier::Read, &loop);
+        auto* writer = new QSocketNotifier(ends[0], QSocketNotifier::Write, &loop);
+        QObject::connect(reader, &QSocketNotifier::activated, &loop, [&, reader, writer] {
+            woken.push_back("reader");
+            delete writer;
+            reader->setEnabled(false);
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        });
+        QObject::connect(writer, &QSocketNotifier::activated, &loop, [&] {
+            woken.push_back("writer");
+            loop.quit();
+        });
+    });
+    EXPECT_EQ(woken, std::vector<std::string>{"reader"});
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 } // namespace

@@ -100,6 +100,21 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
     control.writeText(bulk);
     control.writeText("end");
     EXPECT_EQ(PeerReads(bulk.size() + 3), bulk + "end");
+    // All handed over, the write notifier is off: on, it would wake the loop for ever.
+    for (const QSocketNotifier* notifier : control.findChildren<QSocketNotifier*>())
+        EXPECT_FALSE(notifier->type() == QSocketNotifier::Write && notifier->isEnabled());
+}
+
+// A write to a device that has gone is no failure of the write: the read side notices the loss
+// and reports it once, closing the port.
+TEST_F(SerialControlTest, AWriteToAGoneDeviceLeavesTheLossToTheReadSide) {
+    std::vector<std::string> losses;
+    control.SetLostHandler([&](const std::string& message) { losses.push_back(message); });
+    OpenControl(10, 1);
+    line.HangUp();
+    EXPECT_NO_THROW(control.writeText("&+&902135\r"));
+    ASSERT_TRUE(RunUntil([&] { return !control.isOpen(); }, kPatienceMs));
+    EXPECT_EQ(losses.size(), 1u);
 }
 
 // A terminal has no 1.5 stop bits; sending 1 instead without a word would mislead.
@@ -113,7 +128,8 @@ TEST_F(SerialControlTest, ASecondOpenOfTheSamePortIsReportedBusy) {
     other.SetPortName(line.PortPath());
     const std::string busy = FailureOf([&] { other.setOpen(true); });
     EXPECT_TRUE(Contains(busy, line.PortPath())) << busy;
-    EXPECT_TRUE(Contains(busy, "Another program is using the port")) << busy;
+    EXPECT_TRUE(Contains(busy, "the port is locked by")) << busy;
+    EXPECT_TRUE(Contains(busy, "(pid " + std::to_string(::getpid()) + ")")) << busy;
 }
 
 // A file of this process's own: the port's lock is named after the file, and a shared device
@@ -128,6 +144,11 @@ TEST_F(SerialControlTest, AFileThatIsNoTerminalIsNamedAsNoSerialPort) {
     EXPECT_TRUE(Contains(failure, path + " is not a serial port.")) << failure;
     EXPECT_FALSE(control.isOpen());
     EXPECT_FALSE(std::filesystem::exists(*PortLockPath(path)));
+    // Nor is the file itself left open.
+    for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        EXPECT_NE(std::filesystem::read_symlink(open.path(), unreadable), path);
+    }
     std::remove(path.c_str());
 }
 
@@ -190,6 +211,27 @@ TEST_F(SerialControlTest, APortThisUserMayNotOpenGetsAdviceForItsOwnership) {
                 << failure;
         }
     }
+}
+
+// The port is held exclusively while open, and free again for an ordinary user once closed
+// (root's opens ignore the hold, so the steps run as nobody).
+TEST_F(SerialControlTest, TheExclusiveHoldEndsWithTheClose) {
+    ASSERT_EQ(::chmod(line.DevicePath().c_str(), 0666), 0);
+    std::string busy;
+    bool reopened = false;
+    {
+        OrdinaryUser user;
+        control.SetPortName(line.PortPath());
+        control.setOpen(true);
+        PosixSerialControl other;
+        other.SetPortName(line.DevicePath()); // another name: its own lock, the same device
+        busy = FailureOf([&] { other.setOpen(true); });
+        control.setOpen(false);
+        other.setOpen(true);
+        reopened = other.isOpen();
+    }
+    EXPECT_TRUE(Contains(busy, "Device or resource busy")) << busy;
+    EXPECT_TRUE(reopened);
 }
 
 TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
