@@ -705,17 +705,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>Die Ausgabedatei überschreiben, wenn es sie gibt.</translation>
     </message>
     <message>
-        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
-load on and let it settle, press Tare, take the load off, switch units. Prints each value
-learned with its evidence, and what to do for each value it could not learn (those keep
-the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found.</source>
-        <translation>Lernt ein Format aus den Telegrammen eines Wägeinstruments, während Sie die Waage bedienen:
-entleeren, eine Last auflegen und zur Ruhe kommen lassen, Tara drücken, die Last abnehmen, die
-Einheit wechseln. Gibt jeden gelernten Wert mit seinen Belegen aus, und was für jeden nicht
-gelernten Wert zu tun ist (diese behalten den der Grundlage). Exit-Status 0, wenn ein Format
-gelernt wurde, 1, wenn keine Telegramme gefunden wurden.</translation>
-    </message>
-    <message>
         <source>learn takes no file of its own: --capture-file FILE to learn from a capture, --from FILE.mv4 to start from a format</source>
         <translation>learn nimmt keine eigene Datei: --capture-file DATEI, um aus einem Mitschnitt zu lernen, --from DATEI.mv4, um von einem Format auszugehen</translation>
     </message>
@@ -742,69 +731,6 @@ gelernt wurde, 1, wenn keine Telegramme gefunden wurden.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
         <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind send, ports, show, check, listen und learn</translation>
-    </message>
-    <message>
-        <source>Usage: pelorin-cli COMMAND [options]
-
-Uploads MV481 formats to one display or many at once, lists serial ports, shows
-formats and listens to weighing instruments, without the window.
-
-Commands:
-  send [--port PORT]... (FILE.mv4 | --default)
-                  upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
-  show (FILE.mv4 | --default) [--json]
-                  show a format value by value
-  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
-                  read a format against a frame of the instrument&apos;s output
-  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  print the frames a weighing instrument sends, as they come
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
-        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
-                  learn a format from the frames an instrument sends
-
-Options:
-  -h, --help      show this text; COMMAND --help shows the command&apos;s options
-  -v, --version   show the program&apos;s version
-
-Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
-no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
-file (learn: or an output file it may not write),
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
-</source>
-        <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
-
-Überträgt MV481-Formate an eine Anzeige oder viele zugleich, listet serielle
-Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenster.
-
-Befehle:
-  send [--port PORT]... (DATEI.mv4 | --default)
-                  eine Formatdatei oder das eingebaute Standardformat übertragen
-  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
-  show (DATEI.mv4 | --default) [--json]
-                  ein Format Wert für Wert zeigen
-  check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
-                  ein Format an einem Telegramm des Wägeinstruments lesen
-  listen --port PORT [--line 9600,n,8,1] [DATEI.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  die Telegramme eines Wägeinstruments ausgeben, wie sie kommen
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file DATEI)
-        [--default | --from DATEI.mv4] [-o AUS.mv4] [--json] [--force]
-                  ein Format aus den Telegrammen eines Wägeinstruments lernen
-
-Optionen:
-  -h, --help      diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
-  -v, --version   die Version des Programms zeigen
-
-Exit-Status: 0 Erfolg, 1 eine Übertragung schlug fehl, check fand Probleme, listen
-oder learn hörte kein Telegramm oder die Ausgabe ließ sich nicht schreiben (bei
-check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
-Ausgabedatei, die es nicht schreiben darf), 130, 143, 129 unterbrochen durch Strg+C,
-SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
-es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
-</translation>
     </message>
     <message>
         <source>from offset %1 of the given text</source>
@@ -986,6 +912,87 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
             <numerusform>Telegramm: %n Zeichen</numerusform>
             <numerusform>Telegramm: %n Zeichen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
+no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write), 3 learn: no format can read the frames,
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
+
+Überträgt MV481-Formate an eine Anzeige oder viele zugleich, listet serielle
+Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenster.
+
+Befehle:
+  send [--port PORT]... (DATEI.mv4 | --default)
+                  eine Formatdatei oder das eingebaute Standardformat übertragen
+  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
+  show (DATEI.mv4 | --default) [--json]
+                  ein Format Wert für Wert zeigen
+  check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
+                  ein Format an einem Telegramm des Wägeinstruments lesen
+  listen --port PORT [--line 9600,n,8,1] [DATEI.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  die Telegramme eines Wägeinstruments ausgeben, wie sie kommen
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file DATEI)
+        [--default | --from DATEI.mv4] [-o AUS.mv4] [--json] [--force]
+                  ein Format aus den Telegrammen eines Wägeinstruments lernen
+
+Optionen:
+  -h, --help      diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
+  -v, --version   die Version des Programms zeigen
+
+Exit-Status: 0 Erfolg, 1 eine Übertragung schlug fehl, check fand Probleme, listen
+oder learn hörte kein Telegramm oder die Ausgabe ließ sich nicht schreiben (bei
+check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
+Ausgabedatei, die es nicht schreiben darf), 3 learn: kein Format kann die Telegramme
+lesen, 130, 143, 129 unterbrochen durch Strg+C,
+SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
+es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
+</translation>
+    </message>
+    <message>
+        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
+load on and let it settle, press Tare, take the load off, switch units. Prints each value
+learned with its evidence, and what to do for each value it could not learn (those keep
+the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found, 3 when no
+format can read them (then nothing is written).</source>
+        <translation>Lernt ein Format aus den Telegrammen eines Wägeinstruments, während Sie die Waage bedienen:
+entleeren, eine Last auflegen und zur Ruhe kommen lassen, Tara drücken, die Last abnehmen, die
+Einheit wechseln. Gibt jeden gelernten Wert mit seinen Belegen aus, und was für jeden nicht
+gelernten Wert zu tun ist (diese behalten den der Grundlage). Exit-Status 0, wenn ein Format
+gelernt wurde, 1, wenn keine Telegramme gefunden wurden, 3, wenn kein
+Format sie lesen kann (dann wird nichts geschrieben).</translation>
+    </message>
+    <message>
+        <source>No format can read:</source>
+        <translation>Kein Format kann lesen:</translation>
     </message>
 </context>
 <context>
@@ -1342,10 +1349,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <translation>in Ruhe bei null</translation>
     </message>
     <message>
-        <source>over capacity (no weight shown)</source>
-        <translation>über der Höchstlast (kein Gewicht angezeigt)</translation>
-    </message>
-    <message>
         <source>a settled frame</source>
         <translation>einem ruhigen Telegramm</translation>
     </message>
@@ -1561,10 +1564,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
             <numerusform>%1: %2 von %3 %4, und bei %5 von %n anderen</numerusform>
         </translation>
     </message>
-    <message>
-        <source>No frame %1 seen among the frames of %2 (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
-        <translation>Kein Telegramm %1 unter den Telegrammen mit %2 gesehen (Telegramme anderer Länge, darunter vielleicht eine Überlastmeldung, wurden beiseitegelegt: die Anzeige liest Telegramme einer Länge): %3.</translation>
-    </message>
     <message numerus="yes">
         <source>The character at %1 changes with the state, but takes %n codes %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
         <comment>The character at %1 changes with the state, but takes %n code %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</comment>
@@ -1580,6 +1579,58 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
             <numerusform>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %n Code an (%2), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</numerusform>
             <numerusform>Das Zeichen an %1 wechselte bei der Tarierung, nimmt aber %n Codes an (%2), weil sich andere Zustände mit ihm ändern: seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status), was ein Code je Modus nicht treffen kann.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>over capacity</source>
+        <translation>über der Höchstlast</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2: frames of other lengths, an overload message among them perhaps, were set aside, and the display reads frames of one length.</source>
+        <translation>Kein Telegramm %1 unter den Telegrammen mit %2 gesehen: Telegramme anderer Länge, darunter vielleicht eine Überlastmeldung, wurden beiseitegelegt, und die Anzeige liest Telegramme einer Länge.</translation>
+    </message>
+    <message>
+        <source>No negative weight seen although the load came off: the instrument sends no sign the display can read (it may code it in a status character&apos;s bits).</source>
+        <translation>Kein negatives Gewicht gesehen, obwohl die Last abgenommen wurde: das Wägeinstrument sendet kein Vorzeichen, das die Anzeige lesen kann (es codiert es vielleicht in den Bits eines Statuszeichens).</translation>
+    </message>
+    <message>
+        <source>%1 fitted to Units Length %2 is another box&apos;s text, so the box is emptied (an empty text matches nothing)</source>
+        <translation>%1, an Einheiten Länge %2 angepasst, ist der Text eines anderen Feldes, daher wird das Feld geleert (ein leerer Text passt auf nichts)</translation>
+    </message>
+    <message>
+        <source>No format can read these frames right: the weight holds a decimal comma at %1, which the display does not read as part of a number.</source>
+        <translation>Kein Format kann diese Telegramme richtig lesen: das Gewicht enthält ein Dezimalkomma an %1, das die Anzeige nicht als Teil einer Zahl liest.</translation>
+    </message>
+    <message>
+        <source>No format can read these frames right: the weight&apos;s digits are split by %1 at %2, which the display does not read as part of a number.</source>
+        <translation>Kein Format kann diese Telegramme richtig lesen: die Ziffern des Gewichts werden durch %1 an %2 geteilt, das die Anzeige nicht als Teil einer Zahl liest.</translation>
+    </message>
+    <message>
+        <source>Frames of two kinds alternate (%1 and %2 at %3, the other one with each frame): the display reads both kinds, so its reading flips with each frame. Set the instrument to send one kind, or accept it.</source>
+        <translation>Telegramme zweier Arten wechseln sich ab (%1 und %2 an %3, mit jedem Telegramm das andere): die Anzeige liest beide Arten, ihre Anzeige springt also mit jedem Telegramm. Stellen Sie das Wägeinstrument so ein, dass es eine Art sendet, oder nehmen Sie es hin.</translation>
+    </message>
+    <message>
+        <source>Frames of two kinds alternate (%1 and %2 at %3), but neither showed a lower weight than the other: press Tare on the instrument while learning to tell Net.</source>
+        <translation>Telegramme zweier Arten wechseln sich ab (%1 und %2 an %3), aber keine zeigte ein niedrigeres Gewicht als die andere: beim Lernen am Wägeinstrument Tara drücken, um Net zu erkennen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 alternate at %3 with each frame; %4 of them after the other showed the lower weight</source>
+        <translation>%1 und %2 wechseln sich an %3 mit jedem Telegramm ab; %4 davon zeigten nach dem anderen das niedrigere Gewicht</translation>
+    </message>
+    <message>
+        <source>%1 on the frames with the higher weight</source>
+        <translation>%1 bei den Telegrammen mit dem höheren Gewicht</translation>
+    </message>
+    <message>
+        <source>%1 on the frames with the lower weight</source>
+        <translation>%1 bei den Telegrammen mit dem niedrigeren Gewicht</translation>
+    </message>
+    <message>
+        <source>No third letter seen at %1, so Tare keeps %2.</source>
+        <translation>Kein dritter Buchstabe an %1 gesehen, daher behält Tare %2.</translation>
+    </message>
+    <message>
+        <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
+        <translation>Das Zeichen an %1 zeigt %2 bei den %3 %4, aber seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status): in einem anderen Zustand zeigte dasselbe %4 einen anderen Code, was ein einzelner Flag-On-Code nicht treffen kann.</translation>
     </message>
 </context>
 <context>

@@ -705,17 +705,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>Sobrescribir el archivo de salida si existe.</translation>
     </message>
     <message>
-        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
-load on and let it settle, press Tare, take the load off, switch units. Prints each value
-learned with its evidence, and what to do for each value it could not learn (those keep
-the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found.</source>
-        <translation>Aprende un formato de las tramas que envía un instrumento mientras usted maneja la báscula:
-vacíela, ponga una carga y deje que se asiente, pulse Tara, quite la carga, cambie de unidad.
-Muestra cada valor aprendido con su evidencia, y qué hacer con cada valor que no pudo aprender
-(esos conservan el de la base). Estado de salida 0 si se aprendió un formato, 1 si no se
-encontraron tramas.</translation>
-    </message>
-    <message>
         <source>learn takes no file of its own: --capture-file FILE to learn from a capture, --from FILE.mv4 to start from a format</source>
         <translation>learn no admite un archivo propio: --capture-file ARCHIVO para aprender de una captura, --from ARCHIVO.mv4 para partir de un formato</translation>
     </message>
@@ -742,69 +731,6 @@ encontraron tramas.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
         <translation>orden desconocida &quot;%1&quot;; las órdenes son send, ports, show, check, listen y learn</translation>
-    </message>
-    <message>
-        <source>Usage: pelorin-cli COMMAND [options]
-
-Uploads MV481 formats to one display or many at once, lists serial ports, shows
-formats and listens to weighing instruments, without the window.
-
-Commands:
-  send [--port PORT]... (FILE.mv4 | --default)
-                  upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
-  show (FILE.mv4 | --default) [--json]
-                  show a format value by value
-  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
-                  read a format against a frame of the instrument&apos;s output
-  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  print the frames a weighing instrument sends, as they come
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
-        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
-                  learn a format from the frames an instrument sends
-
-Options:
-  -h, --help      show this text; COMMAND --help shows the command&apos;s options
-  -v, --version   show the program&apos;s version
-
-Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
-no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
-file (learn: or an output file it may not write),
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
-</source>
-        <translation>Uso: pelorin-cli ORDEN [opciones]
-
-Envía formatos MV481 a un visor o a muchos a la vez, lista los puertos serie,
-muestra formatos y escucha instrumentos de pesaje, sin la ventana.
-
-Órdenes:
-  send [--port PUERTO]... (ARCHIVO.mv4 | --default)
-                  enviar un archivo de formato o el formato predeterminado
-  ports [--json]  listar los puertos serie de este equipo
-  show (ARCHIVO.mv4 | --default) [--json]
-                  mostrar un formato valor a valor
-  check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
-                  leer un formato sobre una trama de la salida del instrumento
-  listen --port PUERTO [--line 9600,n,8,1] [ARCHIVO.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  mostrar las tramas que envía un instrumento de pesaje, según llegan
-  learn (--port PUERTO [--line 9600,n,8,1] [--seconds S] | --capture-file ARCHIVO)
-        [--default | --from ARCHIVO.mv4] [-o SALIDA.mv4] [--json] [--force]
-                  aprender un formato de las tramas que envía un instrumento
-
-Opciones:
-  -h, --help      mostrar este texto; ORDEN --help muestra las opciones de la orden
-  -v, --version   mostrar la versión del programa
-
-Estado de salida: 0 éxito, 1 falló un envío, check encontró problemas, listen o learn
-no oyeron ninguna trama o no se pudo escribir la salida (para check: 2), 2 uso
-incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
-escribir), 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
-cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
-llegó ninguna).
-</translation>
     </message>
     <message>
         <source>from offset %1 of the given text</source>
@@ -986,6 +912,85 @@ llegó ninguna).
             <numerusform>Trama: %n carácter</numerusform>
             <numerusform>Trama: %n caracteres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
+no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write), 3 learn: no format can read the frames,
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Uso: pelorin-cli ORDEN [opciones]
+
+Envía formatos MV481 a un visor o a muchos a la vez, lista los puertos serie,
+muestra formatos y escucha instrumentos de pesaje, sin la ventana.
+
+Órdenes:
+  send [--port PUERTO]... (ARCHIVO.mv4 | --default)
+                  enviar un archivo de formato o el formato predeterminado
+  ports [--json]  listar los puertos serie de este equipo
+  show (ARCHIVO.mv4 | --default) [--json]
+                  mostrar un formato valor a valor
+  check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
+                  leer un formato sobre una trama de la salida del instrumento
+  listen --port PUERTO [--line 9600,n,8,1] [ARCHIVO.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  mostrar las tramas que envía un instrumento de pesaje, según llegan
+  learn (--port PUERTO [--line 9600,n,8,1] [--seconds S] | --capture-file ARCHIVO)
+        [--default | --from ARCHIVO.mv4] [-o SALIDA.mv4] [--json] [--force]
+                  aprender un formato de las tramas que envía un instrumento
+
+Opciones:
+  -h, --help      mostrar este texto; ORDEN --help muestra las opciones de la orden
+  -v, --version   mostrar la versión del programa
+
+Estado de salida: 0 éxito, 1 falló un envío, check encontró problemas, listen o learn
+no oyeron ninguna trama o no se pudo escribir la salida (para check: 2), 2 uso
+incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
+escribir), 3 learn: ningún formato puede leer las tramas, 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
+cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
+llegó ninguna).
+</translation>
+    </message>
+    <message>
+        <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
+load on and let it settle, press Tare, take the load off, switch units. Prints each value
+learned with its evidence, and what to do for each value it could not learn (those keep
+the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found, 3 when no
+format can read them (then nothing is written).</source>
+        <translation>Aprende un formato de las tramas que envía un instrumento mientras usted maneja la báscula:
+vacíela, ponga una carga y deje que se asiente, pulse Tara, quite la carga, cambie de unidad.
+Muestra cada valor aprendido con su evidencia, y qué hacer con cada valor que no pudo aprender
+(esos conservan el de la base). Estado de salida 0 si se aprendió un formato, 1 si no se
+encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe nada).</translation>
+    </message>
+    <message>
+        <source>No format can read:</source>
+        <translation>Ningún formato puede leer:</translation>
     </message>
 </context>
 <context>
@@ -1342,10 +1347,6 @@ llegó ninguna).
         <translation>asentado en cero</translation>
     </message>
     <message>
-        <source>over capacity (no weight shown)</source>
-        <translation>por encima de la capacidad (sin peso mostrado)</translation>
-    </message>
-    <message>
         <source>a settled frame</source>
         <translation>una trama estable</translation>
     </message>
@@ -1561,10 +1562,6 @@ llegó ninguna).
             <numerusform>%1: %2 de %3 %4, y en %5 de %n otras</numerusform>
         </translation>
     </message>
-    <message>
-        <source>No frame %1 seen among the frames of %2 (frames of other lengths, an overload message among them perhaps, were set aside: the display reads frames of one length): %3.</source>
-        <translation>No se vio ninguna trama %1 entre las tramas de %2 (las tramas de otras longitudes, quizá un mensaje de sobrecarga entre ellas, se apartaron: el visor lee tramas de una sola longitud): %3.</translation>
-    </message>
     <message numerus="yes">
         <source>The character at %1 changes with the state, but takes %n codes %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</source>
         <comment>The character at %1 changes with the state, but takes %n code %2 (%3): its bits code several states at once (a bit-coded status), which one Flag On code cannot match.</comment>
@@ -1580,6 +1577,58 @@ llegó ninguna).
             <numerusform>El carácter en la %1 cambió con la tara, pero toma %n código (%2) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</numerusform>
             <numerusform>El carácter en la %1 cambió con la tara, pero toma %n códigos (%2) porque otros estados cambian con él: sus bits codifican varios estados a la vez (un estado codificado en bits), que un código por modo no puede reconocer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>over capacity</source>
+        <translation>por encima de la capacidad</translation>
+    </message>
+    <message>
+        <source>No frame %1 seen among the frames of %2: frames of other lengths, an overload message among them perhaps, were set aside, and the display reads frames of one length.</source>
+        <translation>No se vio ninguna trama %1 entre las tramas de %2: las tramas de otras longitudes, quizá entre ellas un mensaje de sobrecarga, se apartaron, y el visor lee tramas de una sola longitud.</translation>
+    </message>
+    <message>
+        <source>No negative weight seen although the load came off: the instrument sends no sign the display can read (it may code it in a status character&apos;s bits).</source>
+        <translation>No se vio ningún peso negativo aunque se quitó la carga: el instrumento no envía un signo que el visor pueda leer (quizá lo codifica en los bits de un carácter de estado).</translation>
+    </message>
+    <message>
+        <source>%1 fitted to Units Length %2 is another box&apos;s text, so the box is emptied (an empty text matches nothing)</source>
+        <translation>%1 ajustado a Unidades Longitud %2 es el texto de otra casilla, así que la casilla se vacía (un texto vacío no coincide con nada)</translation>
+    </message>
+    <message>
+        <source>No format can read these frames right: the weight holds a decimal comma at %1, which the display does not read as part of a number.</source>
+        <translation>Ningún formato puede leer bien estas tramas: el peso tiene una coma decimal en %1, que el visor no lee como parte de un número.</translation>
+    </message>
+    <message>
+        <source>No format can read these frames right: the weight&apos;s digits are split by %1 at %2, which the display does not read as part of a number.</source>
+        <translation>Ningún formato puede leer bien estas tramas: los dígitos del peso están separados por %1 en %2, que el visor no lee como parte de un número.</translation>
+    </message>
+    <message>
+        <source>Frames of two kinds alternate (%1 and %2 at %3, the other one with each frame): the display reads both kinds, so its reading flips with each frame. Set the instrument to send one kind, or accept it.</source>
+        <translation>Se alternan tramas de dos tipos (%1 y %2 en %3, el otro con cada trama): el visor lee ambos tipos, así que su lectura cambia con cada trama. Configure el instrumento para que envíe un solo tipo, o acéptelo.</translation>
+    </message>
+    <message>
+        <source>Frames of two kinds alternate (%1 and %2 at %3), but neither showed a lower weight than the other: press Tare on the instrument while learning to tell Net.</source>
+        <translation>Se alternan tramas de dos tipos (%1 y %2 en %3), pero ninguno mostró un peso menor que el otro: pulse Tara en el instrumento mientras aprende para distinguir Net.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 alternate at %3 with each frame; %4 of them after the other showed the lower weight</source>
+        <translation>%1 y %2 se alternan en %3 con cada trama; %4 de ellas mostraron tras la otra el peso menor</translation>
+    </message>
+    <message>
+        <source>%1 on the frames with the higher weight</source>
+        <translation>%1 en las tramas con el peso mayor</translation>
+    </message>
+    <message>
+        <source>%1 on the frames with the lower weight</source>
+        <translation>%1 en las tramas con el peso menor</translation>
+    </message>
+    <message>
+        <source>No third letter seen at %1, so Tare keeps %2.</source>
+        <translation>No se vio una tercera letra en %1, así que Tare conserva %2.</translation>
+    </message>
+    <message>
+        <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
+        <translation>El carácter en %1 muestra %2 en las %3 %4, pero sus bits codifican varios estados a la vez (un estado codificado en bits): en otro estado lo mismo %4 mostraría otro código, que un solo código Flag On no puede cumplir.</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ const char* const kProgramHelp = QT_TRANSLATE_NOOP(
     "\n"
     "Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard\n"
     "no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable\n"
-    "file (learn: or an output file it may not write),\n"
+    "file (learn: or an output file it may not write), 3 learn: no format can read the frames,\n"
     "130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen\n"
     "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n");
 
@@ -386,7 +386,9 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
                                    "press Tare, take the load off, switch units. Prints each "
                                    "value\nlearned with its evidence, and what to do for each "
                                    "value it could not learn (those keep\nthe base's). Exit status "
-                                   "0 when a format was learned, 1 when no frames were found."),
+                                   "0 when a format was learned, 1 when no frames were found, 3 "
+                                   "when no\nformat can read "
+                                   "them (then nothing is written)."),
                       request, error))
         return error;
     request.action = CliAction::Learn;

@@ -36,8 +36,18 @@ std::string Shown(const LearnedValue& value, const std::string& text) {
 } // namespace
 
 std::string LearnReport(const FormatProposal& proposal) {
-    std::string report = StreamLine(proposal) + "\n" +
-                         Utf8(CliTexts::tr("Learned (* changed from the base):")) + "\n";
+    // What no format can read comes first: it decides whether the rest can be used.
+    std::string report;
+    if (!proposal.unreadable.empty()) {
+        report += Utf8(CliTexts::tr("No format can read:")) + "\n";
+        for (const UndecidedValue& value : proposal.unreadable)
+            report += "  " + Utf8(value.subject) + ": " + Utf8(value.reason) + "\n";
+        report += "\n";
+    }
+    for (const CoreText& note : proposal.notes)
+        report += Utf8(note) + "\n\n";
+    report += StreamLine(proposal) + "\n" +
+              Utf8(CliTexts::tr("Learned (* changed from the base):")) + "\n";
     qsizetype width = 0;
     for (const LearnedValue& value : proposal.decided)
         width = std::max(width, Translated(FieldNameText(value.row)).size());
@@ -105,6 +115,19 @@ std::string LearnJson(const FormatProposal& proposal) {
         json += std::string(separator) + "{\"subject\": " + JsonString(value.subject.English()) +
                 ", \"values\": [" + keys + "], \"reason\": " + JsonString(value.reason.English()) +
                 "}";
+        separator = ",\n    ";
+    }
+    json += "\n  ],\n  \"unreadable\": [";
+    separator = "\n    ";
+    for (const UndecidedValue& value : proposal.unreadable) {
+        json += std::string(separator) + "{\"value\": " + JsonString(value.subject.English()) +
+                ", \"reason\": " + JsonString(value.reason.English()) + "}";
+        separator = ",\n    ";
+    }
+    json += "\n  ],\n  \"notes\": [";
+    separator = "\n    ";
+    for (const CoreText& note : proposal.notes) {
+        json += std::string(separator) + JsonString(note.English());
         separator = ",\n    ";
     }
     json += "\n  ],\n  \"steps\": [";

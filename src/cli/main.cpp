@@ -232,7 +232,11 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
     return captured;
 }
 
-// 0 when a format was learned, 1 when no frames were found, 2 for files that cannot be used.
+// No format can read the frames right (a decimal comma in the weight).
+constexpr int kNoFormatReads = 3;
+
+// 0 when a format was learned, 1 when no frames were found, 2 for files that cannot be used, 3
+// when no format can read them.
 int Learn(const CliRequest& request) {
     const LoadedFormat base = LoadFormat(request.format);
     if (!base.error.empty())
@@ -264,6 +268,13 @@ int Learn(const CliRequest& request) {
         return 1;
     }
     const std::string text = request.json ? LearnJson(proposal) : LearnReport(proposal);
+    if (proposal.WeightUnreadable()) {
+        // The reason first; no file, since no format reads these frames right.
+        for (const UndecidedValue& value : proposal.unreadable)
+            WriteError(std::string(kProgramName) + ": " + Utf8(value.reason) + "\n");
+        std::fputs(text.c_str(), stdout);
+        return kNoFormatReads;
+    }
     std::fputs(text.c_str(), stdout);
     if (!request.output.empty()) {
         if (const std::error_code failed = WriteFormatFile(std::filesystem::u8path(request.output),

@@ -1,8 +1,10 @@
 #include "FormatLearner.h"
 
 #include "FlagSearch.h"
+#include "FrameKinds.h"
 #include "FrameTimeline.h"
 #include "ModeSearch.h"
+#include "OverloadSearch.h"
 #include "StreamFrames.h"
 #include "UnitsField.h"
 #include "WeightField.h"
@@ -100,6 +102,11 @@ public:
     void Undecided(std::vector<std::size_t> rows, const CoreText& subject, const CoreText& reason) {
         std::sort(rows.begin(), rows.end());
         m_out.undecided.push_back({std::move(rows), subject, reason});
+    }
+    void Unreadable(std::vector<std::size_t> rows, const CoreText& subject,
+                    const CoreText& reason) {
+        std::sort(rows.begin(), rows.end());
+        m_out.unreadable.push_back({std::move(rows), subject, reason});
     }
     void Learned(FieldGroup group) { m_learned.insert(group); }
     bool IsLearned(FieldGroup group) const { return m_learned.count(group) != 0; }
@@ -201,7 +208,7 @@ CoreText StateWords(FieldGroup group) {
     case FieldGroup::CenterZero:
         return PELORIN_TEXT("Learning", "settled at zero");
     default:
-        return PELORIN_TEXT("Learning", "over capacity (no weight shown)");
+        return PELORIN_TEXT("Learning", "over capacity");
     }
 }
 
@@ -253,11 +260,11 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
             GroupRowList(group), caption,
             group == FieldGroup::Overcap && !stream.otherLengths.empty()
                 ? CoreText(PELORIN_TEXT("Learning",
-                                        "No frame %1 seen among the frames of %2 (frames of "
+                                        "No frame %1 seen among the frames of %2: frames of "
                                         "other lengths, an overload message among them perhaps, "
-                                        "were set aside: the display reads frames of one length): "
-                                        "%3."),
-                           {StateWords(group), Characters(stream.length), ShowHow(group)})
+                                        "were set aside, and the display reads frames of one "
+                                        "length."),
+                           {StateWords(group), Characters(stream.length)})
                 : CoreText(PELORIN_TEXT("Learning", "No frame %1 seen: %2."),
                            {StateWords(group), ShowHow(group)}));
         return;
@@ -272,7 +279,7 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
         std::vector<CoreText> codes;
         for (const char c : found.onCodes)
             codes.push_back(Character(static_cast<unsigned char>(c)));
-        proposal.Undecided(
+        proposal.Unreadable(
             GroupRowList(group), caption,
             CoreText::Counted(
                 PELORIN_COUNTED("Learning",
@@ -355,7 +362,7 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
         std::vector<CoreText> codes;
         for (const char c : found.codes)
             codes.push_back(Character(static_cast<unsigned char>(c)));
-        proposal.Undecided(
+        proposal.Unreadable(
             GroupRowList(FieldGroup::Mode), mode,
             CoreText::Counted(
                 PELORIN_COUNTED("Learning",
@@ -381,7 +388,7 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
 
 // Polarity: a free position holding '-' on some frames and one other sign character on the rest.
 void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
-                    const std::vector<bool>& free, const WeightField& weight) {
+                    const std::vector<bool>& free, const WeightField& weight, bool loadCameOff) {
     const std::vector<std::size_t> rows = GroupRowList(FieldGroup::Polarity);
     if (weight.signInside) {
         proposal.Decide(
@@ -415,10 +422,15 @@ void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
                         confidence);
         return;
     }
-    proposal.Undecided(rows, GroupCaptionText(FieldGroup::Polarity),
-                       PELORIN_TEXT("Learning",
-                                    "No negative weight seen: take the load off after a tare while "
-                                    "learning to learn the sign."));
+    proposal.Undecided(
+        rows, GroupCaptionText(FieldGroup::Polarity),
+        loadCameOff ? CoreText(PELORIN_TEXT("Learning",
+                                            "No negative weight seen although the load came off: "
+                                            "the instrument sends no sign the display can read "
+                                            "(it may code it in a status character's bits)."))
+                    : CoreText(PELORIN_TEXT("Learning",
+                                            "No negative weight seen: take the load off after a "
+                                            "tare while learning to learn the sign.")));
 }
 
 std::string Fitted(const std::string& text, std::size_t length, bool rightAligned) {
@@ -459,6 +471,9 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
             box = {text, count};
     }
     const auto length = static_cast<std::size_t>(units.last - units.first + 1);
+    std::set<std::string> used;
+    for (const auto& [row, box] : boxes)
+        used.insert(box.first);
     for (const std::size_t row : RowsOf(FieldGroup::Units).values) {
         const Member member = kFieldTable[row].text;
         const auto box = boxes.find(row);
@@ -470,11 +485,20 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
             continue;
         }
         const std::string& base = proposal.Base().*member;
-        const std::string fitted = Fitted(base, length, units.rightAligned);
+        // An empty box matches nothing: it stays so.
+        std::string fitted = base.empty() ? base : Fitted(base, length, units.rightAligned);
+        // Two boxes of one text would read as one unit.
+        const bool taken = !fitted.empty() && !used.insert(fitted).second;
+        if (taken)
+            fitted.clear();
         proposal.Out().format.*member = fitted;
         const CoreText unit = Literal(kFieldTable[row].label);
         const CoreText kept =
-            fitted.empty() && !base.empty()
+            taken ? CoreText(PELORIN_TEXT("Learning",
+                                          "%1 fitted to Units Length %2 is another box's text, so "
+                                          "the box is emptied (an empty text matches nothing)"),
+                             {Quoted(base), Number(length)})
+            : fitted.empty() && !base.empty()
                 ? CoreText(
                       PELORIN_TEXT("Learning",
                                    "%1 does not fit Units Length %2, so the box is emptied (an "
@@ -541,14 +565,17 @@ void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const Weigh
             PELORIN_TEXT("Learning", "The base's %1 would read these frames wrongly (%2), so it is "
                                      "left unused (Length 0)."),
             {caption, wrong});
-        auto& undecided = proposal.Out().undecided;
-        const auto listed =
-            std::find_if(undecided.begin(), undecided.end(), [&](const UndecidedValue& u) {
-                return u.subject.English() == caption.English();
-            });
-        if (listed != undecided.end())
+        const auto listedIn = [&](std::vector<UndecidedValue>& values) {
+            const auto listed =
+                std::find_if(values.begin(), values.end(), [&](const UndecidedValue& u) {
+                    return u.subject.English() == caption.English();
+                });
+            if (listed == values.end())
+                return false;
             listed->reason = CoreText::Joined("%1 %2", {listed->reason, why});
-        else
+            return true;
+        };
+        if (!listedIn(proposal.Out().unreadable) && !listedIn(proposal.Out().undecided))
             proposal.Undecided(rows, caption, why);
     }
 }
@@ -561,6 +588,22 @@ unsigned char Lower(unsigned char c) {
 bool IsNet(const std::string& frame, const ModeFinding& mode) {
     const auto c = static_cast<unsigned char>(frame[static_cast<std::size_t>(mode.position)]);
     return c == mode.net || Lower(c) == Lower(mode.net);
+}
+
+// Frames of rests on zero that the weight moved down to from a load: the load taken off, as the
+// weight itself shows it.
+std::size_t LoadOffFrames(const WeightField& weight, const FrameTimeline& timeline) {
+    std::size_t frames = 0;
+    for (std::size_t r = 1; r < timeline.rests.size(); ++r) {
+        const Rest& before = timeline.rests[r - 1];
+        const Rest& rest = timeline.rests[r];
+        const auto& from = weight.values[before.from];
+        const auto& to = weight.values[rest.from];
+        const bool moved = rest.from > before.to && timeline.states[before.to] == LoadState::Moving;
+        if (from && to && *to == 0 && *from > 0 && moved)
+            frames += rest.to - rest.from;
+    }
+    return frames;
 }
 
 StepProgress Step(SessionStep step, const char* text, bool optional, std::size_t frames,
@@ -603,7 +646,8 @@ void Progress(FormatProposal& out, const StreamFrames& stream, const WeightField
                  Step(SessionStep::SwitchUnits, PELORIN_NOOP("Learning", "Switch units"), true,
                       otherUnits, units.texts.size() >= 2),
                  Step(SessionStep::LoadOff, PELORIN_NOOP("Learning", "Take the load off"), false,
-                      negative, negative > 0)};
+                      negative + LoadOffFrames(weight, timeline),
+                      negative + LoadOffFrames(weight, timeline) > 0)};
 }
 
 std::vector<bool> FreePositions(std::size_t length, const WeightField& weight) {
@@ -617,6 +661,93 @@ std::vector<bool> FreePositions(std::size_t length, const WeightField& weight) {
 void Take(std::vector<bool>& free, int first, int last) {
     for (int p = first; p <= last; ++p)
         free[static_cast<std::size_t>(p)] = false;
+}
+
+void DecideWeight(Proposal& proposal, const WeightField& weight, const FrameTimeline& timeline) {
+    const CoreText range = weight.smallest == weight.largest
+                               ? Quoted(weight.smallest)
+                               : CoreText(PELORIN_TEXT("Learning", "from %1 to %2"),
+                                          {Quoted(weight.smallest), Quoted(weight.largest)});
+    const CoreText positions = PositionsText(weight.first, weight.last);
+    DecidePlace(
+        proposal, FieldGroup::Weight, weight.first, weight.last,
+        weight.keptBase
+            ? CoreText(PELORIN_TEXT("Learning",
+                                    "digits, blanks, a point and a sign at %1 change with the "
+                                    "load (%2); the base's field holds all of it"),
+                       {positions, range})
+            : CoreText(PELORIN_TEXT("Learning",
+                                    "digits, blanks, a point and a sign at %1 change with the "
+                                    "load (%2)"),
+                       {positions, range}),
+        ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
+}
+
+// A weight no format reads as one number: said first, and nothing proposed for it.
+void DecideUnreadableWeight(Proposal& proposal, const WeightField& weight) {
+    const CoreText at = At(*weight.splitAt);
+    const CoreText reason =
+        weight.splitBy == ','
+            ? CoreText(PELORIN_TEXT("Learning",
+                                    "No format can read these frames right: the weight holds a "
+                                    "decimal comma at %1, which the display does not read as part "
+                                    "of a number."),
+                       {at})
+            : CoreText(PELORIN_TEXT("Learning",
+                                    "No format can read these frames right: the weight's digits "
+                                    "are split by %1 at %2, which the display does not read as "
+                                    "part of a number."),
+                       {Character(static_cast<unsigned char>(weight.splitBy)), at});
+    proposal.Unreadable(GroupRowList(FieldGroup::Weight), GroupCaptionText(FieldGroup::Weight),
+                        reason);
+}
+
+// Frames of two kinds that alternate: the mode letter tells them, the kind whose weight is the
+// lower after a tare is Net. Said plainly, since the display reads both kinds.
+ModeFinding DecideKinds(Proposal& proposal, const FrameKinds& kinds) {
+    const CoreText at = At(kinds.position);
+    const CoreText first = Character(kinds.codes[0]);
+    const CoreText second = Character(kinds.codes[1]);
+    proposal.Out().notes.push_back(
+        {PELORIN_TEXT("Learning", "Frames of two kinds alternate (%1 and %2 at %3, the other one "
+                                  "with each frame): the display reads both kinds, so its "
+                                  "reading flips with each frame. Set the instrument to send one "
+                                  "kind, or accept it."),
+         {first, second, at}});
+    ModeFinding mode;
+    const CoreText caption = GroupCaptionText(FieldGroup::Mode);
+    if (!kinds.lower) {
+        proposal.Undecided(
+            GroupRowList(FieldGroup::Mode), caption,
+            {PELORIN_TEXT("Learning", "Frames of two kinds alternate (%1 and %2 at %3), but "
+                                      "neither showed a lower weight than the other: press Tare "
+                                      "on the instrument while learning to tell Net."),
+             {first, second, at}});
+        return mode;
+    }
+    mode.outcome = ModeFinding::Outcome::Found;
+    mode.position = kinds.position;
+    mode.net = kinds.codes[*kinds.lower];
+    mode.gross = kinds.codes[1 - *kinds.lower];
+    const Confidence confidence = ConfidenceOf(kinds.lowerPairs, kinds.higherPairs);
+    DecidePlace(proposal, FieldGroup::Mode, mode.position, mode.position,
+                {PELORIN_TEXT("Learning", "%1 and %2 alternate at %3 with each frame; %4 of "
+                                          "them after the other showed the lower weight"),
+                 {first, second, at, Frames(kinds.lowerPairs)}},
+                confidence);
+    proposal.Decide(&FormatFields::modeGross, std::to_string(mode.gross),
+                    {PELORIN_TEXT("Learning", "%1 on the frames with the higher weight"),
+                     {Character(mode.gross)}},
+                    confidence);
+    proposal.Decide(
+        &FormatFields::modeNet, std::to_string(mode.net),
+        {PELORIN_TEXT("Learning", "%1 on the frames with the lower weight"), {Character(mode.net)}},
+        confidence);
+    proposal.Undecided({RowOf(&FormatFields::modeTare)},
+                       FieldNameText(RowOf(&FormatFields::modeTare)),
+                       {PELORIN_TEXT("Learning", "No third letter seen at %1, so Tare keeps %2."),
+                        {at, CodeText(std::atoi(proposal.Base().modeTare.c_str()))}});
+    return mode;
 }
 
 } // namespace
@@ -640,6 +771,13 @@ std::size_t StreamSummary::SetAside() const {
     return count;
 }
 
+bool FormatProposal::WeightUnreadable() const {
+    const std::size_t weight = RowsOf(FieldGroup::Weight).index;
+    return std::any_of(unreadable.begin(), unreadable.end(), [weight](const UndecidedValue& v) {
+        return std::find(v.rows.begin(), v.rows.end(), weight) != v.rows.end();
+    });
+}
+
 FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     Proposal proposal(base);
     FormatProposal& out = proposal.Out();
@@ -647,17 +785,48 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     const StreamFrames stream = FindStreamFrames(bytes);
     out.stream.frames = stream.frames.size();
     out.stream.setAsideByLength = stream.otherLengths;
-    const WeightField weight = FindWeightField(stream.frames, base);
-    const FrameTimeline timeline = TimelineOf(weight);
+    WeightField weight = FindWeightField(stream.frames, base);
+    FrameTimeline timeline = TimelineOf(weight);
     ModeFinding mode;
     if (stream.frames.empty()) {
         Progress(out, stream, weight, timeline, mode, UnitsField{});
         return out;
     }
-    const UnitsField units =
-        FindUnitsField(stream.frames, FreePositions(stream.length, weight), weight);
     out.framesFound = true;
     DecideStructure(proposal, stream);
+    // Frames of two kinds are learned each apart; frames over capacity never shape the weight.
+    FrameKinds kinds;
+    OverloadFrames over;
+    if (weight.found) {
+        kinds = FindFrameKinds(stream.frames, FreePositions(stream.length, weight), weight);
+        if (kinds.found)
+            timeline = TimelineOfKinds(weight, kinds);
+        std::vector<bool> free = FreePositions(stream.length, weight);
+        if (kinds.found)
+            free[static_cast<std::size_t>(kinds.position)] = false;
+        over = FindOverloadFrames(stream.frames, free, weight, timeline);
+        // Dashes over capacity show the instrument's whole field; a weight shown over capacity
+        // (the top of the range) would only narrow it.
+        if (over.anyWithWeight) {
+            std::vector<bool> shown = over.frames;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                shown[i] = shown[i] && weight.values[i];
+            weight = FindWeightField(stream.frames, base, shown);
+            timeline = kinds.found ? TimelineOfKinds(weight, kinds) : TimelineOf(weight);
+        }
+    }
+    if (weight.found && weight.splitAt) {
+        DecideUnreadableWeight(proposal, weight);
+        Progress(out, stream, weight, timeline, mode, UnitsField{});
+        return out;
+    }
+    std::vector<bool> free = FreePositions(stream.length, weight);
+    if (kinds.found)
+        free[static_cast<std::size_t>(kinds.position)] = false;
+    std::vector<bool> unitsFree = free;
+    if (over.markPosition >= 0)
+        unitsFree[static_cast<std::size_t>(over.markPosition)] = false;
+    const UnitsField units = FindUnitsField(stream.frames, unitsFree, weight);
     if (!weight.found) {
         proposal.Undecided(GroupRowList(FieldGroup::Weight), GroupCaptionText(FieldGroup::Weight),
                            PELORIN_TEXT("Learning",
@@ -667,30 +836,17 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
         CheckKeptGroups(proposal, stream, weight, timeline);
         return out;
     }
-    const CoreText range = weight.smallest == weight.largest
-                               ? Quoted(weight.smallest)
-                               : CoreText(PELORIN_TEXT("Learning", "from %1 to %2"),
-                                          {Quoted(weight.smallest), Quoted(weight.largest)});
-    const CoreText positions = PositionsText(weight.first, weight.last);
-    DecidePlace(
-        proposal, FieldGroup::Weight, weight.first, weight.last,
-        weight.keptBase
-            ? CoreText(PELORIN_TEXT("Learning",
-                                    "digits, blanks, a point and a sign at %1 change with the "
-                                    "load (%2); the base's field holds all of it"),
-                       {positions, range})
-            : CoreText(PELORIN_TEXT("Learning",
-                                    "digits, blanks, a point and a sign at %1 change with the "
-                                    "load (%2)"),
-                       {positions, range}),
-        ConfidenceOf(timeline.CountOf(LoadState::Moving), 0));
-    std::vector<bool> free = FreePositions(stream.length, weight);
+    DecideWeight(proposal, weight, timeline);
     if (units.found)
         Take(free, units.first, units.last);
     DecideUnits(proposal, units);
 
-    mode = FindMode(stream.frames, free, weight, timeline);
-    DecideMode(proposal, mode);
+    if (kinds.found) {
+        mode = DecideKinds(proposal, kinds);
+    } else {
+        mode = FindMode(stream.frames, free, weight, timeline);
+        DecideMode(proposal, mode);
+    }
     if (mode.outcome == ModeFinding::Outcome::Found)
         free[static_cast<std::size_t>(mode.position)] = false;
 
@@ -699,9 +855,27 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     const std::vector<std::size_t> numeric =
         Where(timeline, {LoadState::Settled, LoadState::Moving});
     std::vector<TakenFlag> taken;
+    // A code found at a bit-coded position holds only for the states combined there.
+    std::set<int> bitCoded;
+    if (mode.outcome == ModeFinding::Outcome::BitCoded)
+        bitCoded.insert(mode.position);
     const auto flag = [&](FieldGroup group, const std::vector<std::size_t>& inState,
                           const std::vector<std::size_t>& otherwise) {
         const FlagFinding found = FindFlag(stream.frames, free, inState, otherwise, weight, taken);
+        if (found.outcome == FlagFinding::Outcome::BitCoded)
+            bitCoded.insert(found.position);
+        if (found.outcome == FlagFinding::Outcome::Found && bitCoded.count(found.position)) {
+            proposal.Unreadable(
+                GroupRowList(group), GroupCaptionText(group),
+                {PELORIN_TEXT("Learning",
+                              "The character at %1 shows %2 on the %3 %4, but its bits code "
+                              "several states at once (a bit-coded status): in another state "
+                              "the same %4 would show another code, which one Flag On code "
+                              "cannot match."),
+                 {At(found.position), Character(found.on), Frames(found.stateFrames),
+                  StateWords(group)}});
+            return;
+        }
         if (found.outcome == FlagFinding::Outcome::Found)
             taken.emplace_back(found.position, found.on);
         DecideFlag(proposal, group, found, stream);
@@ -719,8 +893,12 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
             away.push_back(i);
     }
     flag(FieldGroup::CenterZero, zero, away);
-    flag(FieldGroup::Overcap, Where(timeline, {LoadState::NotANumber}), numeric);
-    DecidePolarity(proposal, stream.frames, free, weight);
+    std::vector<std::size_t> overloaded;
+    for (std::size_t i = 0; i < over.frames.size(); ++i)
+        if (over.frames[i])
+            overloaded.push_back(i);
+    flag(FieldGroup::Overcap, overloaded, numeric);
+    DecidePolarity(proposal, stream.frames, free, weight, LoadOffFrames(weight, timeline) > 0);
     CheckKeptGroups(proposal, stream, weight, timeline);
     Progress(out, stream, weight, timeline, mode, units);
     return out;

@@ -60,6 +60,13 @@ struct FormatProposal {
     FormatFields format;
     std::vector<LearnedValue> decided; // in field table order
     std::vector<UndecidedValue> undecided;
+    // What no format can read right (a decimal comma, a bit-coded status): no value is proposed
+    // for these. When the weight is among them, nothing can read the frames.
+    std::vector<UndecidedValue> unreadable;
+    // What the technician should know of the frames as a whole (two kinds that alternate).
+    std::vector<CoreText> notes;
     std::array<StepProgress, kSessionSteps> steps{};
     StreamSummary stream;
+
+    bool WeightUnreadable() const;
 };

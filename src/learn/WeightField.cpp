@@ -113,6 +113,41 @@ std::vector<int> Marks(const std::vector<std::string>& frames, Span span) {
     return marks;
 }
 
+// A position that holds a blank, a zero or a sign on every frame: where a right-aligned weight
+// pads its field, and its sign moves next to the first digit.
+bool PadOnly(const std::vector<std::string>& frames, int position) {
+    const auto p = static_cast<std::size_t>(position);
+    return std::all_of(frames.begin(), frames.end(), [p](const std::string& f) {
+        return f[p] == ' ' || f[p] == '0' || f[p] == '+' || f[p] == '-';
+    });
+}
+
+// A fixed character beside the field (just left or just right of it), when digits that move with
+// the load stand beyond it.
+std::optional<int> SplitAt(const std::vector<std::string>& frames, int first, int last,
+                           int busiest) {
+    const int length = static_cast<int>(frames.front().size());
+    const std::vector<std::size_t> moving = MovingTransitions(frames, busiest);
+    for (const int step : {-1, 1}) {
+        const int at = step < 0 ? first - 1 : last + 1;
+        if (at < 1 || at + 1 >= length)
+            continue;
+        const char c = frames.front()[static_cast<std::size_t>(at)];
+        if (IsNumberish(c) || Changes(frames, at))
+            continue;
+        for (int q = at + step; q >= 1 && q + 1 < length; q += step) {
+            const auto beyond = static_cast<std::size_t>(q);
+            if (std::any_of(frames.begin(), frames.end(),
+                            [beyond](const std::string& f) { return !IsNumberish(f[beyond]); }))
+                break;
+            for (const std::size_t i : moving)
+                if (frames[i][beyond] != frames[i - 1][beyond] && IsDigit(frames[i][beyond]))
+                    return at;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> ReadWeight(const std::string& text) {
@@ -143,11 +178,18 @@ std::optional<double> ReadWeight(const std::string& text) {
     return negative ? -value : value;
 }
 
-WeightField FindWeightField(const std::vector<std::string>& frames, const FormatFields& base) {
+WeightField FindWeightField(const std::vector<std::string>& all, const FormatFields& base,
+                            const std::vector<bool>& ignored) {
     // Without a weight every frame reads as no number.
     WeightField field;
-    field.texts.resize(frames.size());
-    field.values.resize(frames.size());
+    field.texts.resize(all.size());
+    field.values.resize(all.size());
+    std::vector<std::string> kept;
+    if (!ignored.empty())
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (!ignored[i])
+                kept.push_back(all[i]);
+    const std::vector<std::string>& frames = ignored.empty() ? all : kept;
     if (frames.empty())
         return field;
     const int length = static_cast<int>(frames.front().size());
@@ -165,15 +207,19 @@ WeightField FindWeightField(const std::vector<std::string>& frames, const Format
     while (numberish[static_cast<std::size_t>(run.last + 1)])
         ++run.last;
     Span seen = SeenSpan(frames, run, *busiest);
-    // Around what changed, positions that never change: room for a heavier weight on the left,
-    // blanks that part the weight from what follows on the right.
+    // Around what changed, positions that never change or hold only padding and a sign: room for a
+    // heavier weight on the left, blanks that part the weight from what follows on the right.
     Span allowed = seen;
-    while (allowed.first > run.first && !Changes(frames, allowed.first - 1))
+    while (allowed.first > run.first &&
+           (!Changes(frames, allowed.first - 1) || PadOnly(frames, allowed.first - 1)))
         --allowed.first;
     while (allowed.last < run.last && !Changes(frames, allowed.last + 1))
         ++allowed.last;
     const GroupPlace basePlace = FormatView(base).Place(FieldGroup::Weight);
-    if (basePlace.Used() && basePlace.first() >= allowed.first &&
+    // The base's field is kept where it holds all that was seen and leaves at most one blank of
+    // the field on its left (one that parts the weight from what stands before it).
+    if (basePlace.Used() && static_cast<int>(basePlace.first()) >= allowed.first &&
+        static_cast<int>(basePlace.first()) <= allowed.first + 1 &&
         basePlace.last() <= allowed.last && basePlace.first() <= seen.first &&
         basePlace.last() >= seen.last) {
         seen = {static_cast<int>(basePlace.first()), static_cast<int>(basePlace.last())};
@@ -188,14 +234,15 @@ WeightField FindWeightField(const std::vector<std::string>& frames, const Format
     const auto width = static_cast<std::size_t>(seen.last - seen.first + 1);
     std::optional<double> low;
     std::optional<double> high;
-    for (const std::string& frame : frames) {
-        std::string text = frame.substr(static_cast<std::size_t>(seen.first), width);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        std::string text = all[i].substr(static_cast<std::size_t>(seen.first), width);
         for (const int mark : field.marks) {
             char& c = text[static_cast<std::size_t>(mark - seen.first)];
             if (c == '-')
                 c = '0';
         }
-        const std::optional<double> value = ReadWeight(text);
+        const std::optional<double> value =
+            !ignored.empty() && ignored[i] ? std::nullopt : ReadWeight(text);
         if (value) {
             field.signInside = field.signInside || *value < 0;
             if (!low || *value < *low) {
@@ -210,5 +257,14 @@ WeightField FindWeightField(const std::vector<std::string>& frames, const Format
         field.texts.push_back(std::move(text));
         field.values.push_back(value);
     }
+    // Beside the field, on the frames that show a number there.
+    std::vector<std::string> numbered;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (field.values[i])
+            numbered.push_back(all[i]);
+    if (!numbered.empty())
+        field.splitAt = SplitAt(numbered, seen.first, seen.last, *busiest);
+    if (field.splitAt)
+        field.splitBy = numbered.front()[static_cast<std::size_t>(*field.splitAt)];
     return field;
 }

@@ -28,11 +28,19 @@ struct WeightField {
     std::vector<std::optional<double>> values;
     std::string smallest; // texts of the smallest and largest values, for the evidence
     std::string largest;
+    // A character fixed on every frame just left of the field, with digits that move with the load
+    // on its left: a decimal comma, or digits split by another character. No format reads such a
+    // weight as one number.
+    std::optional<int> splitAt;
+    char splitBy = 0;
 
     bool Holds(int position) const { return found && position >= first && position <= last; }
 };
 
-WeightField FindWeightField(const std::vector<std::string>& frames, const FormatFields& base);
+// Frames marked in `ignored` (over capacity) never shape the field; they are read with it, with
+// no value.
+WeightField FindWeightField(const std::vector<std::string>& frames, const FormatFields& base,
+                            const std::vector<bool>& ignored = {});
 
 // A weight text as a number: blanks, an optional sign, blanks, digits with at most one decimal
 // point, blanks; at least one digit. Nothing when it does not read so (dashes, letters).

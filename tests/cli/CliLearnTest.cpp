@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <tuple>
@@ -115,6 +116,47 @@ TEST_F(CliLearn, FromThePortForTheSecondsGiven) {
     EXPECT_EQ(flagOn["confidence"].toString(), "high");
     EXPECT_NE(flagOn["evidence"].toString().indexOf("never on a settled frame"), -1);
     EXPECT_FALSE(proposal["undecided"].toArray().isEmpty());
+    EXPECT_TRUE(proposal["unreadable"].isArray());
+    EXPECT_TRUE(proposal["unreadable"].toArray().isEmpty());
+}
+
+// A weight with a decimal comma: no format reads it, so the reason comes first and no file is
+// written.
+TEST_F(CliLearn, FramesNoFormatCanReadEndWithTheirOwnStatus) {
+    std::string bytes;
+    const auto frame = [&bytes](double weight, bool moving) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%+09.3f", weight);
+        std::string shown = text;
+        shown[shown.find('.')] = ',';
+        bytes += std::string(moving ? "U" : "S") + "T,GS," + shown + "kg\r\n";
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const double load : {0.0, 12.34 + round, 0.0}) {
+            for (int i = 1; i <= 8; ++i)
+                frame(load * i / 9, true);
+            for (int i = 0; i < 30; ++i)
+                frame(load, false);
+        }
+    const QString capture = WriteFile("comma.bin", bytes);
+    const QString output = m_folder.filePath("comma.mv4");
+    const CliResult learn = RunCli({"learn", "--capture-file", capture, "-o", output});
+    EXPECT_EQ(learn.exitCode, 3) << learn.err;
+    EXPECT_EQ(learn.err.rfind("pelorin-cli: No format can read these frames right: the weight "
+                              "holds a decimal comma at position 12",
+                              0),
+              0u)
+        << learn.err;
+    EXPECT_EQ(learn.out.rfind("No format can read:", 0), 0u) << learn.out;
+    EXPECT_FALSE(QFile::exists(output));
+    const CliResult json = RunCli({"learn", "--capture-file", capture, "--json"});
+    EXPECT_EQ(json.exitCode, 3);
+    const QJsonArray unreadable = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
+                                      .object()["unreadable"]
+                                      .toArray();
+    ASSERT_EQ(unreadable.size(), 1);
+    EXPECT_EQ(unreadable[0]["value"].toString(), "Weight");
+    EXPECT_NE(unreadable[0]["reason"].toString().indexOf("decimal comma"), -1);
 }
 
 TEST_F(CliLearn, StatusesForNoFramesAndFilesItMayNotUse) {

@@ -6,6 +6,7 @@
 #include "reading/FormatProblems.h"
 #include "reading/FormatReading.h"
 #include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,11 @@ FormatFields Defaults() {
 }
 
 bool IsUndecided(const FormatProposal& proposal, const std::string& subject) {
-    return std::any_of(proposal.undecided.begin(), proposal.undecided.end(),
-                       [&](const UndecidedValue& u) { return u.subject.English() == subject; });
+    const auto named = [&](const std::vector<UndecidedValue>& values) {
+        return std::any_of(values.begin(), values.end(),
+                           [&](const UndecidedValue& u) { return u.subject.English() == subject; });
+    };
+    return named(proposal.undecided) || named(proposal.unreadable);
 }
 
 const GroupReading& ReadingOf(const FormatReading& reading, FieldGroup group) {
@@ -59,36 +63,76 @@ std::string Expected(FieldGroup group, const ScaleState& state, const FrameLayou
 
 class LearnLayout : public testing::TestWithParam<std::size_t> {};
 
+FormatFields BaseOf(const FrameLayout& layout) {
+    FormatFields base = Defaults();
+    if (layout.changeBase)
+        layout.changeBase(base);
+    return base;
+}
+
+// Each value named, with its reason.
+std::map<std::string, std::string> Named(const std::vector<UndecidedValue>& values) {
+    std::map<std::string, std::string> named;
+    for (const UndecidedValue& value : values)
+        named[value.subject.English()] = value.reason.English();
+    return named;
+}
+
+void ExpectNamed(const std::map<std::string, std::string>& named,
+                 const std::map<std::string, std::string>& expected) {
+    std::set<std::string> subjects;
+    for (const auto& [subject, reason] : named)
+        subjects.insert(subject);
+    std::set<std::string> expectedSubjects;
+    for (const auto& [subject, word] : expected) {
+        expectedSubjects.insert(subject);
+        if (named.count(subject)) {
+            EXPECT_NE(named.at(subject).find(word), std::string::npos)
+                << subject << ": " << named.at(subject);
+        }
+    }
+    EXPECT_EQ(subjects, expectedSubjects);
+}
+
 TEST_P(LearnLayout, ReadsFreshFramesRightOrNamesWhatItCannotLearn) {
     const FrameLayout& layout = ManualLayouts()[GetParam()];
     SCOPED_TRACE(layout.name);
-    const FormatProposal proposal =
-        LearnFormat(PlaySession(layout, TechnicianSession()), Defaults());
+    const FormatFields base = BaseOf(layout);
+    const std::vector<ScaleState> session = TechnicianSession();
+    const FormatProposal proposal = LearnFormat(PlaySession(layout, session), base);
     ASSERT_TRUE(proposal.framesFound);
-
-    std::map<std::string, std::string> undecided;
-    for (const UndecidedValue& value : proposal.undecided)
-        undecided[value.subject.English()] = value.reason.English();
-    std::set<std::string> named;
-    for (const auto& [subject, reason] : undecided)
-        named.insert(subject);
-    std::set<std::string> expected;
-    for (const auto& [subject, word] : layout.unlearnable) {
-        expected.insert(subject);
-        if (undecided.count(subject)) {
-            EXPECT_NE(undecided[subject].find(word), std::string::npos)
-                << subject << ": " << undecided[subject];
-        }
-    }
-    EXPECT_EQ(named, expected);
+    ExpectNamed(Named(proposal.undecided), layout.unlearnable);
+    ExpectNamed(Named(proposal.unreadable), layout.unreadable);
+    // Frames of two kinds are said to be so.
+    const bool alternation =
+        std::any_of(proposal.notes.begin(), proposal.notes.end(), [](const CoreText& note) {
+            return note.English().find("alternate") != std::string::npos;
+        });
+    EXPECT_EQ(alternation, layout.alternatesGrossNet);
 
     // Never learned, always the base's.
-    const FormatFields base = Defaults();
     EXPECT_EQ(proposal.format.weightDp, base.weightDp);
     EXPECT_EQ(proposal.format.weightSign, base.weightSign);
     EXPECT_EQ(proposal.format.suppressLeadingZeros, base.suppressLeadingZeros);
+    if (layout.unreadable.count("Weight"))
+        return;
+    if (layout.weightPlace) {
+        EXPECT_EQ(proposal.format.weightIndex, std::to_string(layout.weightPlace->first));
+        EXPECT_EQ(proposal.format.weightLength, std::to_string(layout.weightPlace->second));
+    }
+    // A learned format has no problem of its own, nor on the frames it learned from.
+    for (const Problem& problem : FormatProblems(proposal.format))
+        ADD_FAILURE() << problem.message.English();
+    for (const ScaleState& state : layout.Sent(session)) {
+        if (layout.shortFrame && layout.shortFrame(state))
+            continue;
+        const std::string frame = layout.DisplayFrame(state);
+        for (const Problem& problem : ReadFormat(proposal.format, frame).problems)
+            if (problem.code != ProblemCode::WeightNotNumber || layout.weightReadable(state))
+                ADD_FAILURE() << FrameDisplayForm(frame) << ": " << problem.message.English();
+    }
 
-    for (const ScaleState& state : TechnicianSession(1)) {
+    for (const ScaleState& state : layout.Sent(TechnicianSession(1))) {
         if (layout.shortFrame && layout.shortFrame(state))
             continue;
         const std::string frame = layout.DisplayFrame(state);
@@ -402,6 +446,42 @@ TEST(LearnFormat, TheChecklistCountsWhatTheFramesShowed) {
         done.push_back(step.done);
     EXPECT_EQ(done, (std::vector<bool>{true, true, false, false, false}));
     EXPECT_TRUE(IsUndecided(early, "Mode"));
+}
+
+// Frames over capacity that still show a number: they never shape the weight, nor count as a
+// load, a tare or the load taken off; a base that reads them right is kept.
+TEST(LearnFormat, OverloadFramesWithAWeightNeverShapeTheFormat) {
+    std::vector<ScaleState> calm = TechnicianSession();
+    calm.erase(
+        std::remove_if(calm.begin(), calm.end(), [](const ScaleState& s) { return s.overload; }),
+        calm.end());
+    ScaleState over;
+    over.overload = true;
+    over.weight = 100;
+    for (const FrameLayout& layout : ManualLayouts()) {
+        // Those that show dashes or a frame of their own over capacity show no weight.
+        const std::string frame = layout.StreamFrame(over);
+        if (frame.find("--") != std::string::npos || layout.shortFrame(over))
+            continue;
+        SCOPED_TRACE(layout.name);
+        const FormatProposal full =
+            LearnFormat(PlaySession(layout, TechnicianSession()), BaseOf(layout));
+        const FormatProposal without = LearnFormat(PlaySession(layout, calm), BaseOf(layout));
+        EXPECT_EQ(full.format.weightIndex, without.format.weightIndex);
+        EXPECT_EQ(full.format.weightLength, without.format.weightLength);
+        EXPECT_EQ(full.format.modeIndex, without.format.modeIndex);
+        // Taken off the overload, the load leaves no rest behind to count as taken off.
+        for (std::size_t step = 0; step < kSessionSteps; ++step)
+            if (full.steps[step].step != SessionStep::LoadOff) {
+                EXPECT_EQ(full.steps[step].frames, without.steps[step].frames)
+                    << full.steps[step].text;
+            }
+    }
+    // The built-in format reads the SMA frame with the top of the range over capacity: kept.
+    const FormatProposal sma =
+        LearnFormat(PlaySession(ManualLayouts()[8], TechnicianSession()), Defaults());
+    EXPECT_EQ(sma.format, Defaults());
+    EXPECT_FALSE(IsUndecided(sma, "Overcap"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FrameLayouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,41 @@ std::function<double(const ScaleState&)> Shown(int decimals, bool point) {
 
 bool NotOverloaded(const ScaleState& s) {
     return !s.overload;
+}
+
+bool Always(const ScaleState&) {
+    return true;
+}
+
+// The piece as it shows the load, over capacity too.
+Piece Loaded(Piece piece) {
+    return [piece](const ScaleState& s) {
+        ScaleState shown = s;
+        shown.overload = false;
+        return piece(shown);
+    };
+}
+
+// A character that changes with every frame, as a sequence count or a checksum does.
+Piece Checksum() {
+    return [](const ScaleState& s) {
+        const auto grams = static_cast<long long>(std::llround(std::fabs(s.weight) * 1000));
+        return std::string(1, static_cast<char>('@' + (s.sequence * 7 + grams) % 32));
+    };
+}
+
+Piece SmaWeight() {
+    return Weight(10, 3, true, true, ' ', false);
+}
+
+std::vector<Piece> SmaPieces(Piece weight) {
+    return {SmaStatus(),
+            Text("1"),
+            StateChar({{Net, 'N'}}, 'G'),
+            StateChar({{Motion, 'M'}}, ' '),
+            Text(" "),
+            std::move(weight),
+            Unit(3, false)};
 }
 
 std::vector<FrameLayout> BuildLayouts() {
@@ -173,12 +209,10 @@ std::vector<FrameLayout> BuildLayouts() {
          [](const ScaleState& s) { return std::fabs(Rounded(s.weight, 2, false)); },
          [](const ScaleState&) { return true; },
          none,
-         {{"Motion", "bit-coded"},
-          {"Mode", "bit-coded"},
-          {"Polarity", "No negative weight"},
+         {{"Polarity", "No negative weight seen although the load came off"},
           {"CenterZero", "No position tells"},
-          {"Overcap", "No frame over capacity"},
-          {"Units", "No unit letters"}}});
+          {"Units", "No unit letters"}},
+         {{"Motion", "bit-coded"}, {"Mode", "bit-coded"}, {"Overcap", "bit-coded"}}});
     // Six characters of weight in which a '-' in the last place marks motion and one in the
     // second-to-last a tare.
     layouts.push_back({"six-digit frame with flags inside the weight",
@@ -214,6 +248,101 @@ std::vector<FrameLayout> BuildLayouts() {
                        NotOverloaded,
                        none,
                        Unseen({{"Mode Tare", "No third letter"}})});
+    // The SMA frame, its weight at the top of its range over capacity.
+    layouts.push_back({"SMA frame showing the top of the range over capacity",
+                       '\n',
+                       "\r",
+                       SmaPieces(OverShows(SmaWeight(), "  9999.999")),
+                       Shown(3, true),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"}}),
+                       {},
+                       false,
+                       {},
+                       std::make_pair(6, 10)});
+    // A header word, "OL" over capacity, with the load still shown.
+    layouts.push_back(
+        {"OL header word with the weight shown over capacity",
+         std::nullopt,
+         "\r\n",
+         {StateChar({{Overload, 'O'}, {Motion, 'U'}}, 'S'),
+          StateChar({{Overload, 'L'}, {Motion, 'S'}}, 'T'), Text(","),
+          Loaded(Weight(9, 2, true, true, '+', true)), Unit(3, true)},
+         Shown(2, true),
+         Always,
+         none,
+         Unseen({{"CenterZero", "No position tells"}, {"Mode", "No net frame seen"}})});
+    // The weight first, its unit, and a '!' after the unit over capacity.
+    layouts.push_back(
+        {"overload mark after the unit",
+         std::nullopt,
+         "\r\n",
+         {Loaded(Weight(8, 3, true, true, ' ', false)), Text(" "), Unit(2, false),
+          StateChar({{Overload, '!'}}, ' '), Text(" "), StateChar({{Motion, 'M'}}, 'S')},
+         Shown(3, true),
+         Always,
+         none,
+         Unseen({{"CenterZero", "No position tells"}, {"Mode", "No net frame seen"}})});
+    // A weight right-aligned in fourteen characters, its sign next to the first digit.
+    layouts.push_back({"weight right-aligned in a wide field",
+                       '\x02',
+                       "\x03",
+                       {Text("W"), Weight(14, 2, true, true, ' ', false), Text(" "), Unit(2, false),
+                        Text(" "), StateChar({{Net, 'N'}}, 'G'), StateChar({{Motion, 'M'}}, ' ')},
+                       Shown(2, true),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"},
+                               {"CenterZero", "No position tells"},
+                               {"Overcap", "No position tells"}}),
+                       {},
+                       false,
+                       {},
+                       std::make_pair(2, 14)});
+    // A weight written with a decimal comma: no format reads it.
+    layouts.push_back({"weight with a decimal comma",
+                       std::nullopt,
+                       "\r\n",
+                       {StateChar({{Motion, 'U'}}, 'S'), Text("T,"), StateChar({{Net, 'N'}}, 'G'),
+                        Text("S,"), Comma(Weight(9, 3, true, true, '+', true)), Text("kg")},
+                       Shown(3, true),
+                       NotOverloaded,
+                       none,
+                       {},
+                       {{"Weight", "a decimal comma at position 12"}}});
+    // Frames of two kinds one after the other: the gross weight, then the net weight.
+    layouts.push_back({"gross and net frames alternating",
+                       '\n',
+                       "\r",
+                       SmaPieces(SmaWeight()),
+                       Shown(3, true),
+                       NotOverloaded,
+                       none,
+                       Unseen({{"Mode Tare", "No third letter"}}),
+                       {},
+                       true});
+    // A last character that changes with every frame.
+    {
+        std::vector<Piece> pieces = SmaPieces(SmaWeight());
+        pieces.push_back(Checksum());
+        layouts.push_back({"trailing checksum character", '\n', "\r", pieces, Shown(3, true),
+                           NotOverloaded, none, Unseen({{"Mode Tare", "No third letter"}})});
+    }
+    // An indicator counting by 20 g: the last digit is always 0.
+    layouts.push_back(
+        {"weight counting by 20", '\n', "\r", SmaPieces(CountedBy(0.02, SmaWeight())),
+         [](const ScaleState& s) { return Rounded(std::round(s.weight / 0.02) * 0.02, 3, true); },
+         NotOverloaded, none, Unseen({{"Mode Tare", "No third letter"}})});
+    // The two-letter header frame learned from a format whose unused unit boxes are empty.
+    {
+        FrameLayout layout = layouts[1];
+        layout.name = "base with empty unit boxes";
+        layout.changeBase = [](FormatFields& base) {
+            base.unitsTon = base.unitsT = base.unitsOz = base.unitsGm = base.unitsNone = "";
+        };
+        layouts.push_back(layout);
+    }
     return layouts;
 }
 
@@ -259,6 +388,26 @@ Piece Unit(int width, bool rightAligned) {
     return [=](const ScaleState& s) { return Aligned(s.unit, width, rightAligned, ' '); };
 }
 
+Piece OverShows(Piece piece, std::string top) {
+    return [piece, top](const ScaleState& s) { return s.overload ? top : piece(s); };
+}
+
+Piece Comma(Piece piece) {
+    return [piece](const ScaleState& s) {
+        std::string text = piece(s);
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+}
+
+Piece CountedBy(double step, Piece piece) {
+    return [step, piece](const ScaleState& s) {
+        ScaleState counted = s;
+        counted.weight = std::round(s.weight / step) * step;
+        return piece(counted);
+    };
+}
+
 std::string FrameLayout::StreamFrame(const ScaleState& state) const {
     if (shortFrame) {
         if (const auto frame = shortFrame(state))
@@ -278,14 +427,18 @@ std::string FrameLayout::DisplayFrame(const ScaleState& state) const {
 }
 
 std::vector<ScaleState> TechnicianSession(int variant) {
-    const double load = 12.34 + 3.21 * variant;
+    const double load = variant == 0 ? 12.34 : 123.45;
+    const double overload = 40 * load;
     std::vector<ScaleState> states;
     Settle(states, At(0, false, "kg"), 40);
     Move(states, At(0, false, "kg"), load);
     Settle(states, At(load, false, "kg"));
-    Settle(states, At(0, true, "kg")); // Tare
-    Move(states, At(0, true, "kg"), -load);
-    Settle(states, At(-load, true, "kg"));
+    ScaleState tared = At(0, true, "kg"); // Tare
+    tared.tare = load;
+    Settle(states, tared);
+    Move(states, tared, -load);
+    tared.weight = -load;
+    Settle(states, tared);
     Settle(states, At(0, false, "kg")); // Tare again: gross, empty
     Settle(states, At(0, false, "lb"));
     Move(states, At(0, false, "lb"), load * 2.2);
@@ -295,19 +448,40 @@ std::vector<ScaleState> TechnicianSession(int variant) {
     Settle(states, At(0, false, "kg"));
     Move(states, At(0, false, "kg"), 2 * load);
     Settle(states, At(2 * load, false, "kg"));
-    Move(states, At(2 * load, false, "kg"), 500);
-    ScaleState over = At(500, false, "kg");
+    Move(states, At(2 * load, false, "kg"), overload);
+    ScaleState over = At(overload, false, "kg");
     over.overload = true;
     Settle(states, over, 15);
-    Move(states, At(500, false, "kg"), 0);
+    Move(states, At(overload, false, "kg"), 0);
     while (states.size() < 600)
         states.push_back(At(0, false, "kg"));
     return states;
 }
 
+std::vector<ScaleState> FrameLayout::Sent(const std::vector<ScaleState>& states) const {
+    std::vector<ScaleState> sent;
+    for (const ScaleState& state : states) {
+        if (!alternatesGrossNet) {
+            sent.push_back(state);
+            continue;
+        }
+        ScaleState gross = state;
+        gross.net = false;
+        gross.weight = state.weight + state.tare;
+        gross.tare = 0;
+        ScaleState net = state;
+        net.net = true;
+        sent.push_back(gross);
+        sent.push_back(net);
+    }
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i].sequence = i;
+    return sent;
+}
+
 std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>& states) {
     std::string bytes;
-    for (const ScaleState& state : states)
+    for (const ScaleState& state : layout.Sent(states))
         bytes += layout.StreamFrame(state);
     return bytes;
 }

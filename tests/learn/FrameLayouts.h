@@ -1,9 +1,13 @@
 #pragma once
 
+#include "format/FormatFields.h"
+
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Frame layouts of public instrument manuals, described by their structure, and a technician's
@@ -15,6 +19,8 @@ struct ScaleState {
     bool overload = false;
     bool net = false;
     std::string unit = "kg";
+    double tare = 0;          // taken off the gross weight while net
+    std::size_t sequence = 0; // the frame's place in the stream, for a counter or checksum
 
     bool CentreOfZero() const { return weight == 0 && !motion && !overload && !net; }
 };
@@ -35,6 +41,17 @@ struct FrameLayout {
     std::function<std::optional<std::string>(const ScaleState&)> shortFrame;
     // What the learner must name as not learned, each with a word of its reason ("" for any).
     std::map<std::string, std::string> unlearnable;
+    // What no format can read, each with a word of its reason.
+    std::map<std::string, std::string> unreadable = {};
+    // Each state sent twice: a gross frame, then a net frame.
+    bool alternatesGrossNet = false;
+    // The format learned from: the built-in one, changed so.
+    std::function<void(FormatFields&)> changeBase = {};
+    // The whole field the instrument keeps for the weight (Index, Length), where it matters.
+    std::optional<std::pair<int, int>> weightPlace = {};
+
+    // The states as frames carry them (two for each when gross and net alternate).
+    std::vector<ScaleState> Sent(const std::vector<ScaleState>& states) const;
 
     // The frame's bytes on the line, and as the display reads it (from the start marker).
     std::string StreamFrame(const ScaleState& state) const;
@@ -52,12 +69,18 @@ Piece StateChar(std::vector<std::pair<std::function<bool(const ScaleState&)>, ch
 Piece Weight(int width, int decimals, bool point, bool signInside, char plus, bool zeroPadded);
 // The unit text in `width` characters, left- or right-aligned.
 Piece Unit(int width, bool rightAligned);
+// Over capacity `top` in place of what the piece shows.
+Piece OverShows(Piece piece, std::string top);
+// The piece with its decimal point written as a comma.
+Piece Comma(Piece piece);
+// The piece with the weight counted in steps of `step`.
+Piece CountedBy(double step, Piece piece);
 
 double Rounded(double weight, int decimals, bool point);
 
 // A technician's minute: empty, load on in motion, settle, tare, take the load off (negative
-// net), units switched, one overload, the load back off. `variant` shifts the loads for fresh
-// frames of the same session.
+// net), units switched, one overload, the load back off. Variant 1 has loads ten times as heavy
+// (negative nets too): fresh frames of the same session.
 std::vector<ScaleState> TechnicianSession(int variant = 0);
 
 std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>& states);
