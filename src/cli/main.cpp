@@ -29,6 +29,7 @@
 #include "PelorinVersion.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cerrno>
 #include <csignal>
@@ -216,12 +217,13 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
         return captured;
     }
     const auto time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
-    WriteError(std::string(kProgramName) + ": " +
-               Utf8(CliTexts::tr("listening to %1 for %2 s: empty the scale, put a load on, press "
-                                 "Tare, take the load off, switch units; Ctrl+C ends early")
-                        .arg(QString::fromStdString(ShownPath(request.ports.front())))
-                        .arg(time.count() / 1000)) +
-               "\n");
+    WriteError(
+        std::string(kProgramName) + ": " +
+        Utf8(CliTexts::tr("listening to %1 for %2 s: empty the scale, put a load on, press "
+                          "Tare, take the load off, switch units; Ctrl+C ends early")
+                 .arg(QString::fromStdString(ShownPath(request.ports.front())),
+                      QLocale().toString(static_cast<double>(time.count()) / 1000, 'g', 9))) +
+        "\n");
     PortCapture capture(request.ports.front(), ParseListenLineSettings(request.line), time,
                         WriteError);
     const InterruptSignal interrupt([&capture](int signal) { capture.Interrupt(signal); });

@@ -4,6 +4,7 @@
 #include "text/Latin1Text.h"
 #include "translations/TranslatedText.h"
 
+#include <QLocale>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -140,7 +141,7 @@ QString FrameListener::StatusText(CaptureSession::Time now) const {
         tr("%n bytes dropped", nullptr, static_cast<int>(m_session->DroppedBytes()));
     const QString text =
         (m_held ? tr("Held, listening: %1, %2 a second, %3") : tr("Listening: %1, %2 a second, %3"))
-            .arg(frames, QString::number(m_session->FramesPerSecond(now), 'f', 1), dropped);
+            .arg(frames, QLocale().toString(m_session->FramesPerSecond(now), 'f', 1), dropped);
     if (const std::optional<LineHint> hint = m_session->Hint(now))
         return tr("%1; %2").arg(text, Translated(hint->message));
     return text;

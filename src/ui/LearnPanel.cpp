@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -175,10 +176,10 @@ void LearnPanel::ShowHeard(const std::optional<FormatFields>& readWith) {
         return;
     for (const DistinctFrames::Heard& heard : m_stream->Distinct()) {
         const double last = std::chrono::duration<double>(heard.last - m_since).count();
-        QString text = tr("%1  \u00d7%2, last at %3 s")
-                           .arg(FromLatin1Text(FrameDisplayForm(heard.frame)))
-                           .arg(heard.times)
-                           .arg(std::max(last, 0.0), 0, 'f', 1);
+        QString text =
+            tr("%1  \u00d7%2, last at %3 s")
+                .arg(FromLatin1Text(FrameDisplayForm(heard.frame)), QString::number(heard.times),
+                     QLocale().toString(std::max(last, 0.0), 'f', 1));
         if (readWith)
             text = tr("%1: %2").arg(text, ReadingSummary(*readWith, heard.frame));
         m_heard->addItem(text);

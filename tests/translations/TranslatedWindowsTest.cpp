@@ -6,10 +6,14 @@
 #include "app/AboutDlg.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
+#include "support/EventLoopWait.h"
 #include "support/ModalDriver.h"
+#include "support/ScaleRun.h"
 #include "support/TypeOver.h"
 #include "translations/Translations.h"
 #include "ui/FrameCheckDlg.h"
+#include "ui/FrameCheckLayout.h"
+#include "ui/PortEntry.h"
 #include "ui/SendFormatDlg.h"
 #include "ui/SendFormatLayout.h"
 
@@ -22,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -44,17 +49,18 @@ struct Expected {
     const char* noPortText;
     const char* cancel; // Qt's own standard button
     const char* yes;
+    const char* rate; // the listen line's frames a second, the locale's decimal comma in it
 };
 
 const std::map<QString, Expected> kExpected = {
     {"de",
      {"Datei", "&Senden", "Gewicht", "Länge", "Kommunikationsfehler",
       "Es gibt keine serielle Schnittstelle Nummer 0: die Nummern beginnen bei 1. (Port 0)",
-      "Abbrechen", "&Ja"}},
+      "Abbrechen", "&Ja", "\\d+,\\d pro Sekunde"}},
     {"es",
      {"Archivo", "&Enviar", "Peso", "Longitud", "Error de comunicación",
       "No existe el puerto serie número 0: los números de puerto empiezan en 1. (puerto 0)",
-      "Cancelar", "&Sí"}},
+      "Cancelar", "&Sí", "\\d+,\\d por segundo"}},
 };
 
 // What a caption shows: one line per line of text, the "&" of an access key left out.
@@ -196,6 +202,35 @@ TEST_F(TranslatedWindows, TheDialogsHaveNothingCut) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         ExpectNothingCut(*dialog);
         dialog->hide();
+    }
+}
+
+// The texts that change as Frame Check listens and holds fit as the first ones do, and the listen
+// line writes its rate with the locale's decimal comma.
+TEST_F(TranslatedWindows, FrameCheckWhileListeningAndHoldingHasNothingCut) {
+    ScaleOptions options;
+    options.rate = 50;
+    options.baud = 115200;
+    ScaleRun scale(options);
+    FormatFields format;
+    format.SetFromRecord(kDefaultFormat);
+    CFrameCheckDlg dialog(format, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    RescueTimer rescue;
+    dialog.ListenPort()->setEditText(QString::fromStdString(scale.Path()));
+    static_cast<QComboBox*>(dialog.Control(kListenBaud))->setCurrentText("115200");
+    QTest::mouseClick(dialog.ListenButton(), Qt::LeftButton);
+    const QRegularExpression rate(QString::fromUtf8(expected.rate));
+    ASSERT_TRUE(
+        RunUntil([&] { return rate.match(dialog.ListenStatus()->text()).hasMatch(); }, 10000))
+        << dialog.ListenStatus()->text().toStdString();
+    SCOPED_TRACE("listening");
+    ExpectNothingCut(dialog);
+    QTest::mouseClick(dialog.HoldButton(), Qt::LeftButton);
+    {
+        SCOPED_TRACE("held");
+        ExpectNothingCut(dialog);
     }
 }
 
