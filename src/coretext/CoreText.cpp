@@ -63,6 +63,12 @@ CoreText Literal(std::string text) {
     return CoreText(std::move(text));
 }
 
+CoreText Utf8Literal(std::string text) {
+    CoreText literal(std::move(text));
+    literal.m_utf8 = true;
+    return literal;
+}
+
 std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& parts) {
     std::string out;
     out.reserve(pattern.size());

@@ -20,7 +20,9 @@
 // catalogue gives the text in each of its language's plural forms; CoreText::Counted fills it.
 //
 // Sources are UTF-8 (ASCII but for a few marks); the literal parts of a text (values, numbers,
-// frame bytes in their display form) are the format's 8-bit text and are never translated.
+// frame bytes in their display form) are the format's 8-bit text, or UTF-8 where they come from
+// the system (Utf8Literal), and are never translated. English() gives the literal parts' bytes as
+// they are.
 
 struct TextSource {
     const char* context;
@@ -54,6 +56,8 @@ public:
 
     bool Translatable() const { return m_translatable; }
     bool IsLiteral() const { return m_source.source == nullptr; }
+    // A literal in UTF-8 (Utf8Literal) rather than the format's 8-bit text.
+    bool IsUtf8() const { return m_utf8; }
     const TextSource& Source() const { return m_source; }
     const std::string& Literal() const { return m_literal; }
     const std::vector<CoreText>& Parts() const { return m_parts; }
@@ -64,17 +68,23 @@ public:
     bool empty() const { return IsLiteral() && m_literal.empty(); }
 
 private:
+    friend CoreText Utf8Literal(std::string text);
+
     TextSource m_source{nullptr, nullptr};
     std::string m_literal;
     std::vector<CoreText> m_parts;
     bool m_translatable = false;
     int m_count = 0;
+    bool m_utf8 = false;
     Finish m_finish = Finish::AsIs;
 };
 
 // A literal part: a value, a name or frame bytes, shown as it stands (a format's numbers:
 // format/FormatNumber.h).
 CoreText Literal(std::string text);
+// A literal part in UTF-8, shown as it stands: words that come from outside in the user's
+// language, such as the system's reason for a failure, which 8-bit text could not hold.
+CoreText Utf8Literal(std::string text);
 
 // The filled-in text as a CoreText's finish leaves it.
 std::string FinishText(std::string text, CoreText::Finish finish);

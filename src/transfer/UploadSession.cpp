@@ -25,9 +25,12 @@ const TextSource kReadyAgain =
 
 // "%s (Port %s)": the description ends at its first NUL, as a C string would.
 CoreText FailureText(const CoreText& description, const std::string& portText) {
-    return CoreText(PELORIN_TEXT("UploadSession", "%1 (Port %2)"),
-                    {description.IsLiteral() ? Literal(description.Literal().c_str()) : description,
-                     Literal(portText)});
+    CoreText shown = description;
+    if (description.IsLiteral()) {
+        std::string cut = description.Literal().c_str();
+        shown = description.IsUtf8() ? Utf8Literal(std::move(cut)) : Literal(std::move(cut));
+    }
+    return CoreText(PELORIN_TEXT("UploadSession", "%1 (Port %2)"), {shown, Literal(portText)});
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 QString Translated(const CoreText& text) {
     if (text.IsLiteral()) {
         const std::string literal = FinishText(text.Literal(), text.FinishOf());
-        return QString::fromLatin1(literal.data(), static_cast<qsizetype>(literal.size()));
+        const auto size = static_cast<qsizetype>(literal.size());
+        return text.IsUtf8() ? QString::fromUtf8(literal.data(), size)
+                             : QString::fromLatin1(literal.data(), size);
     }
     const TextSource& source = text.Source();
     // A counted text comes in the plural form its count takes in the language, its %n filled.
