@@ -994,6 +994,17 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
         <source>No format can read:</source>
         <translation>Kein Format kann lesen:</translation>
     </message>
+    <message>
+        <source>cannot read the capture file %1: %2</source>
+        <translation>die Mitschnittdatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</source>
+        <translation>
+            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Byte, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
+            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Bytes, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

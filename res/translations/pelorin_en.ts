@@ -135,6 +135,13 @@
             <numerusform>Frame: %n characters</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</source>
+        <translation>
+            <numerusform>the capture file %1 holds more than %n byte, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</numerusform>
+            <numerusform>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FrameListener</name>

@@ -992,6 +992,17 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
         <source>No format can read:</source>
         <translation>Ningún formato puede leer:</translation>
     </message>
+    <message>
+        <source>cannot read the capture file %1: %2</source>
+        <translation>no se puede leer el archivo de captura %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</source>
+        <translation>
+            <numerusform>el archivo de captura %1 contiene más de %n byte, más de lo que learn toma (es lo que guarda de un puerto): recórtelo a una sesión de la salida del instrumento</numerusform>
+            <numerusform>el archivo de captura %1 contiene más de %n bytes, más de lo que learn toma (es lo que guarda de un puerto): recórtelo a una sesión de la salida del instrumento</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

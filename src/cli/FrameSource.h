@@ -14,5 +14,9 @@ struct LoadedFrame {
     std::string error;                // not empty when the frame file could not be read
 };
 
+// Which command the file is for: check reads a frame file, learn a capture file; each refusal
+// says it in the command's own words.
+enum class FrameFileUse { Check, Learn };
+
 // The frame's bytes: the text as the command line read it, or a file's content as it is.
-LoadedFrame LoadFrame(const FrameChoice& choice);
+LoadedFrame LoadFrame(const FrameChoice& choice, FrameFileUse use);

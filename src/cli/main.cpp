@@ -152,7 +152,7 @@ int Check(const CliRequest& request) {
     if (!format.error.empty())
         return Fail(format.error);
     WarnIfUnlike(format);
-    const LoadedFrame frame = LoadFrame(request.frame);
+    const LoadedFrame frame = LoadFrame(request.frame, FrameFileUse::Check);
     if (!frame.error.empty())
         return Fail(frame.error);
     const FormatReading reading = ReadFormat(format.fields, frame.bytes);
@@ -206,7 +206,7 @@ int Listen(const CliRequest& request) {
 // The bytes to learn from: the capture file's, or what the port brought in the time given.
 std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
     if (request.frame.source == FrameChoice::Source::File) {
-        const LoadedFrame capture = LoadFrame(request.frame);
+        const LoadedFrame capture = LoadFrame(request.frame, FrameFileUse::Learn);
         if (!capture.error.empty()) {
             Fail(capture.error);
             return std::nullopt;

@@ -139,10 +139,8 @@ QString CellDescription(const std::string& bytes, int position) {
         return {};
     const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(position)]);
     return QCoreApplication::translate("FrameRuler", "Position %1: %2, code %3 (hex %4)")
-        .arg(position)
-        .arg(Translated(CharacterNameText(byte)))
-        .arg(byte)
-        .arg(QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+        .arg(QString::number(position), Translated(CharacterNameText(byte)), QString::number(byte),
+             QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
 
 FrameRuler::FrameRuler(QWidget* parent) : QWidget(parent) {

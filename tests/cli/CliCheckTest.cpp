@@ -97,6 +97,7 @@ TEST_F(CliCheck, JsonIsTheModelsReading) {
 TEST_F(CliCheck, ExitStatusAndMessagePerCommandLine) {
     const QString format = WriteFormat(Defaults());
     const QString goodFile = WriteFile("good.bin", kGoodFrame);
+    const QString longFile = WriteFile("long.bin", std::string((1 << 20) + 1, 'x'));
     const QString missing = m_folder.filePath(QStringLiteral("missing"));
     const struct {
         QStringList arguments;
@@ -117,6 +118,9 @@ TEST_F(CliCheck, ExitStatusAndMessagePerCommandLine) {
          2,
          "not 8-bit (Latin-1) at character 5"},
         {{"check", "--default", "--frame-file", missing}, 2, "No such file or directory"},
+        {{"check", "--default", "--frame-file", longFile},
+         2,
+         "long.bin holds more than 1048576 bytes, far more than a capture of a few frames"},
         {{"check", "--default", "--frame-file", m_folder.path()}, 2, "Is a directory"},
         {{"check", "--default", "--frame-file", "/dev/null"}, 2, "a device"},
         {{"check", missing, "--frame", kGoodFrameText}, 2, "cannot read the format file"},

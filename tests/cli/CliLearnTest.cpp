@@ -163,6 +163,7 @@ TEST_F(CliLearn, StatusesForNoFramesAndFilesItMayNotUse) {
     const QString noise = WriteFile("noise.bin", "no frames here, only text");
     const QString empty = WriteFile("empty.bin", "");
     const QString existing = WriteFile("existing.mv4", "keep me");
+    const QString tooLong = WriteFile("long.bin", std::string((1 << 20) + 1, '\n'));
     const QString frames = WriteFile(
         "frames.bin", std::string(50, ' ') + [] {
             std::string bytes;
@@ -177,7 +178,12 @@ TEST_F(CliLearn, StatusesForNoFramesAndFilesItMayNotUse) {
     } cases[] = {
         {{"learn", "--capture-file", noise}, 1, "no frames found in 25 bytes"},
         {{"learn", "--capture-file", empty}, 1, "the capture file is empty"},
-        {{"learn", "--capture-file", m_folder.filePath("missing.bin")}, 2, "cannot read"},
+        {{"learn", "--capture-file", m_folder.filePath("missing.bin")},
+         2,
+         "cannot read the capture file"},
+        {{"learn", "--capture-file", tooLong},
+         2,
+         "long.bin holds more than 1048576 bytes, more than learn takes"},
         {{"learn", "--capture-file", frames, "--from", m_folder.filePath("missing.mv4")}, 2, ""},
         {{"learn", "--capture-file", frames, "-o", existing}, 2, "--force overwrites it"},
         {{"learn", "--capture-file", frames, "-o", existing, "--force"}, 0, ""},
