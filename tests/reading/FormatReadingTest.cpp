@@ -206,6 +206,15 @@ const Case kCases[] = {
      Standard(' ', 'G', ' ', "     5.025", "kg "),
      {"off", "-", "off", "off", "gross", "     5.025", "unknown"},
      {"unit-length Units kg", "unknown-unit Units"}},
+    // An empty box names no unit: two of them are not one text.
+    {"TwoEmptyUnitBoxesAreNotTheSameText",
+     [](F& f) {
+         f.unitsOz = "";
+         f.unitsGm = "";
+     },
+     kStable,
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {}},
     {"UnitsUnusedNoUnitLength",
      [](F& f) {
          f.unitsLength = "0";
@@ -225,6 +234,25 @@ const Case kCases[] = {
      [](F& f) { f.modeNet = "103"; }, // 'g'
      kStable,
      {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {"same-codes Mode"}},
+    // NoCase folds every letter, the first and last of the alphabet too.
+    {"SameCodesModeZAndZWithNoCase",
+     [](F& f) {
+         f.modeGross = "65"; // 'A'
+         f.modeNet = "90";   // 'Z'
+         f.modeTare = "122"; // 'z'
+     },
+     Standard(' ', 'a', ' ', "     5.025", "lb "),
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {"same-codes Mode"}},
+    {"SameCodesModeAAndAWithNoCase",
+     [](F& f) {
+         f.modeGross = "65"; // 'A'
+         f.modeNet = "97";   // 'a'
+         f.modeTare = "90";  // 'Z'
+     },
+     Standard(' ', 'z', ' ', "     5.025", "lb "),
+     {"off", "-", "off", "off", "tare", "     5.025", "lb"},
      {"same-codes Mode"}},
     {"ModeCodesApartInCaseWithoutNoCase",
      [](F& f) {
@@ -285,6 +313,11 @@ const Case kCases[] = {
      kStable.substr(0, kStable.size() - 4),
      {"off", "-", "off", "off", "gross", "     5.025", "lb"},
      {"no-stop-marker -", "frame-length -"}},
+    {"LongFrame",
+     nullptr,
+     Standard(' ', 'G', ' ', "     5.025", "lb x"),
+     {"off", "-", "off", "off", "gross", "     5.025", "lb"},
+     {"frame-length -"}},
     {"ShortFrameBeyondFrame",
      nullptr,
      "<LF> 1GM      5<CR>",
@@ -328,6 +361,17 @@ const Case kCases[] = {
      nullptr,
      Standard(' ', 'G', ' ', "   5.0.250", "lb "),
      {"off", "-", "off", "off", "gross", "   5.0.250", "lb"},
+     {"weight-not-number Weight"}},
+    // Dashes and blanks alone are how instruments say they have no weight to give.
+    {"WeightOfDashesAndBlanksReadsAsItStands",
+     nullptr,
+     Standard('O', 'G', ' ', "  ------  ", "lb "),
+     {"off", "-", "on", "off", "gross", "  ------  ", "lb"},
+     {}},
+    {"WeightOfDashesWithADigitIsNotANumber",
+     nullptr,
+     Standard(' ', 'G', ' ', "  -----1  ", "lb "),
+     {"off", "-", "off", "off", "gross", "  -----1  ", "lb"},
      {"weight-not-number Weight"}},
     {"WeightSignFirstIsANumber",
      nullptr,
