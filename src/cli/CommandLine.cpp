@@ -154,8 +154,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         if (!number || seconds < 1 || seconds > kLongestTimeoutSeconds)
             return Utf8(
                 CliTexts::tr("--timeout needs a whole number of seconds from 1 to %1, not \"%2\"")
-                    .arg(kLongestTimeoutSeconds)
-                    .arg(parser.value(timeout)));
+                    .arg(QString::number(kLongestTimeoutSeconds), parser.value(timeout)));
         request.timeoutSeconds = seconds;
     }
     request.quiet = parser.isSet(quiet);
@@ -300,8 +299,8 @@ std::string ReadSeconds(const QCommandLineParser& parser, const QCommandLineOpti
     if (!number || !(time > 0) || time > kLongestListenSeconds)
         return Utf8(
             CliTexts::tr("--seconds needs a number of seconds above 0 and up to %1, not \"%2\"")
-                .arg(static_cast<long>(kLongestListenSeconds))
-                .arg(parser.value(seconds)));
+                .arg(QString::number(static_cast<long>(kLongestListenSeconds)),
+                     parser.value(seconds)));
     request.seconds = time;
     return {};
 }

@@ -403,8 +403,7 @@ void CFrameCheckDlg::Refresh() {
         std::find_if(entry.begin(), entry.end(), [](QChar c) { return !IsLatin1(c); });
     if (wide != entry.end()) {
         info->setText(tr("Character %1 of the entry, \"%2\", has no 8-bit form.")
-                          .arg(wide - entry.begin() + 1)
-                          .arg(*wide));
+                          .arg(QString::number(wide - entry.begin() + 1), QString(*wide)));
         ShowReading(std::nullopt);
         return;
     }
@@ -440,7 +439,8 @@ void CFrameCheckDlg::Refresh() {
     if (frame.readFromEnd)
         text = tr("%1, %2").arg(text, Translated(ReadFromEndText(frame)));
     if (frame.offset > 0 || after > 0)
-        text = tr("%1; left out: %2 before it, %3 after it").arg(text).arg(frame.offset).arg(after);
+        text = tr("%1; left out: %2 before it, %3 after it")
+                   .arg(text, QString::number(frame.offset), QString::number(after));
     if (m_preview)
         text = tr("%1, read with the learned values (Apply keeps them)").arg(text);
     info->setText(text + QLatin1Char('.'));

@@ -185,6 +185,9 @@ TEST_F(CliLearn, StatusesForNoFramesAndFilesItMayNotUse) {
          2,
          "long.bin holds more than 1048576 bytes, more than learn takes"},
         {{"learn", "--capture-file", frames, "--from", m_folder.filePath("missing.mv4")}, 2, ""},
+        {{"learn", "--port", "/nonexistent/%1%2%%", "--seconds", "2"},
+         1,
+         "listening to /nonexistent/%1%2%% for 2 s"},
         {{"learn", "--capture-file", frames, "-o", existing}, 2, "--force overwrites it"},
         {{"learn", "--capture-file", frames, "-o", existing, "--force"}, 0, ""},
     };
