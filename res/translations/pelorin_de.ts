@@ -1007,6 +1007,73 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
     </message>
 </context>
 <context>
+    <name>ComPortTelnet</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>ungerade</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>gerade</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>the device server set %1 baud, not %2</source>
+        <translation>der Geräteserver hat %1 Baud eingestellt, nicht %2</translation>
+    </message>
+    <message>
+        <source>the device server set %1 data bits, not %2</source>
+        <translation>der Geräteserver hat %1 Datenbits eingestellt, nicht %2</translation>
+    </message>
+    <message>
+        <source>the device server set the parity to %1, not %2</source>
+        <translation>der Geräteserver hat die Parität %1 eingestellt, nicht %2</translation>
+    </message>
+    <message>
+        <source>the device server set %1 stop bits, not %2</source>
+        <translation>der Geräteserver hat %1 Stoppbits eingestellt, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1: it keeps its port at other settings than those asked. Set them on the device server and write socket:// in place of rfc2217://.</source>
+        <translation>%1: er hält seinen Port auf anderen Einstellungen als den verlangten. Stellen Sie sie am Geräteserver ein und schreiben Sie socket:// statt rfc2217://.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server sent more than %n bytes before it confirmed the line settings.</source>
+        <comment>the device server sent more than %n byte before it confirmed the line settings.</comment>
+        <translation>
+            <numerusform>der Geräteserver hat mehr als %n Byte gesendet, bevor er die Leitungseinstellungen bestätigt hat.</numerusform>
+            <numerusform>der Geräteserver hat mehr als %n Bytes gesendet, bevor er die Leitungseinstellungen bestätigt hat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server sent a subnegotiation of more than %n bytes, which no answer of the serial option is.</source>
+        <comment>the device server sent a subnegotiation of more than %n byte, which no answer of the serial option is.</comment>
+        <translation>
+            <numerusform>der Geräteserver hat eine Subnegotiation von mehr als %n Byte gesendet, was keine Antwort der seriellen Option ist.</numerusform>
+            <numerusform>der Geräteserver hat eine Subnegotiation von mehr als %n Bytes gesendet, was keine Antwort der seriellen Option ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server asked for options more than %n times after they were refused.</source>
+        <comment>the device server asked for options more than %n time after they were refused.</comment>
+        <translation>
+            <numerusform>der Geräteserver hat mehr als %n-mal nach Optionen gefragt, nachdem sie abgelehnt wurden.</numerusform>
+            <numerusform>der Geräteserver hat mehr als %n-mal nach Optionen gefragt, nachdem sie abgelehnt wurden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a pipe</source>

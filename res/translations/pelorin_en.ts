@@ -144,6 +144,33 @@
     </message>
 </context>
 <context>
+    <name>ComPortTelnet</name>
+    <message numerus="yes">
+        <source>the device server sent more than %n bytes before it confirmed the line settings.</source>
+        <comment>the device server sent more than %n byte before it confirmed the line settings.</comment>
+        <translation>
+            <numerusform>the device server sent more than %n byte before it confirmed the line settings.</numerusform>
+            <numerusform>the device server sent more than %n bytes before it confirmed the line settings.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server sent a subnegotiation of more than %n bytes, which no answer of the serial option is.</source>
+        <comment>the device server sent a subnegotiation of more than %n byte, which no answer of the serial option is.</comment>
+        <translation>
+            <numerusform>the device server sent a subnegotiation of more than %n byte, which no answer of the serial option is.</numerusform>
+            <numerusform>the device server sent a subnegotiation of more than %n bytes, which no answer of the serial option is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server asked for options more than %n times after they were refused.</source>
+        <comment>the device server asked for options more than %n time after they were refused.</comment>
+        <translation>
+            <numerusform>the device server asked for options more than %n time after they were refused.</numerusform>
+            <numerusform>the device server asked for options more than %n times after they were refused.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrameListener</name>
     <message numerus="yes">
         <source>%n frames</source>

@@ -1005,6 +1005,73 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
     </message>
 </context>
 <context>
+    <name>ComPortTelnet</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>impar</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>the device server set %1 baud, not %2</source>
+        <translation>el servidor de dispositivos ajustó %1 baudios, no %2</translation>
+    </message>
+    <message>
+        <source>the device server set %1 data bits, not %2</source>
+        <translation>el servidor de dispositivos ajustó %1 bits de datos, no %2</translation>
+    </message>
+    <message>
+        <source>the device server set the parity to %1, not %2</source>
+        <translation>el servidor de dispositivos ajustó la paridad a %1, no %2</translation>
+    </message>
+    <message>
+        <source>the device server set %1 stop bits, not %2</source>
+        <translation>el servidor de dispositivos ajustó %1 bits de parada, no %2</translation>
+    </message>
+    <message>
+        <source>%1: it keeps its port at other settings than those asked. Set them on the device server and write socket:// in place of rfc2217://.</source>
+        <translation>%1: mantiene su puerto con otros ajustes que los pedidos. Ajústelos en el servidor de dispositivos y escriba socket:// en lugar de rfc2217://.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server sent more than %n bytes before it confirmed the line settings.</source>
+        <comment>the device server sent more than %n byte before it confirmed the line settings.</comment>
+        <translation>
+            <numerusform>el servidor de dispositivos envió más de %n byte antes de confirmar los ajustes de la línea.</numerusform>
+            <numerusform>el servidor de dispositivos envió más de %n bytes antes de confirmar los ajustes de la línea.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server sent a subnegotiation of more than %n bytes, which no answer of the serial option is.</source>
+        <comment>the device server sent a subnegotiation of more than %n byte, which no answer of the serial option is.</comment>
+        <translation>
+            <numerusform>el servidor de dispositivos envió una subnegociación de más de %n byte, que no es ninguna respuesta de la opción serie.</numerusform>
+            <numerusform>el servidor de dispositivos envió una subnegociación de más de %n bytes, que no es ninguna respuesta de la opción serie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server asked for options more than %n times after they were refused.</source>
+        <comment>the device server asked for options more than %n time after they were refused.</comment>
+        <translation>
+            <numerusform>el servidor de dispositivos pidió opciones más de %n vez después de que se rechazaran.</numerusform>
+            <numerusform>el servidor de dispositivos pidió opciones más de %n veces después de que se rechazaran.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a pipe</source>

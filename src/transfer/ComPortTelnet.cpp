@@ -1,5 +1,8 @@
 #include "transfer/ComPortTelnet.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 // Telnet (RFC 854) and its options: binary (RFC 856), suppress go-ahead (RFC 858), com port
@@ -66,6 +69,35 @@ bool Offered(unsigned char option) {
     return option == kBinary || option == kSuppressGoAhead || option == kComPort;
 }
 
+// A confirmed setting as the server's code gives it, and as the sentence names it.
+CoreText SettingValue(std::size_t setting, std::uint32_t code) {
+    static const TextSource kParities[] = {
+        PELORIN_TEXT("ComPortTelnet", "none"), PELORIN_TEXT("ComPortTelnet", "odd"),
+        PELORIN_TEXT("ComPortTelnet", "even"), PELORIN_TEXT("ComPortTelnet", "mark"),
+        PELORIN_TEXT("ComPortTelnet", "space")};
+    static const char* const kStopBits[] = {"1", "2", "1.5"};
+    if (setting == 2 && code >= 1 && code <= std::size(kParities))
+        return kParities[code - 1];
+    if (setting == 3 && code >= 1 && code <= std::size(kStopBits))
+        return Literal(kStopBits[code - 1]);
+    return Literal(std::to_string(code));
+}
+
+// "the device server set 9600 baud, not 19200: ..." for the setting that differs.
+CoreText OtherSetting(std::size_t setting, std::uint32_t confirmed, std::uint32_t asked) {
+    static const TextSource kSentences[] = {
+        PELORIN_TEXT("ComPortTelnet", "the device server set %1 baud, not %2"),
+        PELORIN_TEXT("ComPortTelnet", "the device server set %1 data bits, not %2"),
+        PELORIN_TEXT("ComPortTelnet", "the device server set the parity to %1, not %2"),
+        PELORIN_TEXT("ComPortTelnet", "the device server set %1 stop bits, not %2")};
+    return CoreText(PELORIN_TEXT("ComPortTelnet",
+                                 "%1: it keeps its port at other settings than those asked. Set "
+                                 "them on the device server and write socket:// in place of "
+                                 "rfc2217://."),
+                    {CoreText(kSentences[setting],
+                              {SettingValue(setting, confirmed), SettingValue(setting, asked)})});
+}
+
 } // namespace
 
 std::string ComPortTelnet::Greeting() {
@@ -96,20 +128,72 @@ std::string ComPortTelnet::EscapeData(std::string_view data) {
     return escaped;
 }
 
+std::string ComPortTelnet::AskLine(const LineSettings& settings) {
+    m_asked = {static_cast<std::uint32_t>(settings.baudRate),
+               static_cast<std::uint32_t>(settings.dataBits), ParityCode(settings.parity),
+               StopCode(settings.stopBits)};
+    m_lineAsked = true;
+    m_confirmed = {};
+    return LineCommands(settings);
+}
+
+bool ComPortTelnet::LineConfirmed() const {
+    if (m_serialOption != Option::Accepted || !m_lineAsked)
+        return false;
+    for (std::size_t i = 0; i < kSettings; ++i)
+        if (m_confirmed[i] != m_asked[i])
+            return false;
+    return true;
+}
+
+void ComPortTelnet::Fail(CoreText reason) {
+    if (!m_failure)
+        m_failure = std::move(reason);
+}
+
 std::string ComPortTelnet::Receive(std::string_view bytes, std::string& replies) {
     std::string data;
+    // The far port's data until the line is up waits for the owner; only so much of it.
+    const auto keep = [&](char c) {
+        if (!LineConfirmed() && ++m_dataBeforeLine > kMostDataBeforeLine) {
+            Fail(CoreText::Counted(
+                PELORIN_COUNTED("ComPortTelnet",
+                                "the device server sent more than %n bytes before it confirmed "
+                                "the line settings.",
+                                "the device server sent more than %n byte before it confirmed "
+                                "the line settings."),
+                static_cast<int>(kMostDataBeforeLine)));
+            return;
+        }
+        data += c;
+    };
+    const auto extend = [&](char c) {
+        if (m_suboption.size() >= kLongestSuboption) {
+            Fail(CoreText::Counted(
+                PELORIN_COUNTED("ComPortTelnet",
+                                "the device server sent a subnegotiation of more than %n bytes, "
+                                "which no answer of the serial option is.",
+                                "the device server sent a subnegotiation of more than %n byte, "
+                                "which no answer of the serial option is."),
+                static_cast<int>(kLongestSuboption)));
+            return;
+        }
+        m_suboption += c;
+    };
     for (const char c : bytes) {
+        if (m_failure)
+            break;
         const auto b = static_cast<unsigned char>(c);
         switch (m_state) {
         case State::Data:
             if (b == kIac)
                 m_state = State::Command;
             else
-                data += c;
+                keep(c);
             break;
         case State::Command:
             if (b == kIac) {
-                data += c;
+                keep(c);
                 m_state = State::Data;
             } else if (b == kWill || b == kWont || b == kDo || b == kDont) {
                 m_verb = b;
@@ -129,7 +213,7 @@ std::string ComPortTelnet::Receive(std::string_view bytes, std::string& replies)
             if (b == kIac)
                 m_state = State::SuboptionCommand;
             else
-                m_suboption += c;
+                extend(c);
             break;
         case State::SuboptionCommand:
             if (b == kSe) {
@@ -138,7 +222,7 @@ std::string ComPortTelnet::Receive(std::string_view bytes, std::string& replies)
             } else {
                 // IAC IAC is a 255 inside the suboption; anything else is malformed and kept
                 // as it stands until SE.
-                m_suboption += c;
+                extend(c);
                 m_state = State::Suboption;
             }
             break;
@@ -148,26 +232,46 @@ std::string ComPortTelnet::Receive(std::string_view bytes, std::string& replies)
 }
 
 // The options the greeting asked for are acknowledged without a reply; everything else the
-// server asks for or offers is refused once per request, which ends the exchange.
+// server asks for or offers is refused once per request, which ends the exchange. A server that
+// asks without end would have the refusals pile up unread.
 void ComPortTelnet::OnVerb(unsigned char verb, unsigned char option, std::string& replies) {
     if (option == kComPort && (verb == kDo || verb == kDont)) {
         m_serialOption = verb == kDo ? Option::Accepted : Option::Refused;
         return;
     }
-    if (verb == kDo && !Offered(option))
-        replies += Bytes({kIac, kWont, option});
-    else if (verb == kWill && (!Offered(option) || option == kComPort))
-        replies += Bytes({kIac, kDont, option});
+    const bool refuseDo = verb == kDo && !Offered(option);
+    const bool refuseWill = verb == kWill && (!Offered(option) || option == kComPort);
+    if (!refuseDo && !refuseWill)
+        return;
+    if (++m_refusals > kMostRefusals) {
+        Fail(CoreText::Counted(
+            PELORIN_COUNTED("ComPortTelnet",
+                            "the device server asked for options more than %n times after they "
+                            "were refused.",
+                            "the device server asked for options more than %n time after they "
+                            "were refused."),
+            static_cast<int>(kMostRefusals)));
+        return;
+    }
+    replies += Bytes({kIac, refuseDo ? kWont : kDont, option});
 }
 
+// The server's answer to a command that set the line: the command plus 100, then the value it
+// set (four bytes for the baud rate, one for the others).
 void ComPortTelnet::OnSuboption() {
-    constexpr std::size_t kBaudReport = 6; // option, command and four bytes
-    if (m_suboption.size() == kBaudReport &&
-        static_cast<unsigned char>(m_suboption[0]) == kComPort &&
-        static_cast<unsigned char>(m_suboption[1]) == kServerOffset + kSetBaudRate) {
-        std::uint32_t baud = 0;
-        for (std::size_t i = 2; i < kBaudReport; ++i)
-            baud = (baud << 8) | static_cast<unsigned char>(m_suboption[i]);
-        m_reportedBaudRate = baud;
-    }
+    if (m_suboption.size() < 3 || static_cast<unsigned char>(m_suboption[0]) != kComPort)
+        return;
+    const unsigned command = static_cast<unsigned char>(m_suboption[1]);
+    if (command < kServerOffset + kSetBaudRate || command > kServerOffset + kSetStopSize)
+        return;
+    const std::size_t setting = command - kServerOffset - kSetBaudRate;
+    const std::size_t length = setting == 0 ? 4 : 1;
+    if (m_suboption.size() != 2 + length)
+        return;
+    std::uint32_t value = 0;
+    for (std::size_t i = 2; i < m_suboption.size(); ++i)
+        value = (value << 8) | static_cast<unsigned char>(m_suboption[i]);
+    m_confirmed[setting] = value;
+    if (m_lineAsked && value != m_asked[setting])
+        Fail(OtherSetting(setting, value, m_asked[setting]));
 }

@@ -23,12 +23,17 @@ std::string Address(std::uint16_t port) {
     return "127.0.0.1:" + std::to_string(port);
 }
 
-// The server's answer to the greeting: the serial option taken, the far port set to 19200 baud.
+// The server's answer to the greeting: the serial option taken, the far port set as asked.
+const std::string kDoComPort = "\xff\xfd\x2c";
+std::string Report(const char* command, std::size_t length) {
+    return "\xff\xfa\x2c" + std::string(command, length) + "\xff\xf0";
+}
+const std::string kBaud19200 = Report("\x65\x00\x00\x4b\x00", 5);
+const std::string kBaud9600 = Report("\x65\x00\x00\x25\x80", 5);
+const std::string kRestOfTheLine = Report("\x66\x08", 2) + Report("\x67\x01", 2) +
+                                   Report("\x68\x01", 2); // 8 data bits, no parity, 1 stop bit
 std::string Confirmation() {
-    return std::string("\xff\xfd\x2c"                     // DO COM-PORT-OPTION
-                       "\xff\xfa\x2c\x65\x00\x00\x4b\x00" // SET-BAUDRATE report: 19200
-                       "\xff\xf0",
-                       13);
+    return kDoComPort + kBaud19200 + kRestOfTheLine;
 }
 
 // A control opened on a network port, with what its handlers heard.
@@ -56,6 +61,7 @@ TEST(NetworkConnect, AConnectionThatCannotBeMadeComesLaterAsTheLostEventWithItsR
     ScriptedServer silent;
     ScriptedServer hangsUp;
     ScriptedServer refusesTheOption;
+    ScriptedServer otherBaud;
     const struct Case {
         std::string name;
         ScriptedServer* server; // answers once the client's greeting is in
@@ -81,6 +87,12 @@ TEST(NetworkConnect, AConnectionThatCannotBeMadeComesLaterAsTheLostEventWithItsR
              ": the device server does not take RFC 2217 serial settings on this port. If it "
              "keeps the line settings itself, write socket://" +
              Address(refusesTheOption.Port()) + "."},
+        {"rfc2217://" + Address(otherBaud.Port()), &otherBaud,
+         [](ScriptedServer& s) { s.Send(kDoComPort + kBaud9600 + kRestOfTheLine); },
+         "Cannot connect to " + Address(otherBaud.Port()) +
+             ": the device server set 9600 baud, not 19200: it keeps its port at other settings "
+             "than those asked. Set them on the device server and write socket:// in place of "
+             "rfc2217://."},
         {"rfc2217://" + Address(silent.Port()),
          &silent,
          {},
@@ -140,18 +152,80 @@ TEST(NetworkConnect, WritesWaitForTheConfirmedLineAndGoOutInOrder) {
     EXPECT_TRUE(port.control.IsConnecting());
     EXPECT_EQ(port.sendEvents, 0);
 
+    // The option taken and the baud rate confirmed, the rest of the line not yet: still waiting.
+    ASSERT_TRUE(server.Send(kDoComPort + kBaud19200));
+    const std::string noOperation = "\xff\xf1";
+    ASSERT_TRUE(server.Send(noOperation + "\xff\xfd\x63"));
+    ASSERT_TRUE(
+        RunUntil([&] { return server.Received().size() >= opening.size() + 6; }, kPatienceMs));
+    EXPECT_EQ(server.Received(), opening + refusal + refusal);
+    EXPECT_TRUE(port.control.IsConnecting());
+
     port.control.writeText("C");
-    ASSERT_TRUE(server.Send(Confirmation()));
+    ASSERT_TRUE(server.Send(kRestOfTheLine));
     const std::string data = "WAKEAB\xff\xff"
                              "C"; // 255 doubled inside Telnet
     ASSERT_TRUE(RunUntil(
-        [&] { return server.Received().size() >= opening.size() + refusal.size() + data.size(); },
+        [&] {
+            return server.Received().size() >= opening.size() + 2 * refusal.size() + data.size();
+        },
         kPatienceMs));
-    EXPECT_EQ(server.Received(), opening + refusal + data);
+    EXPECT_EQ(server.Received(), opening + refusal + refusal + data);
     EXPECT_FALSE(port.control.IsConnecting());
     EXPECT_TRUE(port.control.isOpen());
     EXPECT_TRUE(RunUntil([&] { return port.sendEvents > 0; }, kPatienceMs));
     EXPECT_FALSE(port.lost.has_value());
+}
+
+// A server that floods the connection, before the line is up or after, fails it with the bound
+// it went past; the program's memory stays within that bound.
+TEST(NetworkConnect, AFloodingServerFailsTheConnectionWithTheBoundItPassed) {
+    const std::string subnegotiation = "the device server sent a subnegotiation of more than 64 "
+                                       "bytes, which no answer of the serial option is";
+    const std::string openSubnegotiation = "\xff\xfa";
+    std::string asks;
+    for (int i = 0; i < 1000; ++i)
+        asks += "\xff\xfd\x63"; // DO 99, refused each time
+    const struct {
+        const char* what;
+        std::string first;
+        std::string flood;
+        std::string lost; // after "Cannot connect to ADDRESS: " or in "was lost (...)"
+        bool lineUp;
+    } cases[] = {
+        {"an open subnegotiation", openSubnegotiation, std::string(65536, 'x'),
+         subnegotiation + ".", false},
+        {"data before the line", "", std::string(65536, 'g'),
+         "the device server sent more than 4096 bytes before it confirmed the line settings.",
+         false},
+        {"option requests", "", asks,
+         "the device server asked for options more than 256 times after they were refused.", false},
+        {"an open subnegotiation once the line is up", Confirmation() + openSubnegotiation,
+         std::string(65536, 'x'), subnegotiation, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer server;
+        OpenedPort port("rfc2217://" + Address(server.Port()));
+        ASSERT_TRUE(RunUntil([&] { return !server.Received().empty(); }, kPatienceMs));
+        ASSERT_TRUE(server.Send(c.first));
+        if (c.lineUp) {
+            ASSERT_TRUE(RunUntil([&] { return !port.control.IsConnecting(); }, kPatienceMs));
+        }
+        // As fast as the connection takes it, until the client gives up.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                server.Send(c.flood);
+                return port.lost.has_value();
+            },
+            kPatienceMs));
+        const std::string address = Address(server.Port());
+        EXPECT_EQ(*port.lost, c.lineUp ? "The connection to " + address + " was lost (" + c.lost +
+                                             "). Check the device server and its network, then "
+                                             "try again."
+                                       : "Cannot connect to " + address + ": " + c.lost);
+        EXPECT_FALSE(port.control.isOpen());
+    }
 }
 
 // Closing while connecting ends the attempt: the server sees the connection go, and no failure

@@ -77,7 +77,7 @@ void NetworkLink::OnConnected() {
     }
     // The server answers the serial option and reports the baud rate it set; data before that
     // would reach the far port at the old settings.
-    const std::string opening = ComPortTelnet::Greeting() + ComPortTelnet::LineCommands(m_line);
+    const std::string opening = ComPortTelnet::Greeting() + m_telnet->AskLine(m_line);
     m_socket.write(opening.data(), static_cast<qint64>(opening.size()));
 }
 
@@ -157,7 +157,7 @@ void NetworkLink::SetLine(const LineSettings& settings) {
     // Before the connection is made, the settings go with the greeting.
     if (!m_telnet || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
-    const std::string commands = ComPortTelnet::LineCommands(settings);
+    const std::string commands = m_telnet->AskLine(settings);
     m_socket.write(commands.data(), static_cast<qint64>(commands.size()));
 }
 
@@ -211,14 +211,17 @@ void NetworkLink::ReadSocket() {
         m_received += m_telnet->Receive(view, replies);
         if (!replies.empty())
             m_socket.write(replies.data(), static_cast<qint64>(replies.size()));
+        if (m_telnet->Failure()) {
+            FailTelnet(*m_telnet->Failure());
+            return;
+        }
     }
     if (m_state == State::Connecting && m_telnet) {
         if (m_telnet->SerialOption() == ComPortTelnet::Option::Refused)
             FailOpen("the device server does not take RFC 2217 serial settings on this port. If "
                      "it keeps the line settings itself, write socket://" +
                      m_address + ".");
-        else if (m_telnet->SerialOption() == ComPortTelnet::Option::Accepted &&
-                 m_telnet->ReportedBaudRate())
+        else if (m_telnet->LineConfirmed())
             LineUp();
         return;
     }
@@ -226,8 +229,18 @@ void NetworkLink::ReadSocket() {
         m_handlers.received();
 }
 
-void NetworkLink::OnLost() {
-    const std::string reason = m_socket.error() == QAbstractSocket::RemoteHostClosedError
+// The server broke the serial option's rules: while connecting the line never comes up, once
+// up the connection is lost.
+void NetworkLink::FailTelnet(const CoreText& reason) {
+    if (m_state == State::Connecting)
+        FailOpen(reason.English());
+    else
+        OnLost(reason.Finished(CoreText::Finish::WithoutFinalStop).English());
+}
+
+void NetworkLink::OnLost(std::optional<std::string> why) {
+    const std::string reason = why ? *why
+                               : m_socket.error() == QAbstractSocket::RemoteHostClosedError
                                    ? L1(QCoreApplication::translate(
                                          "NetworkPort", "the device server closed the connection"))
                                    : ToLatin1Text(m_socket.errorString());

@@ -69,7 +69,9 @@ private:
     void ReadSocket();
     void LineUp();
     void FailOpen(const std::string& reason);
-    void OnLost();
+    void FailTelnet(const CoreText& reason);
+    // The connection dropped: for the reason given, or the socket's.
+    void OnLost(std::optional<std::string> why = std::nullopt);
     void Abort();
 
     Handlers m_handlers;
