@@ -19,6 +19,9 @@ std::string L1(const QString& text) {
 
 NetworkLink::NetworkLink(Handlers handlers, QObject* parent)
     : QObject(parent), m_handlers(std::move(handlers)), m_socket(this) {
+    // What the socket takes from the system waits for the loop: a server that floods the
+    // connection must find it full, not have it grow.
+    m_socket.setReadBufferSize(kReadBuffer);
     connect(&m_socket, &QTcpSocket::connected, this, [this] { OnConnected(); });
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] { ReadSocket(); });
     connect(&m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {

@@ -57,6 +57,7 @@ public:
     const std::string& Address() const { return m_address; }
 
     static constexpr int kConnectTime = 5000; // milliseconds
+    static constexpr qint64 kReadBuffer = 65536;
 
 private:
     enum class State { Closed, Connecting, Open };
