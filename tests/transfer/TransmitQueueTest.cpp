@@ -12,10 +12,14 @@ using Clock = TransmitLine::Clock;
 class FakeLine : public TransmitLine {
 public:
     Clock::time_point Now() const override { return m_now; }
-    std::size_t DriverQueue() const override { return m_driverQueue; }
+    std::size_t DriverQueue() const override {
+        ++m_asked;
+        return m_driverQueue;
+    }
 
     Clock::time_point m_now{};
     std::size_t m_driverQueue = 0;
+    mutable int m_asked = 0;
 };
 
 // A queue at 19200 baud, 8N1: 1920 characters a second, one every 520.83 microseconds.
@@ -135,6 +139,45 @@ TEST_F(TransmitQueueTest, ADriverThatReportsMoreHoldsTheQueueUp) {
     ASSERT_TRUE(wait);
     EXPECT_GT(*wait, Clock::duration::zero());
     line.m_driverQueue = 3;
+    EXPECT_TRUE(queue.CrossedBelow());
+}
+
+// One character at a time, each answered before the next (the message after "Ready"): the driver
+// is asked about once for every threshold's count of characters, and a driver that holds them
+// back (flow control) still raises the queue to the threshold and its release is the one fall.
+TEST_F(TransmitQueueTest, TheDriverIsAskedOnlyWhenItsAnswerCanDecide) {
+    queue.SetThreshold(10);
+    const auto writeOne = [&] {
+        queue.Written(1);
+        queue.CrossedBelow();
+        EXPECT_FALSE(queue.TimeToCrossing());
+        line.m_now += 2ms; // the answer comes after the character has left
+    };
+    for (int k = 0; k < 107; ++k)
+        writeOne();
+    EXPECT_LE(line.m_asked, 12);
+
+    for (int k = 0; k < 9; ++k) {
+        line.m_driverQueue += 1;
+        writeOne();
+    }
+    line.m_driverQueue += 1;
+    queue.Written(1);
+    line.m_now += 1s;
+    EXPECT_FALSE(queue.CrossedBelow());
+    EXPECT_EQ(queue.Pending(), 10u);
+    line.m_driverQueue = 9;
+    EXPECT_TRUE(queue.CrossedBelow());
+    EXPECT_FALSE(queue.CrossedBelow());
+}
+
+// Characters left in the driver by an earlier writer count from the first look after an open.
+TEST_F(TransmitQueueTest, WhatTheDriverHeldBeforeTheOpenCounts) {
+    line.m_driverQueue = 30;
+    queue.Clear();
+    queue.SetThreshold(10);
+    EXPECT_EQ(queue.Pending(), 30u);
+    line.m_driverQueue = 0;
     EXPECT_TRUE(queue.CrossedBelow());
 }
 

@@ -20,6 +20,8 @@ public:
 // from at least the threshold to below it. Neither Qt nor the driver knows what is still on its
 // way to the wire, so characters handed to the driver are taken to leave at the line's rate:
 //   waiting = application buffer + max(driver queue, handed over - elapsed * characters a second)
+// The driver's queue is asked only where its answer can change what the threshold decides: it
+// can hold no more than it said last time and what it was handed since.
 class TransmitQueue {
 public:
     using Clock = TransmitLine::Clock;
@@ -48,7 +50,9 @@ public:
 
 private:
     double ModelledOnLine(Clock::time_point at) const;
-    std::size_t PendingAt(Clock::time_point at) const;
+    std::size_t ModelledWhole(Clock::time_point at) const;
+    bool AtOrAbove(Clock::time_point at) const;
+    std::size_t AskDriver() const;
     void NoteRise(Clock::time_point now);
 
     const TransmitLine& m_line;
@@ -58,4 +62,7 @@ private:
     std::size_t m_buffered = 0;
     double m_onLine = 0.0; // handed to the driver and not yet sent, as of m_since
     Clock::time_point m_since{};
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    // The most the driver can report now; unknown until it is first asked after an open.
+    mutable std::size_t m_driverAtMost = kUnknown;
 };
