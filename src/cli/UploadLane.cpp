@@ -9,6 +9,16 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+constexpr std::size_t kNoReport = static_cast<std::size_t>(-1);
+
+bool WasFinished(const std::optional<UploadPhase>& phase) {
+    return phase == UploadPhase::Done || phase == UploadPhase::Failed;
+}
+
+} // namespace
+
 UploadLane::UploadLane(std::vector<Port> ports, const FormatMessage& message,
                        std::chrono::seconds timeout, std::function<void()> reportsWaiting)
     : m_reportsWaiting(std::move(reportsWaiting)) {
@@ -27,6 +37,11 @@ UploadLane::UploadLane(std::vector<Port> ports, const FormatMessage& message,
                                                                  [this, at] { Keep(at); }));
                 m_indices.push_back(port.index);
                 m_phases.emplace_back();
+            }
+            m_going = m_uploads.size();
+            {
+                const std::lock_guard<std::mutex> lock(m_reportsMutex);
+                m_reportOf.assign(m_uploads.size(), kNoReport);
             }
             StartNext();
         },
@@ -52,7 +67,7 @@ void UploadLane::Stop(const std::string& reason) {
 
 std::vector<UploadLane::Report> UploadLane::TakeReports() {
     const std::lock_guard<std::mutex> lock(m_reportsMutex);
-    m_announced = false;
+    std::fill(m_reportOf.begin(), m_reportOf.end(), kNoReport);
     return std::exchange(m_reports, {});
 }
 
@@ -70,24 +85,26 @@ void UploadLane::StartNext() {
             &m_context, [this] { StartNext(); }, Qt::QueuedConnection);
 }
 
-// Every report handed to another thread at once costs a wake-up there. A change of phase is
-// announced; the characters sent, which change a hundred times an upload, only wait to be taken.
+// Every report handed to another thread at once costs a wake-up there, which with a few phases an
+// upload and hundreds of uploads came to more than the board's redraws: the reports wait for the
+// next redraw, and only the lane's end is announced, so that the run ends when its last upload
+// does.
 void UploadLane::Keep(std::size_t at) {
     const PortStatus& status = m_uploads[at]->Status();
     const std::size_t index = m_indices[at];
     const bool newPhase = m_phases[at] != status.phase;
+    const bool ended = status.Finished() && newPhase && !WasFinished(m_phases[at]);
     m_phases[at] = status.phase;
-    bool announce = false;
     {
         const std::lock_guard<std::mutex> lock(m_reportsMutex);
-        const auto last = std::find_if(m_reports.rbegin(), m_reports.rend(),
-                                       [index](const Report& r) { return r.index == index; });
-        if (!newPhase && last != m_reports.rend())
-            last->status = status;
-        else
+        std::size_t& last = m_reportOf[at];
+        if (!newPhase && last != kNoReport) {
+            m_reports[last].status = status;
+        } else {
+            last = m_reports.size();
             m_reports.push_back({index, status});
-        announce = newPhase && !std::exchange(m_announced, true);
+        }
     }
-    if (announce)
+    if (ended && --m_going == 0)
         m_reportsWaiting();
 }

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-// A thread with an event loop of its own that runs some of a run's uploads. Opening a port
-// creates and syncs its lock file, which takes milliseconds; a lane opens its ports one per
-// turn of its loop, so the uploads already open go on meanwhile, and several lanes open at the
-// same time. Each upload's port is closed, and its lock removed, as soon as that upload ends.
+// A thread with an event loop of its own that runs some of a run's uploads. Opening a port takes
+// its lock file and sets its line; a lane opens its ports one per turn of its loop, so the uploads
+// already open go on meanwhile. Each upload's port is closed, and its lock removed, as soon as that
+// upload ends.
 class UploadLane {
 public:
     struct Port {
@@ -31,8 +31,8 @@ public:
         PortStatus status;
     };
 
-    // reportsWaiting is called on the lane's thread when an upload's phase has changed and no
-    // call since the last TakeReports() announced it; the characters sent wait without a call.
+    // reportsWaiting is called on the lane's thread once, when the last of its uploads has ended;
+    // the reports before wait without a call to be taken.
     UploadLane(std::vector<Port> ports, const FormatMessage& message, std::chrono::seconds timeout,
                std::function<void()> reportsWaiting);
     // Ends every upload that is still going (its port closed) and the thread.
@@ -58,9 +58,10 @@ private:
     std::vector<std::size_t> m_indices;               // the run's index of each upload
     std::vector<std::optional<UploadPhase>> m_phases; // the phase last reported of each
     std::size_t m_next = 0;
+    std::size_t m_going = 0; // uploads that have not ended
     std::function<void()> m_reportsWaiting;
 
     std::mutex m_reportsMutex;
     std::vector<Report> m_reports;
-    bool m_announced = false; // reportsWaiting was called and the reports not taken since
+    std::vector<std::size_t> m_reportOf; // where each upload's latest report is in m_reports
 };

@@ -12,11 +12,12 @@ namespace {
 // About twenty redraws a second at most.
 constexpr std::chrono::milliseconds kRedrawInterval{50};
 
-// Measured with 200 paced displays (each lane on epoll), medians of 7: 1 lane took 1.9 times one
-// display's time at 1.75 ms of CPU an upload; 2 to 4 lanes 1.6 times at 1.9 to 2.3 ms; 8 as long
-// at 2.65 ms, each wake-up serving fewer ports. With 12 busy programs beside them 4 lanes took
-// 580 ms and 2 lanes 680 ms: 4 keep their pace best when others compete for the processors.
-constexpr std::size_t kMaxLanes = 4;
+// Measured with 200 and 500 paced displays, medians of 5 alternating rounds at load 30 to 50,
+// with each lane waking only for its own ports: CPU time per upload 0.79 and 0.74 ms with one
+// lane, 0.85 and 0.77 ms with 2, about 1.0 ms with 4, every lane's wake-ups adding to it; the
+// time of the run 606 and 1169 ms with one lane, 519 and 976 with 2. One lane costs least and
+// keeps pace with the leanest script of the conversation.
+constexpr std::size_t kMaxLanes = 1;
 
 } // namespace
 
@@ -31,7 +32,7 @@ UploadRunner::UploadRunner(const std::vector<std::string>& ports, const FormatMe
         m_statuses.push_back(status);
     }
     m_redraw.setInterval(kRedrawInterval);
-    // The characters sent are taken at each redraw, the changes of phase as they come.
+    // The reports are taken at each redraw, and at once when a lane's last upload has ended.
     QObject::connect(&m_redraw, &QTimer::timeout, [this] {
         for (std::size_t k = 0; k < m_lanes.size(); ++k)
             TakeReports(k);
@@ -88,13 +89,10 @@ void UploadRunner::TakeReports(std::size_t lane) {
 }
 
 void UploadRunner::Changed(std::size_t index, const PortStatus& status) {
+    if (status.Finished() && !m_statuses[index].Finished())
+        ++m_finished;
     m_statuses[index] = status;
     m_write(m_board.Update(index, status));
     if (AllFinished())
         m_loop.quit();
-}
-
-bool UploadRunner::AllFinished() const {
-    return std::all_of(m_statuses.begin(), m_statuses.end(),
-                       [](const auto& status) { return status.Finished(); });
 }

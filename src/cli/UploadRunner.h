@@ -42,12 +42,13 @@ public:
 private:
     void TakeReports(std::size_t lane);
     void Changed(std::size_t index, const PortStatus& status);
-    bool AllFinished() const;
+    bool AllFinished() const { return m_finished == m_statuses.size(); }
 
     std::vector<std::string> m_ports;
     FormatMessage m_message;
     std::chrono::seconds m_timeout;
     std::vector<PortStatus> m_statuses;
+    std::size_t m_finished = 0; // statuses finished
     ProgressBoard& m_board;
     Writer m_write;
     QEventLoop m_loop;
