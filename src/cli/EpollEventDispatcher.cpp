@@ -1,5 +1,7 @@
 #include "EpollEventDispatcher.h"
 
+#include "transfer/serial/DrainingNotifier.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimerEvent>
@@ -49,9 +51,16 @@ EpollEventDispatcher::~EpollEventDispatcher() {
 void EpollEventDispatcher::Watch(int descriptor, const Watched& watched, bool known) {
     epoll_event event{};
     event.data.fd = descriptor;
+    bool drained = true;
     for (int type = 0; type < kTypes; ++type)
-        if (watched.notifiers[type])
+        if (watched.notifiers[type]) {
             event.events |= kEventsOfType[type];
+            drained = drained && IsDraining(*watched.notifiers[type]);
+        }
+    // Handlers that take all there is need no second look at the descriptor after each wake-up,
+    // which costs a tty the kernel's poll of its input: woken only by what comes next.
+    if (event.events != 0 && drained)
+        event.events |= EPOLLET;
     if (event.events == 0) {
         // A descriptor already closed has left the set by itself.
         ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor, &event);
@@ -213,8 +222,9 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
         emit aboutToBlock();
         timeout = WaitMilliseconds(Clock::now());
     }
-    epoll_event events[64];
-    int ready = ::epoll_wait(m_epoll, events, 64, timeout);
+    // A lane of hundreds of ports has that many ready at one wake-up.
+    epoll_event events[512];
+    int ready = ::epoll_wait(m_epoll, events, 512, timeout);
     if (ready < 0)
         ready = 0; // a signal: the loop comes round again
     if (mayWait)
@@ -231,6 +241,11 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
         if (flags & QEventLoop::ExcludeSocketNotifiers)
             continue;
         Activate(descriptor, events[k].events);
+        // A hang-up or an error is no news that comes once: a drained descriptor is woken for it
+        // again until its handler has closed it, as any other is.
+        if (events[k].events & (EPOLLHUP | EPOLLERR))
+            if (const auto found = m_watched.find(descriptor); found != m_watched.end())
+                Watch(descriptor, found->second, true);
         handled = true;
     }
     if (!(flags & QEventLoop::X11ExcludeTimers))

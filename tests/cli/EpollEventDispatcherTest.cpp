@@ -1,4 +1,5 @@
 #include "cli/EpollEventDispatcher.h"
+#include "transfer/serial/DrainingNotifier.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -197,6 +198,33 @@ TEST(EpollEventDispatcher, ANotifierDeletedByItsDescriptorsOtherHandlerIsNotWoke
     EXPECT_EQ(woken, std::vector<std::string>{"reader"});
     ::close(ends[0]);
     ::close(ends[1]);
+}
+
+// A notifier that takes all there is is woken by each arrival; input that came with the hang-up
+// is taken at one wake-up, and the hang-up wakes it again until it is closed.
+TEST(EpollEventDispatcher, ADrainingNotifierIsWokenByEachArrivalAndAgainByAHangUp) {
+    EpollThread thread;
+    Pipe pipe;
+    std::vector<std::string> heard;
+    thread.Run([&](QEventLoop& loop) {
+        QSocketNotifier* notifier =
+            MakeDrainingNotifier(pipe.Reader(), QSocketNotifier::Read, &loop).release();
+        QObject::connect(notifier, &QSocketNotifier::activated, &loop, [&, notifier] {
+            heard.push_back(pipe.Take());
+            if (heard.size() == 1) {
+                pipe.Put("second");
+            } else if (heard.size() == 2) {
+                pipe.Put("last");
+                ::close(pipe.ends[1]);
+                pipe.ends[1] = -1;
+            } else if (heard.back().empty()) {
+                notifier->setEnabled(false);
+                loop.quit();
+            }
+        });
+        pipe.Put("first");
+    });
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "last", ""}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/DeviceFileFacts.h"
+#include "transfer/serial/DrainingNotifier.h"
 #include "transfer/serial/OpenFailureDescription.h"
 #include "transfer/serial/PortLockFile.h"
 #include "transfer/serial/PortLockRefusal.h"
@@ -161,7 +162,7 @@ void PosixSerialControl::Open() {
     m_descriptor = descriptor;
     m_found = std::move(found);
     m_lock = std::move(lock);
-    m_readNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read, this);
+    m_readNotifier = MakeDrainingNotifier(descriptor, QSocketNotifier::Read, this);
     connect(m_readNotifier.get(), &QSocketNotifier::activated, this, [this] { OnReadable(); });
     m_lowLatency.Request(descriptor);
     m_events.Opened(m_lineSettings.CharactersPerSecond());
@@ -216,8 +217,7 @@ void PosixSerialControl::writeText(const std::string& text) {
         m_unsent.append(characters, direct, std::string::npos);
         queue.Buffered(characters.size() - direct);
         if (!m_writeNotifier) {
-            m_writeNotifier =
-                std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Write, this);
+            m_writeNotifier = MakeDrainingNotifier(m_descriptor, QSocketNotifier::Write, this);
             connect(m_writeNotifier.get(), &QSocketNotifier::activated, this,
                     [this] { OnWritable(); });
         } else {
