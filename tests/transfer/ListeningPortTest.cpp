@@ -1,9 +1,11 @@
 #include "transfer/serial/ListeningPort.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
+#include "transfer/serial/PortLockFile.h"
 #include "transfer/serial/PosixSerialControl.h"
 
 #include "support/EventLoopWait.h"
+#include "support/ListeningPortSuite.h"
 #include "support/PtyPeer.h"
 #include "support/ScaleRun.h"
 #include "support/SerialFailure.h"
@@ -12,14 +14,30 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <termios.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The POSIX listening port on a fresh pty.
+struct PtyListening : PtyPeer {
+    static std::unique_ptr<ListeningLine> Make(ListeningHandlers handlers) {
+        return std::make_unique<ListeningPort>(std::move(handlers));
+    }
+    std::string PortName() const { return PortPath(); }
+    static std::string Unopenable() { return "/dev/ttyPelorinMissing"; }
+    static std::string UnopenableText() {
+        return "Cannot open /dev/ttyPelorinMissing: No such file or directory.";
+    }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Posix, ListeningPortSuite, ::testing::Types<PtyListening>);
 
 namespace {
 
@@ -192,6 +210,20 @@ TEST(ListeningPort, AFailedOpenIsDescribedAsForSending) {
                   listener.port.Open("/dev/ttyPelorinMissing", line);
               }).rfind("Cannot open /dev/ttyPelorinMissing: No such file or directory.", 0),
               0u);
+}
+
+// The listener takes the port's lock as the control does: a named pipe at the lock path is
+// refused at once, not waited on.
+TEST(ListeningPort, ANamedPipeAtTheLockPathIsRefused) {
+    PtyPeer peer;
+    const std::string lock = *PortLockPath(peer.PortPath());
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+    Listener listener;
+    const std::string failure = FailureOf(
+        [&] { listener.port.Open(peer.PortPath(), ParseListenLineSettings("9600,n,8,1")); });
+    std::filesystem::remove(lock);
+    EXPECT_NE(failure.find("there is a named pipe: " + lock), std::string::npos) << failure;
+    EXPECT_FALSE(listener.port.IsOpen());
 }
 
 // One lost device is one message, not a flood; the next Listen opens afresh.

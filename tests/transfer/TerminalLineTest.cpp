@@ -1,7 +1,7 @@
 #include "transfer/serial/TerminalLine.h"
 #include "transfer/LineSettings.h"
 #include "transfer/serial/PosixSerialControl.h"
-#include "transfer/serial/QtLineSettings.h"
+#include "QtLineSettings.h"
 
 #include "support/PtyPeer.h"
 

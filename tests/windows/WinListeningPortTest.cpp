@@ -5,6 +5,7 @@
 
 #include "ComPeer.h"
 #include "support/EventLoopWait.h"
+#include "support/ListeningPortSuite.h"
 #include "support/SerialFailure.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,26 @@ constexpr int kPatienceMs = 5000;
 
 const std::string kPort = PELORIN_TEST_PORT;
 const std::string kPeerPort = PELORIN_TEST_PEER;
+
+// The Win32 listening port on the COM port whose far end is the peer's, on a quiet line.
+struct ComListening {
+    ComListening() { DrainPort(kPort); }
+    static std::unique_ptr<ListeningLine> Make(ListeningHandlers handlers) {
+        return std::make_unique<ListeningPort>(std::move(handlers));
+    }
+    std::string PortName() const { return kPort; }
+    void Write(const std::string& characters) { peer.Write(characters); }
+    static std::string Unopenable() { return "COM250"; }
+    static std::string UnopenableText() { return "Cannot open COM250: "; }
+
+    ComPeer peer{kPeerPort};
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ListeningPortSuite, ::testing::Types<ComListening>);
+
+namespace {
 
 class WinListeningPortTest : public ::testing::Test {
 protected:

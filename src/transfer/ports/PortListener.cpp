@@ -4,47 +4,48 @@
 #include "transfer/SerialControl.h"
 #include "transfer/ports/NetworkPorts.h"
 #include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/ListeningPort.h"
 
 #include <utility>
 
 PortListener::PortListener(ListeningHandlers handlers, QObject* parent,
                            std::chrono::milliseconds gathering)
-    : m_handlers(handlers), m_parent(parent), m_serial(std::move(handlers), parent, gathering) {}
+    : m_handlers(std::move(handlers)), m_parent(parent), m_gathering(gathering) {}
+
+PortListener::~PortListener() = default;
 
 void PortListener::Open(const std::string& portEntry, const LineSettings& settings) {
     if (IsOpen())
         throw SerialError(AlreadyOpenMessage(Device()));
-    if (!IsNetworkPortName(portEntry)) {
-        m_onNetwork = false;
-        m_serial.Open(portEntry, settings);
-        return;
+    // The one choice: the kind of port the entry names.
+    const bool network = IsNetworkPortName(portEntry);
+    if (!m_line || network != m_onNetwork) {
+        m_line = network ? MakeNetworkListener(m_handlers, m_parent)
+                         : std::make_unique<ListeningPort>(m_handlers, m_parent, m_gathering);
+        m_onNetwork = network;
     }
-    if (!m_network)
-        m_network = MakeNetworkListener(m_handlers, m_parent);
-    m_onNetwork = true;
-    m_network->Open(portEntry, settings);
+    m_line->Open(portEntry, settings);
 }
 
 void PortListener::Close() {
-    if (m_onNetwork)
-        m_network->Close();
-    else
-        m_serial.Close();
+    if (m_line)
+        m_line->Close();
 }
 
 bool PortListener::IsOpen() const {
-    return m_onNetwork ? m_network->IsOpen() : m_serial.IsOpen();
+    return m_line && m_line->IsOpen();
 }
 
 bool PortListener::IsConnecting() const {
-    return m_onNetwork && m_network->IsConnecting();
+    return m_line && m_line->IsConnecting();
 }
 
 void PortListener::HandOverGathered() {
-    if (!m_onNetwork)
-        m_serial.HandOverGathered();
+    if (m_line)
+        m_line->HandOverGathered();
 }
 
 const std::string& PortListener::Device() const {
-    return m_onNetwork ? m_network->Device() : m_serial.Device();
+    static const std::string none;
+    return m_line ? m_line->Device() : none;
 }

@@ -2,7 +2,6 @@
 
 #include "transfer/serial/ListeningHandlers.h"
 #include "transfer/serial/ListeningLine.h"
-#include "transfer/serial/ListeningPort.h"
 
 #include <QObject>
 
@@ -12,14 +11,15 @@
 
 // The listening port a text of the port entry stands for: a serial port of this machine
 // (ListeningPort), or a port of a serial device server (rfc2217://, socket://) where this build
-// has network ports. A network port connects on the event loop: Open returns at once, and the
-// handlers hear later whether it got there (connected) or not (lost). A serial port gathers what
-// comes for the time given before it hands it over (ListeningPort); a network port hands over
-// each chunk as it comes.
+// has network ports, each a ListeningLine. A network port connects on the event loop: Open
+// returns at once, and the handlers hear later whether it got there (connected) or not (lost). A
+// serial port gathers what comes for the time given before it hands it over (ListeningPort); a
+// network port hands over each chunk as it comes.
 class PortListener final {
 public:
     explicit PortListener(ListeningHandlers handlers, QObject* parent = nullptr,
                           std::chrono::milliseconds gathering = {});
+    ~PortListener();
 
     // Opens the port at the settings. Throws SerialError with a description for the user when it
     // cannot at once.
@@ -36,7 +36,7 @@ public:
 private:
     ListeningHandlers m_handlers;
     QObject* m_parent;
-    ListeningPort m_serial;
-    std::unique_ptr<ListeningLine> m_network; // made when a network port is first named
+    std::chrono::milliseconds m_gathering;
+    std::unique_ptr<ListeningLine> m_line; // of the kind the port last opened names
     bool m_onNetwork = false;
 };

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-// What the system tells of a device file when a port on it would not open. QSerialPort's own
-// report is not enough: it gives a lock held by another program, a device held exclusively and a
-// device the user may not open all as one kind, with texts that go stale. Each question answers
-// false, or nothing, where the system cannot tell.
+// What the system tells of a device file when a port on it would not open. The error number alone
+// is not enough: EACCES or EBUSY may be a device held exclusively or a device the user may not
+// open. Each question answers false, or nothing, where the system cannot tell.
 
 // The file does not exist.
 bool DeviceMissing(const std::string& path);

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The driver's running counts of received characters that came with a framing or a parity error
-// (TIOCGICOUNT on Linux). QSerialPort in Qt 6 reports neither; real UARTs and the common USB
+// (TIOCGICOUNT on Linux). Qt Serial Port in Qt 6 reports neither; real UARTs and the common USB
 // adapters count both, whatever the port's error policy. Ptys and other systems count nothing.
 struct LineErrorCounts {
     std::uint64_t framing = 0;

@@ -18,6 +18,9 @@ public:
     virtual bool IsOpen() const = 0;
     // Open, and the far port not reached yet.
     virtual bool IsConnecting() const = 0;
+    // Hands over at once what the port is gathering, before the owner shows what it heard; a
+    // port that gathers nothing has nothing to do.
+    virtual void HandOverGathered() {}
     // The port last opened, as messages name it.
     virtual const std::string& Device() const = 0;
 };

@@ -3,24 +3,14 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AlreadyOpen.h"
-#include "transfer/serial/DeviceFileFacts.h"
 #include "transfer/serial/DrainingNotifier.h"
 #include "transfer/serial/OpenFailureDescription.h"
-#include "transfer/serial/PortLockFile.h"
-#include "transfer/serial/PortLockRefusal.h"
 #include "transfer/serial/PortLost.h"
-#include "transfer/serial/PosixOpenFailure.h"
-#include "transfer/serial/TerminalLine.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <utility>
@@ -57,13 +47,13 @@ ssize_t WriteOnce(int descriptor, const char* data, std::size_t size) {
 } // namespace
 
 std::size_t PosixSerialControl::PortLine::DriverQueue() const {
-    return m_descriptor >= 0 ? DriverOutputQueue(m_descriptor) : 0;
+    return m_terminal.IsOpen() ? DriverOutputQueue(m_terminal.Descriptor()) : 0;
 }
 
 PosixSerialControl::PosixSerialControl(QObject* parent, SerialFlagsAccess serialFlags)
-    : QObject(parent), m_line(m_descriptor), m_lowLatency(std::move(serialFlags)),
+    : QObject(parent), m_line(m_terminal), m_lowLatency(std::move(serialFlags)),
       m_events(this, m_line,
-               {[this] { return m_descriptor >= 0; }, [this] { return m_received.size(); }}) {}
+               {[this] { return m_terminal.IsOpen(); }, [this] { return m_received.size(); }}) {}
 
 PosixSerialControl::~PosixSerialControl() {
     m_lostHandler = {};
@@ -88,23 +78,16 @@ void PosixSerialControl::setLineSettings(const std::string& settings) {
                                         "on this system offer 1 or 2 "
                                         "stop bits, not 1.5.")
                 .arg(FromLatin1Text(settings))));
-    if (m_descriptor < 0) {
+    if (!m_terminal.IsOpen()) {
         m_lineSettings = parsed; // the open applies them and reports a failure
         return;
     }
-    termios current{};
-    const bool read = ::tcgetattr(m_descriptor, &current) == 0;
-    if (!read || !ApplyTerminalLine(m_descriptor, TerminalLine(current, parsed), parsed.baudRate)) {
-        const int error = errno;
-        if (read) // whatever of the new settings took, the old ones come back
-            ApplyTerminalLine(m_descriptor, TerminalLine(current, m_lineSettings),
-                              m_lineSettings.baudRate);
+    if (const int error = m_terminal.SetLine(parsed, m_lineSettings); error != 0)
         throw SerialError(
             Described(QCoreApplication::translate("SerialPort",
                                                   "Cannot use the line settings \"%1\" on %2: %3.")
                           .arg(FromLatin1Text(settings), FromLatin1Text(m_events.Device()),
                                FromLatin1Text(SystemReason(error)))));
-    }
     m_lineSettings = parsed;
     m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
 }
@@ -125,66 +108,21 @@ void PosixSerialControl::setOpen(bool open) {
 }
 
 void PosixSerialControl::Open() {
-    if (m_descriptor >= 0)
+    if (m_terminal.IsOpen())
         throw SerialError(AlreadyOpenMessage(m_events.Device()));
     m_events.Opening();
-    const std::string path = PortDevicePath(m_events.Device());
-    // The lock before the device: opening a device can already disturb whoever holds it.
-    // Whatever fails after this removes the lock again with `lock`.
-    PortLockFile::Refusal refusal;
-    std::unique_ptr<PortLockFile> lock = PortLockFile::Take(path, refusal);
-    if (!lock) {
-        // A missing device whose lock is refused is still missing: the device settles it.
-        if (DeviceMissing(path))
-            FailOpen(ENOENT);
-        throw SerialError(PortLockRefusalText(refusal, m_events.Device()));
-    }
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        FailOpen(errno);
-    // Some programs (picocom) lock the device itself instead of writing a lock file.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(descriptor);
-        FailOpen(EBUSY);
-    }
-    // Other opens of the device are refused while this one lasts (root's are not); a driver
-    // without it still works.
-    ::ioctl(descriptor, TIOCEXCL);
-    auto found = std::make_unique<termios>();
-    if (::tcgetattr(descriptor, found.get()) != 0 ||
-        !ApplyTerminalLine(descriptor, TerminalLine(*found, m_lineSettings),
-                           m_lineSettings.baudRate)) {
-        const int error = errno;
-        ::ioctl(descriptor, TIOCNXCL);
-        ::close(descriptor);
-        FailOpen(error);
-    }
-    m_descriptor = descriptor;
-    m_found = std::move(found);
-    m_lock = std::move(lock);
-    m_readNotifier = MakeDrainingNotifier(descriptor, QSocketNotifier::Read, this);
-    connect(m_readNotifier.get(), &QSocketNotifier::activated, this, [this] { OnReadable(); });
-    m_lowLatency.Request(descriptor);
+    m_terminal.Open(m_events.Device(), m_lineSettings, PosixTerminal::Access::ReadWrite);
+    m_terminal.WatchInput(
+        this, [this] { OnReadable(); }, PosixTerminal::Handler::TakesAll);
+    m_lowLatency.Request(m_terminal.Descriptor());
     m_events.Opened(m_lineSettings.CharactersPerSecond());
 }
 
-void PosixSerialControl::FailOpen(int errorNumber) {
-    throw SerialError(DescribePosixOpenFailure(errorNumber, m_events.Device()));
-}
-
 void PosixSerialControl::Close() {
-    if (m_descriptor >= 0) {
-        // The notifiers go before the descriptor they watch.
-        m_readNotifier.reset();
-        m_writeNotifier.reset();
-        m_lowLatency.Restore(m_descriptor);
-        // The terminal as it was found, as Qt Serial Port leaves it.
-        ::tcsetattr(m_descriptor, TCSANOW, m_found.get());
-        ::ioctl(m_descriptor, TIOCNXCL);
-        ::close(m_descriptor);
-        m_descriptor = -1;
-        m_found.reset();
-        m_lock.reset();
+    if (m_terminal.IsOpen()) {
+        m_writeNotifier.reset(); // before the descriptor it watches
+        m_lowLatency.Restore(m_terminal.Descriptor());
+        m_terminal.Close();
     }
     m_received.clear();
     m_unsent.clear();
@@ -192,7 +130,7 @@ void PosixSerialControl::Close() {
 }
 
 bool PosixSerialControl::isOpen() const {
-    return m_descriptor >= 0;
+    return m_terminal.IsOpen();
 }
 
 void PosixSerialControl::writeText(const std::string& text) {
@@ -203,7 +141,8 @@ void PosixSerialControl::writeText(const std::string& text) {
     std::size_t direct = 0;
     // Behind characters still waiting nothing may overtake them.
     if (m_unsent.empty()) {
-        const ssize_t written = WriteOnce(m_descriptor, characters.data(), characters.size());
+        const ssize_t written =
+            WriteOnce(m_terminal.Descriptor(), characters.data(), characters.size());
         if (written > 0)
             direct = static_cast<std::size_t>(written);
         else if (const int error = errno; written < 0 && !WouldWait(error) && !GoneError(error))
@@ -217,7 +156,8 @@ void PosixSerialControl::writeText(const std::string& text) {
         m_unsent.append(characters, direct, std::string::npos);
         queue.Buffered(characters.size() - direct);
         if (!m_writeNotifier) {
-            m_writeNotifier = MakeDrainingNotifier(m_descriptor, QSocketNotifier::Write, this);
+            m_writeNotifier =
+                MakeDrainingNotifier(m_terminal.Descriptor(), QSocketNotifier::Write, this);
             connect(m_writeNotifier.get(), &QSocketNotifier::activated, this,
                     [this] { OnWritable(); });
         } else {
@@ -228,7 +168,7 @@ void PosixSerialControl::writeText(const std::string& text) {
 }
 
 void PosixSerialControl::OnWritable() {
-    const ssize_t written = WriteOnce(m_descriptor, m_unsent.data(), m_unsent.size());
+    const ssize_t written = WriteOnce(m_terminal.Descriptor(), m_unsent.data(), m_unsent.size());
     if (written < 0) {
         if (!WouldWait(errno))
             LoseDevice();
@@ -256,41 +196,20 @@ void PosixSerialControl::SetEventHandler(EventHandler handler) {
 }
 
 void PosixSerialControl::OnReadable() {
-    char buffer[4096];
-    bool took = false;
-    for (;;) {
-        const ssize_t n = ::read(m_descriptor, buffer, sizeof buffer);
-        if (n > 0) {
-            m_received.append(buffer, static_cast<std::size_t>(n));
-            took = true;
-            if (static_cast<std::size_t>(n) < sizeof buffer)
-                break; // a short read took all there was
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && WouldWait(errno))
-            break;
-        // A read that never waits gives 0 when nothing is there, and a hung-up device gives 0
-        // for ever while the notifier keeps firing: only the device's state tells them apart.
-        // Any other error is a device gone.
-        if (n < 0 || (!took && HungUp())) {
-            LoseDevice();
-            return;
-        }
+    switch (m_terminal.Take(m_received)) {
+    case PosixTerminal::Input::Lost:
+        LoseDevice();
+        break;
+    case PosixTerminal::Input::Taken:
+        m_events.WatchReceive(Noticed::FromLoop);
+        break;
+    case PosixTerminal::Input::None:
         break;
     }
-    if (took)
-        m_events.WatchReceive(Noticed::FromLoop);
-}
-
-bool PosixSerialControl::HungUp() const {
-    pollfd watched{m_descriptor, POLLIN, 0};
-    return ::poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
 void PosixSerialControl::LoseDevice() {
-    if (m_descriptor < 0)
+    if (!m_terminal.IsOpen())
         return;
     m_events.Lost();
     Close();

@@ -3,6 +3,7 @@
 #include "transfer/LineSettings.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/ControlEvents.h"
+#include "transfer/serial/PosixTerminal.h"
 #include "transfer/serial/TransmitQueue.h"
 #include "transfer/serial/TtyDriver.h"
 
@@ -14,12 +15,10 @@
 #include <memory>
 #include <string>
 
-class PortLockFile;
 class QSocketNotifier;
-struct termios;
 
-// SerialControl on a POSIX terminal device, with the port's lock file as Qt Serial Port and the
-// UUCP programs keep it (PortLockFile) and the line set in one request. Events come on the thread
+// SerialControl on a POSIX terminal device (PosixTerminal: the port's lock, the line set in one
+// request and put back at the close, the read notifier). Events come on the thread
 // that owns the object, one at a time (ControlEvents, SerialEventQueue), on whatever event
 // dispatcher runs there: a read notifier takes what the driver holds into the control's own
 // buffer; text goes straight to the driver, and what the driver refuses waits, in order, for the
@@ -58,29 +57,24 @@ private:
     // The steady clock and the driver's queue of the open port.
     class PortLine final : public TransmitLine {
     public:
-        explicit PortLine(const int& descriptor) : m_descriptor(descriptor) {}
+        explicit PortLine(const PosixTerminal& terminal) : m_terminal(terminal) {}
         Clock::time_point Now() const override { return Clock::now(); }
         std::size_t DriverQueue() const override;
 
     private:
-        const int& m_descriptor;
+        const PosixTerminal& m_terminal;
     };
 
     void Open();
     void Close();
-    [[noreturn]] void FailOpen(int errorNumber);
 
     void OnReadable();
     void OnWritable();
     void LoseDevice();
-    bool HungUp() const;
 
     LineSettings m_lineSettings;
     LostHandler m_lostHandler;
-    int m_descriptor = -1;
-    std::unique_ptr<PortLockFile> m_lock;
-    std::unique_ptr<termios> m_found; // the terminal's settings before the open, put back at close
-    std::unique_ptr<QSocketNotifier> m_readNotifier;
+    PosixTerminal m_terminal;
     std::unique_ptr<QSocketNotifier> m_writeNotifier;
     std::string m_received; // taken from the driver, not yet read
     std::string m_unsent;   // refused by the driver, in order

@@ -4,6 +4,7 @@
 #include "transfer/serial/CommHandle.h"
 #include "transfer/serial/CommReader.h"
 #include "transfer/serial/ListeningHandlers.h"
+#include "transfer/serial/ListeningLine.h"
 
 #include <QObject>
 #include <QTimer>
@@ -17,7 +18,7 @@
 // parity errors come from the driver's error flags (ClearCommError) after each chunk. On a lost
 // device it closes. With a gathering time, the chunks that come within it of the first one are
 // handed over at once, as the Linux port does.
-class ListeningPort final : public QObject {
+class ListeningPort final : public QObject, public ListeningLine {
 public:
     explicit ListeningPort(ListeningHandlers handlers, QObject* parent = nullptr,
                            std::chrono::milliseconds gathering = {});
@@ -25,13 +26,13 @@ public:
 
     // Opens the port a text of the port entry stands for ("COM3", "COM12") at the settings.
     // Throws SerialError with a description for the user when it cannot.
-    void Open(const std::string& portEntry, const LineSettings& settings);
-    void Close();
-    bool IsOpen() const { return m_handle != nullptr; }
-    // Hands over at once what is being gathered (before the owner shows what it heard).
-    void HandOverGathered();
+    void Open(const std::string& portEntry, const LineSettings& settings) override;
+    void Close() override;
+    bool IsOpen() const override { return m_handle != nullptr; }
+    bool IsConnecting() const override { return false; }
+    void HandOverGathered() override;
     // The device last opened, as the program names it ("COM3").
-    const std::string& Device() const { return m_device; }
+    const std::string& Device() const override { return m_device; }
 
 private:
     void OnReceived(const std::string& bytes);

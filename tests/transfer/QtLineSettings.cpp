@@ -1,4 +1,4 @@
-#include "transfer/serial/QtLineSettings.h"
+#include "QtLineSettings.h"
 
 namespace {
 
