@@ -2145,6 +2145,14 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
         <source>the port number must be a number from 1 to 65535</source>
         <translation>die Portnummer muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
+    <message>
+        <source>the host &quot;%1&quot; has an empty part between dots</source>
+        <translation>der Host &quot;%1&quot; hat einen leeren Teil zwischen Punkten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address: write four numbers from 0 to 255 with dots between them</source>
+        <translation>&quot;%1&quot; ist keine IPv4-Adresse: schreiben Sie vier Zahlen von 0 bis 255 mit Punkten dazwischen</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailure</name>

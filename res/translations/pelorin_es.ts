@@ -2143,6 +2143,14 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
         <source>the port number must be a number from 1 to 65535</source>
         <translation>el número de puerto debe ser un número de 1 a 65535</translation>
     </message>
+    <message>
+        <source>the host &quot;%1&quot; has an empty part between dots</source>
+        <translation>el host &quot;%1&quot; tiene una parte vacía entre puntos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address: write four numbers from 0 to 255 with dots between them</source>
+        <translation>&quot;%1&quot; no es una dirección IPv4: escriba cuatro números de 0 a 255 separados por puntos</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailure</name>

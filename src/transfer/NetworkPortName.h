@@ -6,8 +6,9 @@
 // A port on a serial device server (Ethernet to serial), as a port entry takes it:
 // "rfc2217://HOST:PORT", a Telnet connection with the RFC 2217 serial options, over which the
 // program sets the far port's line; or "socket://HOST:PORT", a plain TCP connection to a port whose
-// line the server keeps. HOST is a name, an IPv4 address, or an IPv6 address in brackets. Only
-// the host typed is ever contacted.
+// line the server keeps. HOST is a name, an IPv4 address of four numbers, or an IPv6 address in
+// brackets; what the system's resolver would read as another address (1.2.3, 0x7f000001, an IPv4
+// address in brackets) is refused. Only the host typed is ever contacted.
 struct NetworkPortName {
     enum class Protocol { Rfc2217, Socket };
 

@@ -26,6 +26,15 @@ TEST(NetworkPortName, ReadsTheProtocolTheHostAndThePort) {
         {"rfc2217://[fe80::1]:4001", Protocol::Rfc2217, "fe80::1", 4001, "[fe80::1]:4001"},
         {"socket://[::ffff:10.0.0.1]:1", Protocol::Socket, "::ffff:10.0.0.1", 1,
          "[::ffff:10.0.0.1]:1"},
+        {"socket://0.0.0.0:7", Protocol::Socket, "0.0.0.0", 7, "0.0.0.0:7"},
+        {"socket://255.255.255.255:7", Protocol::Socket, "255.255.255.255", 7, "255.255.255.255:7"},
+        {"socket://7seg.0x7f:7", Protocol::Socket, "7seg.0x7f", 7, "7seg.0x7f:7"},
+        {"socket://[1:2:3:4:5:6:7:8]:7", Protocol::Socket, "1:2:3:4:5:6:7:8", 7,
+         "[1:2:3:4:5:6:7:8]:7"},
+        {"socket://[::]:7", Protocol::Socket, "::", 7, "[::]:7"},
+        {"socket://[fe80::]:7", Protocol::Socket, "fe80::", 7, "[fe80::]:7"},
+        {"socket://[1:2:3:4:5:6:1.2.3.4]:7", Protocol::Socket, "1:2:3:4:5:6:1.2.3.4", 7,
+         "[1:2:3:4:5:6:1.2.3.4]:7"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(IsNetworkPortName(c.text)) << c.text;
@@ -56,6 +65,24 @@ TEST(NetworkPortName, RefusesWhatNamesNoHostOrNoPortAndSaysHowToWriteIt) {
         {"rfc2217://[fe80::1:4001", "the IPv6 address has no closing bracket"},
         {"rfc2217://[]:4001", "the brackets hold no IPv6 address"},
         {"rfc2217://[fe80::1]4001", "a port number must follow the address"},
+        // What the resolver would read as another address than the one typed.
+        {"rfc2217://1.2.3:4001", "\"1.2.3\" is no IPv4 address: write four numbers"},
+        {"rfc2217://1.2.3.4.5:4001", "\"1.2.3.4.5\" is no IPv4 address"},
+        {"rfc2217://256.1.1.1:4001", "\"256.1.1.1\" is no IPv4 address"},
+        {"rfc2217://010.0.0.1:4001", "\"010.0.0.1\" is no IPv4 address"},
+        {"rfc2217://2130706433:4001", "\"2130706433\" is no IPv4 address"},
+        {"rfc2217://0x7f000001:4001", "\"0x7f000001\" is no IPv4 address"},
+        {"rfc2217://0x7f.0.0.1:4001", "\"0x7f.0.0.1\" is no IPv4 address"},
+        {"rfc2217://a..b:4001", "the host \"a..b\" has an empty part between dots"},
+        {"rfc2217://ds.:4001", "the host \"ds.\" has an empty part between dots"},
+        {"rfc2217://[1.2.3.4]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[1:2:3:4:5:6:7]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[1:2:3:4:5:6:7:8:9]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[1::2::3]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[12345::1]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[::ffff:1.2.3]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[1.2.3.4::]:4001", "the brackets hold no IPv6 address"},
+        {"rfc2217://[:1:2:3:4:5:6:7]:4001", "the brackets hold no IPv6 address"},
     };
     for (const auto& c : cases) {
         try {
