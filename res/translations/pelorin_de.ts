@@ -2102,6 +2102,18 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
         <source>This build of Pelorin has no network ports (rfc2217://, socket://); use a serial port, or a build with them.</source>
         <translation>Diese Pelorin-Ausgabe hat keine Netzwerkschnittstellen (rfc2217://, socket://); eine serielle Schnittstelle oder eine Ausgabe mit ihnen verwenden.</translation>
     </message>
+    <message>
+        <source>the device server closed the connection before it took the line settings.</source>
+        <translation>der Geräteserver hat die Verbindung geschlossen, bevor er die Leitungseinstellungen übernommen hat.</translation>
+    </message>
+    <message>
+        <source>the device server did not confirm the line settings within %1 s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write socket://%2.</source>
+        <translation>der Geräteserver hat die Leitungseinstellungen nicht innerhalb von %1 s bestätigt. Ist an diesem Port RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port schreiben Sie socket://%2.</translation>
+    </message>
+    <message>
+        <source>the device server does not take RFC 2217 serial settings on this port. If it keeps the line settings itself, write socket://%1.</source>
+        <translation>der Geräteserver nimmt an diesem Port keine seriellen Einstellungen nach RFC 2217 an. Wenn er die Leitungseinstellungen selbst hält, schreiben Sie socket://%1.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPortName</name>

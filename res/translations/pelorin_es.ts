@@ -2100,6 +2100,18 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
         <source>This build of Pelorin has no network ports (rfc2217://, socket://); use a serial port, or a build with them.</source>
         <translation>Esta compilación de Pelorin no tiene puertos de red (rfc2217://, socket://); use un puerto serie o una compilación que los tenga.</translation>
     </message>
+    <message>
+        <source>the device server closed the connection before it took the line settings.</source>
+        <translation>el servidor de dispositivos cerró la conexión antes de aceptar los ajustes de línea.</translation>
+    </message>
+    <message>
+        <source>the device server did not confirm the line settings within %1 s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write socket://%2.</source>
+        <translation>el servidor de dispositivos no confirmó los ajustes de línea en %1 s. ¿Tiene ese puerto RFC 2217 (Telnet) activado? Para un puerto TCP sin más, escriba socket://%2.</translation>
+    </message>
+    <message>
+        <source>the device server does not take RFC 2217 serial settings on this port. If it keeps the line settings itself, write socket://%1.</source>
+        <translation>el servidor de dispositivos no acepta ajustes serie RFC 2217 en este puerto. Si mantiene él mismo los ajustes de línea, escriba socket://%1.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPortName</name>

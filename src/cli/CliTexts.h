@@ -9,9 +9,9 @@
 #include <system_error>
 
 // pelorin-cli's texts for people go through CliTexts::tr (context "CliTexts"), the core's through
-// Translated. Messages and help reach the terminal as UTF-8; the report and the progress board
-// build their lines in 8-bit text (Latin-1, one byte a column, which every German and Spanish
-// letter has) and turn each line into UTF-8 as it goes out.
+// Translated. Messages, help and the progress board reach the terminal as UTF-8; the report
+// builds its lines in 8-bit text (Latin-1, one byte a column, which every German and Spanish
+// letter has) and turns each line into UTF-8 as it goes out.
 class CliTexts {
     Q_DECLARE_TR_FUNCTIONS(CliTexts)
 };

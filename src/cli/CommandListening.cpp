@@ -1,7 +1,6 @@
 #include "CommandListening.h"
 
 #include "CliTexts.h"
-#include "text/Latin1Text.h"
 
 #include <utility>
 
@@ -14,8 +13,8 @@ ListeningHandlers CommandListeningHandlers(
         [&session](ReceiveErrors errors, ListeningHandlers::Time at) {
             session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
         },
-        [say = std::move(say), &loop](const std::string& message) {
-            say(Utf8(FromLatin1Text(message)));
+        [say = std::move(say), &loop](const CoreText& message) {
+            say(Utf8(message));
             loop.quit();
         },
         std::move(begin)};

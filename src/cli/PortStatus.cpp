@@ -11,22 +11,23 @@ constexpr std::size_t kBarWidth = 20;
 
 } // namespace
 
-std::string StateText(const PortStatus& status) {
+QString StateText(const PortStatus& status) {
     switch (status.phase) {
     case UploadPhase::Connecting:
-        return Latin1(CliTexts::tr("connecting"));
+        return CliTexts::tr("connecting");
     case UploadPhase::Waking:
-        return Latin1(CliTexts::tr("waking"));
+        return CliTexts::tr("waking");
     case UploadPhase::Sending:
-        return Latin1(CliTexts::tr("sending %1 of %2").arg(status.sent).arg(status.total));
+        return CliTexts::tr("sending %1 of %2")
+            .arg(QString::number(status.sent), QString::number(status.total));
     case UploadPhase::AwaitingDone:
-        return Latin1(CliTexts::tr("waiting for Done"));
+        return CliTexts::tr("waiting for Done");
     case UploadPhase::Done:
-        return Latin1(CliTexts::tr("done"));
+        return CliTexts::tr("done");
     case UploadPhase::Failed:
         break;
     }
-    return Latin1(CliTexts::tr("failed: %1").arg(FromLatin1Text(status.reason)));
+    return CliTexts::tr("failed: %1").arg(status.reason);
 }
 
 int PercentDone(const PortStatus& status) {
@@ -46,23 +47,27 @@ int PercentDone(const PortStatus& status) {
     return static_cast<int>(status.sent * 100 / status.total);
 }
 
-std::string BoardLine(const PortStatus& status, std::size_t portWidth, std::size_t width) {
+QString BoardLine(const PortStatus& status, std::size_t portWidth, std::size_t width) {
     const int percent = PercentDone(status);
-    const std::size_t filled = kBarWidth * static_cast<std::size_t>(percent) / 100;
-    std::string line = status.port;
-    line.resize(std::max(portWidth, status.port.size()), ' ');
-    const std::string number = std::to_string(percent);
-    line += "  [" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +
-            std::string(3 - number.size(), ' ') + number + "%  " + StateText(status);
-    if (line.size() > width)
-        line.resize(width);
+    const auto filled = static_cast<qsizetype>(kBarWidth * static_cast<std::size_t>(percent) / 100);
+    QString line = FromLatin1Text(status.port);
+    line = line.leftJustified(static_cast<qsizetype>(portWidth)) + QStringLiteral("  [") +
+           QString(filled, QLatin1Char('#')) +
+           QString(static_cast<qsizetype>(kBarWidth) - filled, QLatin1Char('.')) +
+           QStringLiteral("] ") + QString::number(percent).rightJustified(3) +
+           QStringLiteral("%  ") + StateText(status);
+    // One character a column; a character of two UTF-16 units is not split.
+    auto cut = static_cast<qsizetype>(width);
+    if (cut < line.size() && cut > 0 && line.at(cut).isLowSurrogate())
+        --cut;
+    if (line.size() > cut)
+        line.truncate(cut);
     return line;
 }
 
-std::string ChangeLine(const PortStatus& status) {
+QString ChangeLine(const PortStatus& status) {
     if (status.phase == UploadPhase::Sending)
-        return Latin1(
-            CliTexts::tr("%1: sending %n characters", nullptr, static_cast<int>(status.total))
-                .arg(FromLatin1Text(status.port)));
-    return status.port + ": " + StateText(status);
+        return CliTexts::tr("%1: sending %n characters", nullptr, static_cast<int>(status.total))
+            .arg(FromLatin1Text(status.port));
+    return FromLatin1Text(status.port) + QStringLiteral(": ") + StateText(status);
 }

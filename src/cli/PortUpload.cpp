@@ -7,9 +7,21 @@
 #include "transfer/PortMapping.h"
 #include "transfer/UploadPositionScope.h"
 #include "transfer/UploadTexts.h"
+#include "translations/TranslatedText.h"
 
 #include <exception>
 #include <utility>
+
+namespace {
+
+// A failure of the port in the user's language.
+QString Why(const std::exception& error) {
+    if (const auto* serial = dynamic_cast<const SerialError*>(&error))
+        return Translated(serial->Text());
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
 
 PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chrono::seconds timeout,
                        std::function<void()> changed)
@@ -32,24 +44,23 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         }
         // Frames heard instead of answers say more than the silence does.
         if (m_session.waking() && m_session.HearsInstrument())
-            Stop(Latin1(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
-                            .arg(FromLatin1Text(m_status.port))));
+            Stop(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
+                     .arg(FromLatin1Text(m_status.port)));
         else
-            Stop(Latin1(CliTexts::tr("no answer from the display on %1 after %2 s")
-                            .arg(FromLatin1Text(m_status.port))
-                            .arg(m_timeout.count())));
+            Stop(CliTexts::tr("no answer from the display on %1 after %2 s")
+                     .arg(FromLatin1Text(m_status.port), QString::number(m_timeout.count())));
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
     // A device unplugged or a connection dropped ends the upload at once, not at the timeout. A
     // network port whose connection could not be made fails as a failed start does, with the
     // port named after the reason.
-    m_port.SetLostHandler([this](const std::string& message) {
+    m_port.SetLostHandler([this](const CoreText& message) {
         if (m_status.Finished())
             return;
         if (std::exchange(m_connecting, false))
             m_session.Lost(message);
         else
-            Stop(message);
+            Stop(Translated(message));
     });
 }
 
@@ -72,12 +83,12 @@ void PortUpload::Start() {
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
     if (!m_status.Finished() && !m_serial.isOpen())
-        Fail(Latin1(CliTexts::tr("cannot open %1").arg(FromLatin1Text(m_status.port))));
+        Fail(CliTexts::tr("cannot open %1").arg(FromLatin1Text(m_status.port)));
     else
         m_changed();
 }
 
-void PortUpload::Stop(const std::string& reason) {
+void PortUpload::Stop(const QString& reason) {
     if (m_status.Finished())
         return;
     Fail(reason);
@@ -98,8 +109,8 @@ void PortUpload::OnSerialEvent() {
     if (m_status.Finished())
         return;
     if (receive && FindFirstMarker(before + m_serial.Read()) == UploadMarker::Stop) {
-        Fail(Latin1(CliTexts::tr("the display on %1 refused the upload (*)")
-                        .arg(FromLatin1Text(m_status.port))));
+        Fail(CliTexts::tr("the display on %1 refused the upload (*)")
+                 .arg(FromLatin1Text(m_status.port)));
         return;
     }
     // Until "Ready" the time counts from the start; after it, from the last answer.
@@ -125,15 +136,14 @@ void PortUpload::FollowSession() {
         m_changed();
 }
 
-void PortUpload::Fail(const std::string& reason) {
+void PortUpload::Fail(const QString& reason) {
     m_answerTimer.stop();
     m_status.phase = UploadPhase::Failed;
     m_status.reason = reason;
     try {
         m_session.cancel();
     } catch (const std::exception& error) {
-        m_status.reason += Latin1(
-            CliTexts::tr("; the port could not be closed: %1").arg(FromLatin1Text(error.what())));
+        m_status.reason += CliTexts::tr("; the port could not be closed: %1").arg(Why(error));
     }
     m_changed();
 }
@@ -154,7 +164,7 @@ void PortUpload::SetStartEnabled(bool) {}
 // Only a failed start asks for a message box; its text names the device, the system's reason
 // and what to do, as the dialog shows it.
 void PortUpload::ShowMessageBox(const CoreText& text, const std::string&) {
-    Fail(Latin1(text));
+    Fail(Translated(text));
 }
 
 // The port closes, and its lock goes, at once: others may be waiting to open it, and with
@@ -167,9 +177,8 @@ void PortUpload::EndWithOk() {
         m_session.cancel();
     } catch (const std::exception& error) {
         m_status.phase = UploadPhase::Failed;
-        m_status.reason =
-            Latin1(CliTexts::tr("the format was sent, but the port could not be closed: %1")
-                       .arg(FromLatin1Text(error.what())));
+        m_status.reason = CliTexts::tr("the format was sent, but the port could not be closed: %1")
+                              .arg(Why(error));
     }
     m_changed();
 }

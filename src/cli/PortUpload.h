@@ -30,14 +30,14 @@ public:
     // Opens the port named as in the dialog's port entry and writes the wake code.
     void Start();
     // Closes the port if it is open and fails the upload with the reason, unless it has ended.
-    void Stop(const std::string& reason);
+    void Stop(const QString& reason);
 
     const PortStatus& Status() const { return m_status; }
 
 private:
     void OnSerialEvent();
     void FollowSession();
-    void Fail(const std::string& reason);
+    void Fail(const QString& reason);
     void RestartTimer();
 
     // The upload's requests of its owner.

@@ -1,6 +1,6 @@
 #include "ProgressBoard.h"
 
-#include "format/Latin1.h"
+#include "CliTexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,14 +26,14 @@ std::string ProgressBoard::Update(std::size_t index, const PortStatus& status) {
     const bool failed = newState && status.phase == UploadPhase::Failed;
     if ((m_style == ProgressStyle::Appended && newState) ||
         (m_style == ProgressStyle::Quiet && failed))
-        return Latin1ToUtf8(ChangeLine(status)) + '\n';
+        return Utf8(ChangeLine(status)) + '\n';
     return {};
 }
 
 std::string ProgressBoard::Lines() const {
     std::string lines;
     for (const PortStatus& status : m_statuses)
-        lines += "\r\x1b[2K" + Latin1ToUtf8(BoardLine(status, m_portWidth, m_width)) + '\n';
+        lines += "\r\x1b[2K" + Utf8(BoardLine(status, m_portWidth, m_width)) + '\n';
     return lines;
 }
 
@@ -50,7 +50,7 @@ std::string ProgressBoard::Redraw() {
         std::string states;
         for (std::size_t i = 0; i < m_statuses.size(); ++i)
             if (m_announced[i])
-                states += Latin1ToUtf8(ChangeLine(m_statuses[i])) + '\n';
+                states += Utf8(ChangeLine(m_statuses[i])) + '\n';
         return states;
     }
     if (m_style != ProgressStyle::Redrawn || !m_changed)
@@ -69,7 +69,7 @@ std::string ProgressBoard::Finish() {
         return text;
     for (const PortStatus& status : m_statuses) {
         if (status.phase == UploadPhase::Failed)
-            text += Latin1ToUtf8(ChangeLine(status)) + '\n';
+            text += Utf8(ChangeLine(status)) + '\n';
     }
     return text;
 }

@@ -55,7 +55,7 @@ UploadLane::~UploadLane() {
     m_thread.wait();
 }
 
-void UploadLane::Stop(const std::string& reason) {
+void UploadLane::Stop(const QString& reason) {
     QMetaObject::invokeMethod(
         &m_context,
         [this, reason] {

@@ -42,7 +42,7 @@ public:
 
     // From any thread: fails every upload that has not ended with the reason, its port closed;
     // the ones not started yet are never opened.
-    void Stop(const std::string& reason);
+    void Stop(const QString& reason);
 
     // From any thread: the changes of status since the last call, in order. Each change of an
     // upload's phase is there; of changes within one phase (characters sent) only the latest.

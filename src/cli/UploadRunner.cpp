@@ -78,7 +78,7 @@ void UploadRunner::Interrupt(int signal) {
         return;
     m_signal = signal;
     for (const auto& lane : m_lanes)
-        lane->Stop(Latin1(CliTexts::tr("interrupted; the port is closed")));
+        lane->Stop(CliTexts::tr("interrupted; the port is closed"));
 }
 
 void UploadRunner::TakeReports(std::size_t lane) {

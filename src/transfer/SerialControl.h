@@ -42,10 +42,10 @@ public:
     virtual void SetEventHandler(EventHandler handler) = 0;
 };
 
-// A failure that the port reports with a description for the user: a text of the transfer room,
-// marked for translation and shown in the installed language where the window or pelorin-cli
-// shows it, or a text that the serial layer gave in the installed language already. At most the
-// first 254 characters of the description reach the caller.
+// A failure that the port reports with a description for the user: a CoreText of the transfer
+// room or the serial layer, marked for translation and shown in the installed language where the
+// window or pelorin-cli shows it (the system's reason in it a UTF-8 literal), or a description
+// given as it stands. At most the first 254 characters of the description reach the caller.
 class SerialError : public std::exception {
 public:
     static constexpr std::size_t kMaxDescription = 254;
@@ -63,7 +63,7 @@ public:
         }
     }
 
-    // As written: the transfer room's texts in English, the serial layer's as it gave them.
+    // As written: in English, the literal parts as they are.
     const std::string& Description() const noexcept { return m_description; }
     // To be shown in the installed language (translations/TranslatedText.h).
     const CoreText& Text() const noexcept { return m_text; }

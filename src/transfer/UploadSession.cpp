@@ -106,8 +106,8 @@ void UploadSession::cancel() {
     }
 }
 
-void UploadSession::Lost(const std::string& reason) {
-    m_failure = Literal(reason);
+void UploadSession::Lost(const CoreText& reason) {
+    m_failure = reason;
     m_owner.ShowMessageBox(FailureText(*m_failure, m_portText), kFailureCaption);
     m_owner.SetStartEnabled(true);
 }

@@ -31,7 +31,7 @@ public:
     void cancel();
     // The port went away by itself (a device unplugged, a connection dropped) and is closed: the
     // upload has failed. Says why, as a failed start does, and offers Start again.
-    void Lost(const std::string& reason);
+    void Lost(const CoreText& reason);
 
     // Why the upload started last ended failed after its start, if it did: the port went away,
     // or the display answered "Ready" again once a character of the message had gone out. No

@@ -36,13 +36,13 @@ FrameListener::FrameListener(FrameListenerView view, QObject* parent)
                   m_session->PortErrorsReported(at, PortErrorFlags{errors.framing, errors.parity});
                   ScheduleDraw();
               },
-              [this](const std::string& message) {
+              [this](const CoreText& message) {
                   m_draw.stop();
                   const bool connected = !std::exchange(m_connecting, false);
                   // Told from the loop, not from inside the port's own signal.
                   QMetaObject::invokeMethod(
                       this,
-                      [this, text = FromLatin1Text(message), connected] {
+                      [this, text = Translated(message), connected] {
                           m_view.ended(text, connected);
                       },
                       Qt::QueuedConnection);

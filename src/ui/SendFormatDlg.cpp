@@ -56,7 +56,7 @@ CSendFormatDlg::CSendFormatDlg(QWidget* parent, std::unique_ptr<SerialControl> s
     // port's own signal.
     m_ports = dynamic_cast<PortControl*>(m_serial.get());
     if (m_ports)
-        m_ports->SetLostHandler([this](const std::string& reason) {
+        m_ports->SetLostHandler([this](const CoreText& reason) {
             QMetaObject::invokeMethod(
                 this, [this, reason] { OnLost(reason); }, Qt::QueuedConnection);
         });
@@ -183,10 +183,10 @@ void CSendFormatDlg::OnNoAnswer() {
 
 // Also a network port whose connection could not be made: its upload fails as a lost one does,
 // with the reason the failed Start gave before connections were made on the loop.
-void CSendFormatDlg::OnLost(const std::string& reason) {
+void CSendFormatDlg::OnLost(const CoreText& reason) {
     if (!isVisible() || m_portInUse.isEmpty() || m_start->isEnabled())
         return; // no upload runs that could have lost its port
-    ShowFailed(FromLatin1Text(reason));
+    ShowFailed(Translated(reason));
     m_session.Lost(reason);
 }
 

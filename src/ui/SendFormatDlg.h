@@ -81,7 +81,7 @@ private:
     void OnSerialEvent();
     void OnNoAnswer();
     // The port went away by itself while an upload ran: the upload fails with the reason.
-    void OnLost(const std::string& reason);
+    void OnLost(const CoreText& reason);
     // The upload has failed: the line says why, and the port entry takes a corrected port.
     void ShowFailed(const QString& reason);
     void ShowUploadStatus();

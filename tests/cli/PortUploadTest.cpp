@@ -29,7 +29,7 @@ TEST(PortUploadTimeout, NoAnswerIsNeverReportedBeforeTheTimeout) {
     upload.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return upload.Status().Finished(); }, 30000));
     EXPECT_GE(clock.elapsed(), 5000);
-    EXPECT_EQ(upload.Status().reason,
+    EXPECT_EQ(upload.Status().reason.toStdString(),
               "no answer from the display on " + silent.DevicePath() + " after 5 s");
 }
 

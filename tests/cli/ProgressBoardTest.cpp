@@ -14,7 +14,7 @@ PortStatus Status(const std::string& port, UploadPhase phase, std::size_t sent =
     status.phase = phase;
     status.sent = sent;
     status.total = 107;
-    status.reason = reason;
+    status.reason = QString::fromStdString(reason);
     return status;
 }
 

@@ -42,7 +42,7 @@ protected:
             heard += bytes;
             arrivals.push_back(at);
         };
-        handlers.lost = [this](const std::string& message) { losses.push_back(message); };
+        handlers.lost = [this](const CoreText& message) { losses.push_back(message.English()); };
         handlers.connected = [this] { ++connections; };
         return handlers;
     }

@@ -70,7 +70,7 @@ public:
         handlers.receiveErrors = [this](ReceiveErrors e, ListeningHandlers::Time) {
             errors.push_back(e);
         };
-        handlers.lost = [this](const std::string& message) { losses.push_back(message); };
+        handlers.lost = [this](const CoreText& message) { losses.push_back(message.English()); };
         return handlers;
     }
     bool WaitForFrames(std::size_t count) {

@@ -43,7 +43,7 @@ struct OpenedPort {
     int sendEvents = 0;
 
     explicit OpenedPort(const std::string& name) {
-        control.SetLostHandler([this](const std::string& reason) { lost = reason; });
+        control.SetLostHandler([this](const CoreText& reason) { lost = reason.English(); });
         control.SetEventHandler([this] {
             if (control.eventCode() == SerialControl::kSendEvent)
                 ++sendEvents;

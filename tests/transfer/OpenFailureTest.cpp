@@ -35,8 +35,9 @@ TEST(OpenFailureDescription, DescriptionNamesDeviceReasonAndWhatToDo) {
         {OpenFailureKind::Other, "Unsupported stop bits", ""},
     };
     for (const Case& c : cases) {
-        const std::string text =
-            OpenFailureDescription({c.kind, "/dev/ttyUSB0", "/dev/ttyUSB0", c.reason, uucp});
+        const std::string text = OpenFailureDescription({c.kind, "/dev/ttyUSB0", "/dev/ttyUSB0",
+                                                         Utf8Literal(c.reason), uucp})
+                                     .English();
         SCOPED_TRACE(text);
         EXPECT_EQ(text.rfind("Cannot open /dev/ttyUSB0: ", 0), 0u);
         EXPECT_TRUE(Contains(text, c.reason));
@@ -64,7 +65,8 @@ TEST(OpenFailureDescription, PermissionAdviceFitsTheDevicesOwnership) {
     for (const Case& c : cases) {
         const std::string text =
             OpenFailureDescription({OpenFailureKind::NoPermission, "ttyUSB0", "/dev/ttyUSB0",
-                                    "Permission denied", c.ownership});
+                                    Utf8Literal("Permission denied"), c.ownership})
+                .English();
         SCOPED_TRACE(c.name + (": " + text));
         EXPECT_TRUE(Contains(text, c.advice));
         EXPECT_EQ(Contains(text, "adduser"), c.joinGroup);

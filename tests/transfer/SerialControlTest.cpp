@@ -109,7 +109,7 @@ TEST_F(SerialControlTest, WrittenTextReachesTheDriverWithoutTheEventLoop) {
 // and reports it once, closing the port.
 TEST_F(SerialControlTest, AWriteToAGoneDeviceLeavesTheLossToTheReadSide) {
     std::vector<std::string> losses;
-    control.SetLostHandler([&](const std::string& message) { losses.push_back(message); });
+    control.SetLostHandler([&](const CoreText& message) { losses.push_back(message.English()); });
     OpenControl(10, 1);
     line.HangUp();
     EXPECT_NO_THROW(control.writeText("&+&902135\r"));
@@ -248,7 +248,7 @@ TEST_F(SerialControlTest, DestroyingTheControlReleasesThePort) {
 TEST_F(SerialControlTest, APeerThatHangsUpClosesThePortOnce) {
     RecordEvents();
     std::vector<std::string> losses;
-    control.SetLostHandler([&](const std::string& message) { losses.push_back(message); });
+    control.SetLostHandler([&](const CoreText& message) { losses.push_back(message.English()); });
     OpenControl(10, 1);
     const std::string lock = *PortLockPath(line.PortPath());
     ASSERT_TRUE(std::filesystem::exists(lock));

@@ -1,10 +1,14 @@
 // pelorin-cli in the language of the locale it runs under: the report and the messages in German,
 // Spanish or English (United States) as before, and JSON, its keys and the problem codes the same
 // in every language.
+#include "support/ScriptedServer.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -114,6 +118,62 @@ TEST(TranslatedCli, CountsTakeTheLanguagesPluralForms) {
         EXPECT_TRUE(one.startsWith(QString::fromUtf8(c.one))) << one.toStdString();
         const QString two = frame("xy");
         EXPECT_TRUE(two.startsWith(QString::fromUtf8(c.two))) << two.toStdString();
+    }
+}
+
+// A device server that takes the connection and then fails the line comes with its reason in the
+// language: it hangs up, it refuses the serial option, it never confirms the settings.
+TEST(TranslatedCli, ADeviceServersFailureSpeaksTheLocalesLanguage) {
+    const struct {
+        const char* locale;
+        const char* hungUp;
+        const char* refused;
+        const char* silent;
+    } cases[] = {
+        {"de_DE.UTF-8", "bevor er die Leitungseinstellungen übernommen hat.",
+         "nimmt an diesem Port keine seriellen Einstellungen nach RFC 2217 an. Wenn er die "
+         "Leitungseinstellungen selbst hält, schreiben Sie socket://%1.",
+         "hat die Leitungseinstellungen nicht innerhalb von 5 s bestätigt. Ist an diesem Port "
+         "RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port schreiben Sie socket://%1."},
+        {"es_ES.UTF-8", "antes de aceptar los ajustes de línea.",
+         "no acepta ajustes serie RFC 2217 en este puerto. Si mantiene él mismo los ajustes de "
+         "línea, escriba socket://%1.",
+         "no confirmó los ajustes de línea en 5 s. ¿Tiene ese puerto RFC 2217 (Telnet) activado? "
+         "Para un puerto TCP sin más, escriba socket://%1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScriptedServer hangsUp;
+        ScriptedServer refuses;
+        ScriptedServer silent;
+        const auto address = [](const ScriptedServer& server) {
+            return QStringLiteral("127.0.0.1:%1").arg(server.Port());
+        };
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(PELORIN_CLI),
+                  {"send", "--default", "--port", "rfc2217://" + address(hangsUp), "--port",
+                   "rfc2217://" + address(refuses), "--port", "rfc2217://" + address(silent)});
+        bool answered = false;
+        while (!cli.waitForFinished(10)) {
+            // Each answers once the client's greeting is in.
+            if (!answered && !hangsUp.Received().empty() && !refuses.Received().empty()) {
+                hangsUp.Hang();
+                refuses.Send("\xff\xfe\x2c"); // DONT COM-PORT-OPTION
+                answered = true;
+            }
+        }
+        ASSERT_TRUE(answered);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.hungUp))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.refused).arg(address(refuses))))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.silent).arg(address(silent))))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("the device server"))) << err.toStdString();
     }
 }
 

@@ -2,17 +2,15 @@
 
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/AlreadyOpen.h"
-
-#include <QCoreApplication>
+#include "transfer/serial/SerialTexts.h"
 
 #include <utility>
 
 namespace {
 
-// A text in the installed language as the 8-bit text a SerialError holds.
-std::string L1(const QString& text) {
-    return ToLatin1Text(text);
+// What Qt says went wrong with the socket, in the user's language.
+CoreText SocketReason(const QTcpSocket& socket) {
+    return Utf8Literal(socket.errorString().toStdString());
 }
 
 } // namespace
@@ -48,7 +46,7 @@ NetworkLink::~NetworkLink() {
 
 void NetworkLink::Open(const NetworkPortName& name, const LineSettings& settings) {
     if (IsOpen())
-        throw SerialError(AlreadyOpenMessage(m_address));
+        throw SerialError(AlreadyOpenText(m_address));
     m_name = name;
     m_address = name.Address();
     m_line = settings;
@@ -93,20 +91,20 @@ void NetworkLink::OnSocketError(QAbstractSocket::SocketError error) {
         return;
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        FailOpen(L1(QCoreApplication::translate(
+        FailOpen(PELORIN_TEXT(
             "NetworkPort",
-            "Connection refused. Is the device server on, and the port number right?")));
+            "Connection refused. Is the device server on, and the port number right?"));
         return;
     case QAbstractSocket::HostNotFoundError:
-        FailOpen(L1(QCoreApplication::translate(
+        FailOpen(PELORIN_TEXT(
             "NetworkPort",
-            "there is no host of that name. Is the name of the device server right?")));
+            "there is no host of that name. Is the name of the device server right?"));
         return;
     case QAbstractSocket::RemoteHostClosedError:
         OnDisconnected();
         return;
     default:
-        FailOpen(ToLatin1Text(m_socket.errorString()) + ".");
+        FailOpen(CoreText::Joined("%1.", {SocketReason(m_socket)}));
     }
 }
 
@@ -114,30 +112,31 @@ void NetworkLink::OnDisconnected() {
     if (m_state == State::Open)
         OnLost();
     else if (m_state == State::Connecting)
-        FailOpen("the device server closed the connection before it took the line settings.");
+        FailOpen(PELORIN_TEXT("NetworkPort", "the device server closed the connection before it "
+                                             "took the line settings."));
 }
 
 void NetworkLink::OnDeadline() {
     if (m_state != State::Connecting)
         return;
     if (m_socket.state() != QAbstractSocket::ConnectedState)
-        FailOpen(L1(QCoreApplication::translate(
-                        "NetworkPort",
-                        "no answer within %1 s. Is the device server on, and reachable from "
-                        "this PC?")
-                        .arg(kConnectTime / 1000)));
+        FailOpen(CoreText(PELORIN_TEXT("NetworkPort",
+                                       "no answer within %1 s. Is the device server on, and "
+                                       "reachable from this PC?"),
+                          {Literal(std::to_string(kConnectTime / 1000))}));
     else
-        FailOpen("the device server did not confirm the line settings within " +
-                 std::to_string(kConnectTime / 1000) +
-                 " s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write socket://" +
-                 m_address + ".");
+        FailOpen(CoreText(PELORIN_TEXT("NetworkPort",
+                                       "the device server did not confirm the line settings "
+                                       "within %1 s. Is it a port with RFC 2217 (Telnet) on? For "
+                                       "a raw TCP port write socket://%2."),
+                          {Literal(std::to_string(kConnectTime / 1000)), Literal(m_address)}));
 }
 
-void NetworkLink::FailOpen(const std::string& reason) {
+void NetworkLink::FailOpen(const CoreText& reason) {
     Abort();
     if (m_handlers.lost)
-        m_handlers.lost(L1(QCoreApplication::translate("NetworkPort", "Cannot connect to %1: %2")
-                               .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
+        m_handlers.lost(CoreText(PELORIN_TEXT("NetworkPort", "Cannot connect to %1: %2"),
+                                 {Literal(m_address), reason}));
 }
 
 // The line is up: what was written meanwhile goes first, then what came with the server's
@@ -183,17 +182,16 @@ void NetworkLink::Abort() {
 
 void NetworkLink::Write(std::string_view data) {
     if (!IsOpen())
-        throw SerialError(L1(QCoreApplication::translate(
-                                 "NetworkPort", "Cannot send to %1: the connection is not open.")
-                                 .arg(FromLatin1Text(m_address))));
+        throw SerialError(
+            CoreText(PELORIN_TEXT("NetworkPort", "Cannot send to %1: the connection is not open."),
+                     {Literal(m_address)}));
     const std::string bytes = m_telnet ? ComPortTelnet::EscapeData(data) : std::string(data);
     if (m_state == State::Connecting) {
         m_held += bytes;
         return;
     }
     if (m_socket.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
-        throw SerialError(L1(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
-                                 .arg(FromLatin1Text(m_address), m_socket.errorString())));
+        throw SerialError(CannotSendText(m_address, SocketReason(m_socket)));
 }
 
 std::string NetworkLink::Take() {
@@ -221,9 +219,11 @@ void NetworkLink::ReadSocket() {
     }
     if (m_state == State::Connecting && m_telnet) {
         if (m_telnet->SerialOption() == ComPortTelnet::Option::Refused)
-            FailOpen("the device server does not take RFC 2217 serial settings on this port. If "
-                     "it keeps the line settings itself, write socket://" +
-                     m_address + ".");
+            FailOpen(CoreText(PELORIN_TEXT("NetworkPort",
+                                           "the device server does not take RFC 2217 serial "
+                                           "settings on this port. If it keeps the line settings "
+                                           "itself, write socket://%1."),
+                              {Literal(m_address)}));
         else if (m_telnet->LineConfirmed())
             LineUp();
         return;
@@ -236,22 +236,21 @@ void NetworkLink::ReadSocket() {
 // up the connection is lost.
 void NetworkLink::FailTelnet(const CoreText& reason) {
     if (m_state == State::Connecting)
-        FailOpen(reason.English());
+        FailOpen(reason);
     else
-        OnLost(reason.Finished(CoreText::Finish::WithoutFinalStop).English());
+        OnLost(reason.Finished(CoreText::Finish::WithoutFinalStop));
 }
 
-void NetworkLink::OnLost(std::optional<std::string> why) {
-    const std::string reason = why ? *why
-                               : m_socket.error() == QAbstractSocket::RemoteHostClosedError
-                                   ? L1(QCoreApplication::translate(
-                                         "NetworkPort", "the device server closed the connection"))
-                                   : ToLatin1Text(m_socket.errorString());
+void NetworkLink::OnLost(std::optional<CoreText> why) {
+    const CoreText reason =
+        why ? *why
+        : m_socket.error() == QAbstractSocket::RemoteHostClosedError
+            ? CoreText(PELORIN_TEXT("NetworkPort", "the device server closed the connection"))
+            : SocketReason(m_socket);
     Close();
     if (m_handlers.lost)
-        m_handlers.lost(
-            L1(QCoreApplication::translate(
-                   "NetworkPort", "The connection to %1 was lost (%2). Check the device server and "
-                                  "its network, then try again.")
-                   .arg(FromLatin1Text(m_address), FromLatin1Text(reason))));
+        m_handlers.lost(CoreText(PELORIN_TEXT("NetworkPort",
+                                              "The connection to %1 was lost (%2). Check the "
+                                              "device server and its network, then try again."),
+                                 {Literal(m_address), reason}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coretext/CoreText.h"
 #include "transfer/ComPortTelnet.h"
 #include "transfer/LineSettings.h"
 #include "transfer/NetworkPortName.h"
@@ -28,7 +29,7 @@ public:
         std::function<void(std::size_t)> handedOver; // bytes went to the system's socket
         // The link is closed already: the connection could not be made ("Cannot connect to
         // ...") or dropped.
-        std::function<void(const std::string& reason)> lost;
+        std::function<void(const CoreText& reason)> lost;
         std::function<void()> connected = {}; // the line is up; waiting data has gone out
     };
 
@@ -69,10 +70,10 @@ private:
     void OnDeadline();
     void ReadSocket();
     void LineUp();
-    void FailOpen(const std::string& reason);
+    void FailOpen(const CoreText& reason);
     void FailTelnet(const CoreText& reason);
     // The connection dropped: for the reason given, or the socket's.
-    void OnLost(std::optional<std::string> why = std::nullopt);
+    void OnLost(std::optional<CoreText> why = std::nullopt);
     void Abort();
 
     Handlers m_handlers;

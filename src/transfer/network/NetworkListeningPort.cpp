@@ -2,7 +2,7 @@
 
 #include "transfer/NetworkPortName.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/SerialTexts.h"
 
 #include <chrono>
 #include <utility>
@@ -16,7 +16,7 @@ NetworkListeningPort::NetworkListeningPort(ListeningHandlers handlers, QObject* 
                                                                std::chrono::steady_clock::now());
                                    },
                                    {},
-                                   [this](const std::string& reason) {
+                                   [this](const CoreText& reason) {
                                        if (m_handlers.lost)
                                            m_handlers.lost(reason);
                                    },
@@ -28,7 +28,7 @@ NetworkListeningPort::NetworkListeningPort(ListeningHandlers handlers, QObject* 
 
 void NetworkListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_link.IsOpen())
-        throw SerialError(AlreadyOpenMessage(m_device));
+        throw SerialError(AlreadyOpenText(m_device));
     const NetworkPortName name = ParseNetworkPortName(portEntry);
     m_device = portEntry;
     m_link.Open(name, settings);

@@ -1,10 +1,8 @@
 #include "transfer/network/NetworkSerialControl.h"
 
-#include "text/Latin1Text.h"
-#include "transfer/serial/AlreadyOpen.h"
+#include "transfer/serial/SerialTexts.h"
 
-#include <QCoreApplication>
-
+#include <string>
 #include <utility>
 
 namespace {
@@ -22,7 +20,7 @@ NetworkSerialControl::NetworkSerialControl(QObject* parent)
                                        m_events.Transmit().HandedOver(bytes);
                                        m_events.WatchTransmit(Noticed::FromLoop);
                                    },
-                                   [this](const std::string& reason) { OnLost(reason); }},
+                                   [this](const CoreText& reason) { OnLost(reason); }},
              this),
       m_events(this, m_line,
                {[this] { return m_link.IsOpen(); }, [this] { return m_link.Waiting(); }},
@@ -34,11 +32,9 @@ NetworkSerialControl::~NetworkSerialControl() {
 }
 
 void NetworkSerialControl::setPortNumber(std::int16_t number) {
-    throw SerialError(ToLatin1Text(
-        QCoreApplication::translate("NetworkPort",
-                                    "Port %1 is a serial port; a network port is reached by its "
-                                    "name.")
-            .arg(number)));
+    throw SerialError(CoreText(PELORIN_TEXT("NetworkPort", "Port %1 is a serial port; a network "
+                                                           "port is reached by its name."),
+                               {Literal(std::to_string(number))}));
 }
 
 void NetworkSerialControl::SetPortName(const std::string& name) {
@@ -68,10 +64,9 @@ void NetworkSerialControl::setOpen(bool open) {
         return;
     }
     if (isOpen())
-        throw SerialError(AlreadyOpenMessage(m_events.Device()));
+        throw SerialError(AlreadyOpenText(m_events.Device()));
     if (!m_name)
-        throw SerialError(
-            ToLatin1Text(QCoreApplication::translate("SerialPort", "No port name was given.")));
+        throw SerialError(NoPortNameText());
     m_events.Opening();
     m_link.Open(*m_name, m_lineSettings);
     m_events.Opened(m_lineSettings.CharactersPerSecond());
@@ -87,7 +82,7 @@ bool NetworkSerialControl::isOpen() const {
 }
 
 void NetworkSerialControl::writeText(const std::string& text) {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
+    m_events.RequireOpenToSend();
     const std::string characters = UpToNul(text);
     if (characters.empty())
         return;
@@ -97,7 +92,7 @@ void NetworkSerialControl::writeText(const std::string& text) {
 }
 
 std::string NetworkSerialControl::readText() {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
+    m_events.RequireOpenToRead();
     const std::string waiting = m_link.Take();
     m_readByHandler += waiting.size();
     return UpToNul(waiting);
@@ -111,7 +106,7 @@ void NetworkSerialControl::SetEventHandler(EventHandler handler) {
     m_events.SetEventHandler(std::move(handler));
 }
 
-void NetworkSerialControl::OnLost(const std::string& reason) {
+void NetworkSerialControl::OnLost(const CoreText& reason) {
     m_events.Lost(reason);
     Close();
     if (m_lostHandler)

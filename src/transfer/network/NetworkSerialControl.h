@@ -22,7 +22,7 @@
 // handler with the reason.
 class NetworkSerialControl final : public QObject, public SerialControl {
 public:
-    using LostHandler = std::function<void(const std::string& reason)>;
+    using LostHandler = std::function<void(const CoreText& reason)>;
 
     explicit NetworkSerialControl(QObject* parent = nullptr);
     ~NetworkSerialControl() override;
@@ -58,7 +58,7 @@ private:
     };
 
     void Close();
-    void OnLost(const std::string& reason);
+    void OnLost(const CoreText& reason);
     void AroundHandler(const std::function<void()>& runHandler);
 
     std::optional<NetworkPortName> m_name;

@@ -3,7 +3,7 @@
 #include "transfer/network/NetworkListeningPort.h"
 #include "transfer/network/NetworkSerialControl.h"
 
-NetworkControl MakeNetworkControl(std::function<void(const std::string&)> lost) {
+NetworkControl MakeNetworkControl(std::function<void(const CoreText&)> lost) {
     auto control = std::make_unique<NetworkSerialControl>();
     control->SetLostHandler(std::move(lost));
     NetworkSerialControl* made = control.get();

@@ -21,7 +21,7 @@ struct NetworkControl {
     std::function<bool()> connecting;
 };
 // lost is called when the control's connection could not be made, or dropped while open.
-NetworkControl MakeNetworkControl(std::function<void(const std::string&)> lost);
+NetworkControl MakeNetworkControl(std::function<void(const CoreText&)> lost);
 
 // A listening port on a serial device server.
 std::unique_ptr<ListeningLine> MakeNetworkListener(ListeningHandlers handlers, QObject* parent);

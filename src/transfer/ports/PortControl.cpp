@@ -1,10 +1,7 @@
 #include "transfer/ports/PortControl.h"
 
-#include "text/Latin1Text.h"
 #include "transfer/NetworkPortName.h"
 #include "transfer/ports/NetworkPorts.h"
-
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -33,7 +30,7 @@ void PortControl::SetPortName(const std::string& name) {
         return;
     }
     if (!m_network.control) {
-        m_network = MakeNetworkControl([this](const std::string& reason) {
+        m_network = MakeNetworkControl([this](const CoreText& reason) {
             if (m_lost)
                 m_lost(reason);
         });
@@ -57,8 +54,8 @@ void PortControl::Choose(SerialControl& control) {
 
 void PortControl::RequireClosed() const {
     if (m_active->isOpen())
-        throw SerialError(ToLatin1Text(QCoreApplication::translate(
-            "SerialPort", "Close the open port before choosing another.")));
+        throw SerialError(
+            CoreText(PELORIN_TEXT("SerialPort", "Close the open port before choosing another.")));
 }
 
 void PortControl::setLineSettings(const std::string& settings) {
@@ -85,7 +82,7 @@ void PortControl::SetEventHandler(EventHandler handler) {
 
 void PortControl::SetLostHandler(LostHandler handler) {
     m_lost = std::move(handler);
-    m_serial.SetLostHandler([this](const std::string& reason) {
+    m_serial.SetLostHandler([this](const CoreText& reason) {
         if (m_lost)
             m_lost(reason);
     });

@@ -17,7 +17,7 @@
 // cannot be made reaches the lost handler, as one that drops does.
 class PortControl final : public SerialControl {
 public:
-    using LostHandler = std::function<void(const std::string& reason)>;
+    using LostHandler = std::function<void(const CoreText& reason)>;
 
     PortControl();
     ~PortControl() override;

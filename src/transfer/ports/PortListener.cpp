@@ -3,8 +3,8 @@
 #include "transfer/NetworkPortName.h"
 #include "transfer/SerialControl.h"
 #include "transfer/ports/NetworkPorts.h"
-#include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/ListeningPort.h"
+#include "transfer/serial/SerialTexts.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ PortListener::~PortListener() = default;
 
 void PortListener::Open(const std::string& portEntry, const LineSettings& settings) {
     if (IsOpen())
-        throw SerialError(AlreadyOpenMessage(Device()));
+        throw SerialError(AlreadyOpenText(Device()));
     // The one choice: the kind of port the entry names.
     const bool network = IsNetworkPortName(portEntry);
     if (!m_line || network != m_onNetwork) {

@@ -4,7 +4,6 @@
 #include "transfer/SerialControl.h"
 #include "transfer/serial/OpenFailureDescription.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <windows.h>
@@ -55,19 +54,21 @@ OpenFailureKind FailureKind(DWORD error) {
     }
 }
 
-// The open failed for a reason that has no advice of its own; the text is the one the failure
-// descriptions begin with, in their context.
-std::string CannotOpen(const std::string& device, const std::string& reason) {
-    return ToLatin1Text(QCoreApplication::translate("OpenFailure", "Cannot open %1: %2.")
-                            .arg(FromLatin1Text(device), FromLatin1Text(reason)));
-}
-
-std::string OpenFailureText(const std::string& device, OpenFailureKind kind, DWORD error) {
+CoreText OpenFailureText(const std::string& device, OpenFailureKind kind, DWORD error) {
     OpenFailureFacts facts;
     facts.kind = kind;
     facts.device = device;
     facts.path = device;
     facts.reason = SystemErrorText(error);
+    return OpenFailureDescription(facts);
+}
+
+// The open failed for a reason that has no advice of its own.
+CoreText CannotOpen(const std::string& device, const CoreText& reason) {
+    OpenFailureFacts facts;
+    facts.device = device;
+    facts.path = device;
+    facts.reason = reason;
     return OpenFailureDescription(facts);
 }
 
@@ -80,7 +81,7 @@ std::wstring CommDevicePath(const std::string& device) {
     return L"\\\\.\\" + wide;
 }
 
-std::string SystemErrorText(unsigned long error) {
+CoreText SystemErrorText(unsigned long error) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -92,11 +93,8 @@ std::string SystemErrorText(unsigned long error) {
     words = words.trimmed();
     if (words.endsWith(QLatin1Char('.')))
         words.chop(1);
-    // Words with no 8-bit form (a translated system) become '?' rather than being lost whole.
-    QString eightBit;
-    for (const QChar c : words)
-        eightBit += IsLatin1(c) ? c : QLatin1Char('?');
-    return ToLatin1Text(eightBit);
+    // The words of a translated system, whatever its language, go on whole.
+    return Utf8Literal(words.toStdString());
 }
 
 CommHandle::CommHandle(const std::string& device, unsigned long access,
@@ -115,7 +113,7 @@ CommHandle::CommHandle(const std::string& device, unsigned long access,
         CloseHandle(m_handle);
         throw SerialError(OpenFailureText(device, OpenFailureKind::NotATerminal, error));
     }
-    std::string reason;
+    CoreText reason;
     if (!Apply(settings, reason)) {
         CloseHandle(m_handle);
         throw SerialError(CannotOpen(device, reason));
@@ -138,7 +136,7 @@ CommHandle::~CommHandle() {
         CloseHandle(m_handle);
 }
 
-bool CommHandle::Apply(const LineSettings& settings, std::string& reason) {
+bool CommHandle::Apply(const LineSettings& settings, CoreText& reason) {
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (!GetCommState(m_handle, &dcb)) {

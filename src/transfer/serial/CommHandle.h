@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coretext/CoreText.h"
 #include "transfer/LineSettings.h"
 
 #include <string>
@@ -22,7 +23,7 @@ public:
 
     void* Get() const { return m_handle; }
     // Gives the open device other framing; false with the system's reason when it refuses.
-    bool Apply(const LineSettings& settings, std::string& reason);
+    bool Apply(const LineSettings& settings, CoreText& reason);
 
 private:
     void* m_handle;
@@ -33,4 +34,4 @@ private:
 std::wstring CommDevicePath(const std::string& device);
 
 // The system's words for an error code, without the final full stop and line end.
-std::string SystemErrorText(unsigned long error);
+CoreText SystemErrorText(unsigned long error);

@@ -1,24 +1,15 @@
 #include "transfer/serial/ControlEvents.h"
 
-#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
+#include "transfer/serial/SerialTexts.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
-
-namespace {
-
-// A failure's description in the installed language, as the 8-bit text a SerialError holds.
-std::string Described(const QString& text) {
-    return ToLatin1Text(text);
-}
-
-} // namespace
 
 ControlEvents::ControlEvents(QObject* owner, const TransmitLine& line, PortState port,
                              AroundHandler around)
@@ -37,28 +28,23 @@ ControlEvents::ControlEvents(QObject* owner, const TransmitLine& line, PortState
 
 void ControlEvents::setPortNumber(std::int16_t number) {
     if (m_port.isOpen())
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
-                .arg(FromLatin1Text(m_device))));
+        throw SerialError(ChoosingWhileOpenText(m_device));
     m_device = PortDeviceForNumber(number);
 }
 
 void ControlEvents::SetPortName(const std::string& name) {
     if (m_port.isOpen())
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort", "Close %1 before choosing another port.")
-                .arg(FromLatin1Text(m_device))));
+        throw SerialError(ChoosingWhileOpenText(m_device));
     if (name.empty())
-        throw SerialError(
-            Described(QCoreApplication::translate("SerialPort", "No port name was given.")));
+        throw SerialError(NoPortNameText());
     m_device = name;
 }
 
 void ControlEvents::setSendThreshold(std::int16_t characters) {
     if (characters < 0)
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort", "The send threshold cannot be negative (%1).")
-                .arg(characters)));
+        throw SerialError(
+            CoreText(PELORIN_TEXT("SerialPort", "The send threshold cannot be negative (%1)."),
+                     {Literal(std::to_string(characters))}));
     m_sendThreshold = characters;
     m_transmitQueue.SetThreshold(m_port.isOpen() ? m_sendThreshold : 0);
     if (m_port.isOpen())
@@ -68,9 +54,8 @@ void ControlEvents::setSendThreshold(std::int16_t characters) {
 void ControlEvents::setReceiveThreshold(std::int16_t characters) {
     if (characters < 0)
         throw SerialError(
-            Described(QCoreApplication::translate("SerialPort",
-                                                  "The receive threshold cannot be negative (%1).")
-                          .arg(characters)));
+            CoreText(PELORIN_TEXT("SerialPort", "The receive threshold cannot be negative (%1)."),
+                     {Literal(std::to_string(characters))}));
     m_receiveThreshold = characters;
     if (m_port.isOpen())
         WatchReceive(Noticed::InCall);
@@ -90,23 +75,28 @@ void ControlEvents::Closed() {
 }
 
 void ControlEvents::Lost() {
-    m_lostReason = Described(
-        QCoreApplication::translate("SerialPort", "the connection was lost (the device hung up or "
-                                                  "was unplugged); check the cable and "
-                                                  "open the port again."));
+    m_lostReason =
+        CoreText(PELORIN_TEXT("SerialPort", "the connection was lost (the device hung up "
+                                            "or was unplugged); check the cable and "
+                                            "open the port again."));
 }
 
-void ControlEvents::RequireOpen(const char* sentence) const {
+void ControlEvents::RequireOpenToSend() const {
+    RequireOpen(PELORIN_TEXT("SerialPort", "Cannot send to %1: %2"));
+}
+
+void ControlEvents::RequireOpenToRead() const {
+    RequireOpen(PELORIN_TEXT("SerialPort", "Cannot read from %1: %2"));
+}
+
+void ControlEvents::RequireOpen(TextSource sentence) const {
     if (m_port.isOpen())
         return;
-    if (!m_lostReason.empty())
-        throw SerialError(
-            Described(QCoreApplication::translate("SerialPort", sentence)
-                          .arg(FromLatin1Text(m_device), FromLatin1Text(m_lostReason))));
     throw SerialError(
-        Described(QCoreApplication::translate("SerialPort", sentence)
-                      .arg(FromLatin1Text(m_device),
-                           QCoreApplication::translate("SerialPort", "the port is not open."))));
+        CoreText(sentence, {Literal(m_device),
+                            m_lostReason.empty()
+                                ? CoreText(PELORIN_TEXT("SerialPort", "the port is not open."))
+                                : m_lostReason}));
 }
 
 void ControlEvents::WatchTransmit(Noticed noticed) {

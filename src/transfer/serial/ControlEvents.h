@@ -47,7 +47,7 @@ public:
     TransmitQueue& Transmit() { return m_transmitQueue; }
 
     // The port is about to open: a loss reported before is forgotten.
-    void Opening() { m_lostReason.clear(); }
+    void Opening() { m_lostReason = {}; }
     // The port has opened, its line carrying so many characters a second.
     void Opened(double charactersPerSecond);
     // The port has closed; nothing waits any more.
@@ -55,16 +55,17 @@ public:
     // The device went away while open; the control closes the port after this. The reason, if
     // given, says how (a control that knows more than that the device hung up).
     void Lost();
-    void Lost(std::string reason) { m_lostReason = std::move(reason); }
-    // Throws unless the port is open; the sentence, marked for translation in the "SerialPort"
-    // context, takes the device and why.
-    void RequireOpen(const char* sentence) const;
+    void Lost(CoreText reason) { m_lostReason = std::move(reason); }
+    // Throw unless the port is open, saying why it is not.
+    void RequireOpenToSend() const;
+    void RequireOpenToRead() const;
 
     // Looks at the transmit queue and the input after a change, and posts what they call for.
     void WatchTransmit(Noticed noticed);
     void WatchReceive(Noticed noticed);
 
 private:
+    void RequireOpen(TextSource sentence) const;
     bool StillHolds(std::int16_t code) const;
     void RunHandler(std::int16_t code);
 
@@ -73,7 +74,7 @@ private:
     std::string m_device;
     int m_sendThreshold = 0;
     int m_receiveThreshold = 0;
-    std::string m_lostReason; // set when the device went away while open
+    CoreText m_lostReason; // set when the device went away while open
     SerialControl::EventHandler m_handler;
     std::int16_t m_eventCode = 0;
     TransmitQueue m_transmitQueue;

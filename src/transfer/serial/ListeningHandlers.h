@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coretext/CoreText.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,7 +23,7 @@ struct ListeningHandlers {
     std::function<void(ReceiveErrors errors, Time noticed)> receiveErrors;
     // The device went away (hung up, unplugged), or a port that connects could not; the port
     // is closed already.
-    std::function<void(const std::string& message)> lost;
+    std::function<void(const CoreText& message)> lost;
     // A port that connects (a device server's) has reached the far port, its line set; a serial
     // port is ready when it opens and never calls this.
     std::function<void()> connected = {};

@@ -2,8 +2,7 @@
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/AlreadyOpen.h"
-#include "transfer/serial/PortLost.h"
+#include "transfer/serial/SerialTexts.h"
 
 #include <termios.h>
 
@@ -22,7 +21,7 @@ ListeningPort::~ListeningPort() {
 
 void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_terminal.IsOpen())
-        throw SerialError(AlreadyOpenMessage(m_device));
+        throw SerialError(AlreadyOpenText(m_device));
     m_device = PortEntryDevice(portEntry);
     m_terminal.Open(m_device, settings, PosixTerminal::Access::ReadOnly);
     // What came before the open took the line settings went through the tty's default input
@@ -96,5 +95,5 @@ void ListeningPort::ReportReceiveErrors(ListeningHandlers::Time now) {
 void ListeningPort::Lose() {
     Close();
     if (m_handlers.lost)
-        m_handlers.lost(ListeningLostMessage(m_device));
+        m_handlers.lost(ListeningLostText(m_device));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coretext/CoreText.h"
+
 #include <optional>
 #include <string>
 
@@ -24,13 +26,13 @@ struct OpenFailureFacts {
     OpenFailureKind kind = OpenFailureKind::Other;
     std::string device; // the port as the program names it ("/dev/ttyS2", "ttyUSB0")
     std::string path;   // the device file it stands for
-    std::string reason; // the system's words
+    CoreText reason;    // the system's words
     std::optional<DeviceOwnership> ownership; // for NoPermission, where the system tells
 };
 
-// The system's words for an error number, which may be in the user's language: decoded from the
-// locale's encoding as Qt decodes its own error texts, then kept as 8-bit text.
-std::string SystemReason(int errorNumber);
+// The system's words for an error number, in the user's language: decoded from the locale's
+// encoding as Qt decodes its own error texts, kept whole as UTF-8.
+CoreText SystemReason(int errorNumber);
 
 // The description of a failed open: the device, the system's reason, and what to do.
-std::string OpenFailureDescription(const OpenFailureFacts& facts);
+CoreText OpenFailureDescription(const OpenFailureFacts& facts);

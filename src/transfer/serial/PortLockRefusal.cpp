@@ -52,7 +52,7 @@ CoreText Unreadable(const Refusal& refusal, const CoreText& device, const CoreTe
         return CoreText(PELORIN_TEXT("PortLock",
                                      "Cannot open %1: the port's lock file cannot be read (%2): "
                                      "%3."),
-                        {device, Literal(SystemReason(refusal.errorNumber)), path});
+                        {device, SystemReason(refusal.errorNumber), path});
     default:
         return CoreText(PELORIN_TEXT("PortLock", "Cannot open %1: in place of the port's lock "
                                                  "file there is %2: %3. Remove it if no program "
@@ -85,7 +85,7 @@ CoreText PortLockRefusalText(const Refusal& refusal, const std::string& device) 
     case Refusal::Kind::CannotMake:
         return CoreText(
             PELORIN_TEXT("PortLock", "Cannot open %1: cannot make the port's lock file %2: %3."),
-            {shownDevice, path, Literal(SystemReason(refusal.errorNumber))});
+            {shownDevice, path, SystemReason(refusal.errorNumber)});
     default:
         return Held(refusal, shownDevice, path);
     }

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-std::string DescribePosixOpenFailure(int errorNumber, const std::string& device) {
+CoreText DescribePosixOpenFailure(int errorNumber, const std::string& device) {
     OpenFailureFacts facts;
     facts.device = device;
     facts.path = PortDevicePath(device);

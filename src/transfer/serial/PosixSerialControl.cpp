@@ -1,13 +1,10 @@
 #include "transfer/serial/PosixSerialControl.h"
 
-#include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
-#include "transfer/serial/AlreadyOpen.h"
 #include "transfer/serial/DrainingNotifier.h"
 #include "transfer/serial/OpenFailureDescription.h"
-#include "transfer/serial/PortLost.h"
+#include "transfer/serial/SerialTexts.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -16,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-// A failure's description in the installed language, as the 8-bit text a SerialError holds.
-std::string Described(const QString& text) {
-    return ToLatin1Text(text);
-}
 
 std::string UpToNul(const std::string& text) {
     return text.substr(0, text.find('\0'));
@@ -72,22 +64,17 @@ void PosixSerialControl::setLineSettings(const std::string& settings) {
     const LineSettings parsed = ParseLineSettings(settings);
     // A terminal has no 1.5 stop bits; Qt Serial Port would quietly send 1.
     if (parsed.stopBits == LineSettings::StopBits::OneAndHalf)
-        throw SerialError(Described(
-            QCoreApplication::translate("SerialPort",
-                                        "Cannot use the line settings \"%1\": serial ports "
-                                        "on this system offer 1 or 2 "
-                                        "stop bits, not 1.5.")
-                .arg(FromLatin1Text(settings))));
+        throw SerialError(CoreText(PELORIN_TEXT("SerialPort",
+                                                "Cannot use the line settings \"%1\": serial "
+                                                "ports on this system offer 1 or 2 stop bits, "
+                                                "not 1.5."),
+                                   {Literal(settings)}));
     if (!m_terminal.IsOpen()) {
         m_lineSettings = parsed; // the open applies them and reports a failure
         return;
     }
     if (const int error = m_terminal.SetLine(parsed, m_lineSettings); error != 0)
-        throw SerialError(
-            Described(QCoreApplication::translate("SerialPort",
-                                                  "Cannot use the line settings \"%1\" on %2: %3.")
-                          .arg(FromLatin1Text(settings), FromLatin1Text(m_events.Device()),
-                               FromLatin1Text(SystemReason(error)))));
+        throw SerialError(LineSettingsRefusedText(settings, m_events.Device(), SystemReason(error)));
     m_lineSettings = parsed;
     m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
 }
@@ -109,7 +96,7 @@ void PosixSerialControl::setOpen(bool open) {
 
 void PosixSerialControl::Open() {
     if (m_terminal.IsOpen())
-        throw SerialError(AlreadyOpenMessage(m_events.Device()));
+        throw SerialError(AlreadyOpenText(m_events.Device()));
     m_events.Opening();
     m_terminal.Open(m_events.Device(), m_lineSettings, PosixTerminal::Access::ReadWrite);
     m_terminal.WatchInput(
@@ -134,7 +121,7 @@ bool PosixSerialControl::isOpen() const {
 }
 
 void PosixSerialControl::writeText(const std::string& text) {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
+    m_events.RequireOpenToSend();
     const std::string characters = UpToNul(text);
     if (characters.empty())
         return;
@@ -146,9 +133,7 @@ void PosixSerialControl::writeText(const std::string& text) {
         if (written > 0)
             direct = static_cast<std::size_t>(written);
         else if (const int error = errno; written < 0 && !WouldWait(error) && !GoneError(error))
-            throw SerialError(Described(
-                QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
-                    .arg(FromLatin1Text(m_events.Device()), FromLatin1Text(SystemReason(error)))));
+            throw SerialError(CannotSendText(m_events.Device(), SystemReason(error)));
     }
     TransmitQueue& queue = m_events.Transmit();
     queue.Written(direct);
@@ -183,7 +168,7 @@ void PosixSerialControl::OnWritable() {
 }
 
 std::string PosixSerialControl::readText() {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
+    m_events.RequireOpenToRead();
     return UpToNul(std::exchange(m_received, std::string()));
 }
 
@@ -214,5 +199,5 @@ void PosixSerialControl::LoseDevice() {
     m_events.Lost();
     Close();
     if (m_lostHandler)
-        m_lostHandler(ControlLostMessage(m_events.Device()));
+        m_lostHandler(ControlLostText(m_events.Device()));
 }

@@ -43,7 +43,7 @@ public:
     std::int16_t eventCode() const override;
     void SetEventHandler(EventHandler handler) override;
 
-    using LostHandler = std::function<void(const std::string& message)>;
+    using LostHandler = std::function<void(const CoreText& message)>;
     // Called when the device went away while open (unplugged, hung up); the port is closed by
     // then and the message names it.
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }

@@ -2,8 +2,7 @@
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/AlreadyOpen.h"
-#include "transfer/serial/PortLost.h"
+#include "transfer/serial/SerialTexts.h"
 
 #include <windows.h>
 
@@ -24,7 +23,7 @@ ListeningPort::~ListeningPort() {
 
 void ListeningPort::Open(const std::string& portEntry, const LineSettings& settings) {
     if (m_handle)
-        throw SerialError(AlreadyOpenMessage(m_device));
+        throw SerialError(AlreadyOpenText(m_device));
     m_device = PortEntryDevice(portEntry);
     m_handle = std::make_unique<CommHandle>(m_device, GENERIC_READ, settings);
     // What waited before the open is not the instrument's output as this port hears it, and
@@ -82,5 +81,5 @@ void ListeningPort::OnReadFailed() {
         return;
     Close();
     if (m_handlers.lost)
-        m_handlers.lost(ListeningLostMessage(m_device));
+        m_handlers.lost(ListeningLostText(m_device));
 }

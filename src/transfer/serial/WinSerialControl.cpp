@@ -1,10 +1,6 @@
 #include "transfer/serial/WinSerialControl.h"
 
-#include "text/Latin1Text.h"
-#include "transfer/serial/AlreadyOpen.h"
-#include "transfer/serial/PortLost.h"
-
-#include <QCoreApplication>
+#include "transfer/serial/SerialTexts.h"
 
 #include <windows.h>
 
@@ -13,11 +9,8 @@
 
 namespace {
 
-// Each failure text here is the POSIX control's own, in its context, so that it reads the same and
-// comes translated alike.
-std::string CannotSend(const std::string& device, DWORD error) {
-    return ToLatin1Text(QCoreApplication::translate("SerialPort", "Cannot send to %1: %2.")
-                            .arg(FromLatin1Text(device), FromLatin1Text(SystemErrorText(error))));
+CoreText CannotSend(const std::string& device, DWORD error) {
+    return CannotSendText(device, SystemErrorText(error));
 }
 
 std::string UpToNul(const std::string& text) {
@@ -64,15 +57,11 @@ void WinSerialControl::setLineSettings(const std::string& settings) {
         m_lineSettings = parsed;
         return;
     }
-    std::string reason;
+    CoreText reason;
     if (!m_handle->Apply(parsed, reason)) {
-        std::string ignored;
+        CoreText ignored;
         m_handle->Apply(m_lineSettings, ignored);
-        throw SerialError(
-            ToLatin1Text(QCoreApplication::translate(
-                             "SerialPort", "Cannot use the line settings \"%1\" on %2: %3.")
-                             .arg(FromLatin1Text(settings), FromLatin1Text(m_events.Device()),
-                                  FromLatin1Text(reason))));
+        throw SerialError(LineSettingsRefusedText(settings, m_events.Device(), reason));
     }
     m_lineSettings = parsed;
     m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
@@ -95,7 +84,7 @@ void WinSerialControl::setOpen(bool open) {
 
 void WinSerialControl::Open() {
     if (m_handle)
-        throw SerialError(AlreadyOpenMessage(m_events.Device()));
+        throw SerialError(AlreadyOpenText(m_events.Device()));
     m_events.Opening();
     m_handle = std::make_unique<CommHandle>(m_events.Device(), GENERIC_READ | GENERIC_WRITE,
                                             m_lineSettings);
@@ -146,7 +135,7 @@ void WinSerialControl::ReapWrites() {
 }
 
 void WinSerialControl::writeText(const std::string& text) {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot send to %1: %2"));
+    m_events.RequireOpenToSend();
     ReapWrites();
     std::string characters = UpToNul(text);
     if (characters.empty())
@@ -169,7 +158,7 @@ void WinSerialControl::writeText(const std::string& text) {
 }
 
 std::string WinSerialControl::readText() {
-    m_events.RequireOpen(QT_TRANSLATE_NOOP("SerialPort", "Cannot read from %1: %2"));
+    m_events.RequireOpenToRead();
     return UpToNul(std::exchange(m_received, std::string()));
 }
 
@@ -190,5 +179,5 @@ void WinSerialControl::OnReadFailed() {
     m_events.Lost();
     Close();
     if (m_lostHandler)
-        m_lostHandler(ControlLostMessage(m_events.Device()));
+        m_lostHandler(ControlLostText(m_events.Device()));
 }

@@ -38,7 +38,7 @@ public:
     // Characters received and not read yet.
     std::size_t Waiting() const { return m_received.size(); }
 
-    using LostHandler = std::function<void(const std::string& message)>;
+    using LostHandler = std::function<void(const CoreText& message)>;
     // Called when the device went away while open (unplugged); the port is closed by then and
     // the message names it.
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
