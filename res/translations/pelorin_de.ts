@@ -1383,6 +1383,21 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
             <numerusform>%n Werte übernommen: jedes gehörte Telegramm steht unten so, wie das neue Format es liest.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>No frames found in %n bytes from %1: %2.</source>
+        <translation>
+            <numerusform>Keine Telegramme in %n Byte von %1 gefunden: %2.</numerusform>
+            <numerusform>Keine Telegramme in %n Bytes von %1 gefunden: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The format reads every frame heard right; nothing to change.</source>
+        <translation>Das Format liest jedes gehörte Telegramm richtig; nichts zu ändern.</translation>
+    </message>
+    <message>
+        <source>no format can read it</source>
+        <translation>kein Format kann es lesen</translation>
+    </message>
 </context>
 <context>
     <name>Learning</name>
@@ -1709,6 +1724,10 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
     <message>
         <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
         <translation>Das Zeichen an %1 zeigt %2 bei den %3 %4, aber seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status): in einem anderen Zustand zeigte dasselbe %4 einen anderen Code, was ein einzelner Flag-On-Code nicht treffen kann.</translation>
+    </message>
+    <message>
+        <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
+        <translation>nur %1 davon lägen in Telegrammen einer Länge, zu wenige für die Ausgabe eines Wägeinstruments (Störungen oder falsche Leitungseinstellungen)</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,13 @@
             <numerusform>Applied %n values: every frame heard is shown below as the new format reads it.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>No frames found in %n bytes from %1: %2.</source>
+        <translation>
+            <numerusform>No frames found in %n byte from %1: %2.</numerusform>
+            <numerusform>No frames found in %n bytes from %1: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Learning</name>

@@ -1381,6 +1381,21 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
             <numerusform>%n valores aplicados: cada trama oída se muestra abajo como la lee el nuevo formato.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>No frames found in %n bytes from %1: %2.</source>
+        <translation>
+            <numerusform>No se encontraron tramas en %n byte de %1: %2.</numerusform>
+            <numerusform>No se encontraron tramas en %n bytes de %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The format reads every frame heard right; nothing to change.</source>
+        <translation>El formato lee bien cada trama oída; no hay nada que cambiar.</translation>
+    </message>
+    <message>
+        <source>no format can read it</source>
+        <translation>ningún formato puede leerlo</translation>
+    </message>
 </context>
 <context>
     <name>Learning</name>
@@ -1707,6 +1722,10 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
     <message>
         <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
         <translation>El carácter en %1 muestra %2 en las %3 %4, pero sus bits codifican varios estados a la vez (un estado codificado en bits): en otro estado lo mismo %4 mostraría otro código, que un solo código Flag On no puede cumplir.</translation>
+    </message>
+    <message>
+        <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
+        <translation>solo %1 de ellos estarían en tramas de una misma longitud, demasiado pocos para la salida de un instrumento (ruido, o ajustes de línea equivocados)</translation>
     </message>
 </context>
 <context>

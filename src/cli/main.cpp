@@ -260,8 +260,10 @@ int Learn(const CliRequest& request) {
     if (!proposal.framesFound) {
         const QString why =
             captured->hint ? QString::fromStdString(*captured->hint)
-                           : CliTexts::tr("no control character ends frames of one length (check "
-                                          "the line settings)");
+            : !proposal.noFrames.empty()
+                ? Translated(proposal.noFrames)
+                : CliTexts::tr("no control character ends frames of one length (check "
+                               "the line settings)");
         WriteError(std::string(kProgramName) + ": " +
                    Utf8(CliTexts::tr("no frames found in %n bytes: %1", nullptr,
                                      static_cast<int>(captured->bytes.size()))

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -388,7 +390,8 @@ void DecideMode(Proposal& proposal, const ModeFinding& found) {
 
 // Polarity: a free position holding '-' on some frames and one other sign character on the rest.
 void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
-                    const std::vector<bool>& free, const WeightField& weight, bool loadCameOff) {
+                    const std::vector<bool>& free, const std::vector<TakenFlag>& taken,
+                    const WeightField& weight, bool loadCameOff) {
     const std::vector<std::size_t> rows = GroupRowList(FieldGroup::Polarity);
     if (weight.signInside) {
         proposal.Decide(
@@ -400,7 +403,11 @@ void DecidePolarity(Proposal& proposal, const std::vector<std::string>& frames,
         return;
     }
     for (std::size_t p = 0; p < free.size(); ++p) {
-        if (!free[p])
+        // A flag's position is its own: '-' there is the flag's code.
+        const bool flagged = std::any_of(taken.begin(), taken.end(), [p](const TakenFlag& flag) {
+            return flag.first == static_cast<int>(p);
+        });
+        if (!free[p] || flagged)
             continue;
         std::map<unsigned char, std::size_t> codes;
         for (const std::string& frame : frames)
@@ -522,29 +529,48 @@ void CheckKeptGroups(Proposal& proposal, const StreamFrames& stream, const Weigh
                      const FrameTimeline& timeline) {
     const FormatView view(proposal.Out().format);
     std::map<FieldGroup, CoreText> wrongs;
-    std::map<std::string, FormatReading> readings;
+    // Of each distinct frame only the groups that read "on" are kept: a capture of a mebibyte
+    // may hold a hundred thousand distinct frames, and a whole reading of each would take
+    // hundreds of megabytes.
+    using OnGroups = unsigned;
+    static_assert(kReadingOrder.size() <= sizeof(OnGroups) * 8, "a bit for each group");
+    const auto bit = [](FieldGroup group) {
+        return OnGroups{1} << static_cast<unsigned>(
+                   std::find(kReadingOrder.begin(), kReadingOrder.end(), group) -
+                   kReadingOrder.begin());
+    };
+    std::unordered_map<std::string_view, OnGroups> readOn;
     for (std::size_t i = 0; i < stream.frames.size(); ++i) {
         const std::string& frame = stream.frames[i];
-        auto known = readings.find(frame);
-        if (known == readings.end())
-            known = readings.emplace(frame, ReadFormat(view, frame)).first;
-        const FormatReading& reading = known->second;
-        for (const GroupReading& read : reading.groups) {
-            const FieldGroup group = read.group;
-            if (proposal.IsLearned(group) || !read.used || wrongs.count(group))
-                continue;
-            const std::vector<std::size_t> rows = GroupRowList(group);
-            for (const Problem& problem : reading.problems) {
-                const bool concerns =
-                    std::any_of(problem.rows.begin(), problem.rows.end(), [&](std::size_t row) {
-                        return std::find(rows.begin(), rows.end(), row) != rows.end();
-                    });
-                if (concerns) {
-                    wrongs[group] = problem.message;
-                    break;
+        auto known = readOn.find(frame);
+        if (known == readOn.end()) {
+            const FormatReading reading = ReadFormat(view, frame);
+            OnGroups on = 0;
+            for (const GroupReading& read : reading.groups) {
+                const FieldGroup group = read.group;
+                if (proposal.IsLearned(group) || !read.used)
+                    continue;
+                if (read.reading == std::string("on"))
+                    on |= bit(group);
+                if (wrongs.count(group))
+                    continue;
+                const std::vector<std::size_t> rows = GroupRowList(group);
+                for (const Problem& problem : reading.problems) {
+                    const bool concerns =
+                        std::any_of(problem.rows.begin(), problem.rows.end(), [&](std::size_t row) {
+                            return std::find(rows.begin(), rows.end(), row) != rows.end();
+                        });
+                    if (concerns) {
+                        wrongs[group] = problem.message;
+                        break;
+                    }
                 }
             }
-            if (wrongs.count(group) || read.reading != std::string("on"))
+            known = readOn.emplace(frame, on).first;
+        }
+        for (const FieldGroup group :
+             {FieldGroup::Motion, FieldGroup::CenterZero, FieldGroup::Overcap}) {
+            if (!(known->second & bit(group)) || wrongs.count(group))
                 continue;
             const auto& value = weight.values[i];
             const bool plainlyNot =
@@ -789,6 +815,12 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
     FrameTimeline timeline = TimelineOf(weight);
     ModeFinding mode;
     if (stream.frames.empty()) {
+        if (stream.coveredBytes > 0)
+            out.noFrames = {PELORIN_TEXT("Learning",
+                                         "only %1 of them would lie in frames of one length, too "
+                                         "few for an instrument's output (noise, or the wrong "
+                                         "line settings)"),
+                            {Number(stream.coveredBytes)}};
         Progress(out, stream, weight, timeline, mode, UnitsField{});
         return out;
     }
@@ -809,8 +841,11 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
         // (the top of the range) would only narrow it.
         if (over.anyWithWeight) {
             std::vector<bool> shown = over.frames;
-            for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t i = 0; i < shown.size(); ++i) {
                 shown[i] = shown[i] && weight.values[i];
+                if (shown[i])
+                    out.overloadWithWeight.push_back(i);
+            }
             weight = FindWeightField(stream.frames, base, shown);
             timeline = kinds.found ? TimelineOfKinds(weight, kinds) : TimelineOf(weight);
         }
@@ -898,7 +933,8 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
         if (over.frames[i])
             overloaded.push_back(i);
     flag(FieldGroup::Overcap, overloaded, numeric);
-    DecidePolarity(proposal, stream.frames, free, weight, LoadOffFrames(weight, timeline) > 0);
+    DecidePolarity(proposal, stream.frames, free, taken, weight,
+                   LoadOffFrames(weight, timeline) > 0);
     CheckKeptGroups(proposal, stream, weight, timeline);
     Progress(out, stream, weight, timeline, mode, units);
     return out;

@@ -65,6 +65,12 @@ struct FormatProposal {
     std::vector<UndecidedValue> unreadable;
     // What the technician should know of the frames as a whole (two kinds that alternate).
     std::vector<CoreText> notes;
+    // Without frames, why, where the stream says more than that no frames were found (most of it
+    // outside any frame of one length); empty otherwise.
+    CoreText noFrames;
+    // The frames of the usual length (by index) taken as over capacity though they show a number
+    // (the top of the range): they shaped nothing.
+    std::vector<std::size_t> overloadWithWeight;
     std::array<StepProgress, kSessionSteps> steps{};
     StreamSummary stream;
 

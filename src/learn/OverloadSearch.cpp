@@ -37,7 +37,8 @@ OverloadFrames FindOverloadFrames(const std::vector<std::string>& frames,
         if (timeline.states[i] == LoadState::Settled && *weight.values[i] != *top)
             heaviest = std::max(heaviest.value_or(0.0), std::fabs(*weight.values[i]));
     std::vector<bool> atTop(frames.size(), false);
-    if (top && heaviest && *top > 0 && *top >= kFarAbove * *heaviest)
+    // With no other load settled, a load cannot be told from an overload by its weight.
+    if (top && heaviest && *heaviest > 0 && *top >= kFarAbove * *heaviest)
         for (std::size_t i = 0; i < frames.size(); ++i)
             atTop[i] = weight.values[i] && *weight.values[i] == *top;
     for (const bool withTop : {true, false}) {

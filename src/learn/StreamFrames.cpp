@@ -20,10 +20,10 @@ std::size_t Rank(unsigned char marker, const std::array<unsigned char, 4>& order
     return static_cast<std::size_t>(found - order.begin());
 }
 
+// A pair of markers tried: how many frames of each length it cuts.
 struct Cut {
     unsigned char start;
     unsigned char stop;
-    std::vector<std::string> frames;
     std::size_t length = 0;
     std::size_t usual = 0; // frames of that length
 
@@ -33,12 +33,21 @@ struct Cut {
     }
 };
 
-Cut CutWith(std::string_view bytes, unsigned char start, unsigned char stop) {
+// Fed a piece at a time, so that only one piece's frames are held at once.
+constexpr std::size_t kPiece = 1 << 16;
+
+template <typename Each>
+void EachFrame(std::string_view bytes, unsigned char start, unsigned char stop, Each each) {
     FrameSplitter splitter(start, stop, kLongestFrame);
-    Cut cut{start, stop, splitter.Feed(bytes).frames};
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece)
+        for (std::string& frame : splitter.Feed(bytes.substr(at, kPiece)).frames)
+            each(std::move(frame));
+}
+
+Cut CutWith(std::string_view bytes, unsigned char start, unsigned char stop) {
+    Cut cut{start, stop};
     std::map<std::size_t, std::size_t> byLength;
-    for (const std::string& frame : cut.frames)
-        ++byLength[frame.size()];
+    EachFrame(bytes, start, stop, [&byLength](std::string frame) { ++byLength[frame.size()]; });
     for (const auto& [length, count] : byLength) {
         // A frame needs room for something between its markers; the longer length wins a tie.
         if (length >= 3 && count >= cut.usual) {
@@ -71,9 +80,12 @@ std::vector<unsigned char> Candidates(std::string_view bytes) {
 StreamFrames FindStreamFrames(std::string_view bytes) {
     std::vector<Cut> cuts;
     const std::vector<unsigned char> candidates = Candidates(bytes);
+    // One character cannot both open and end a frame: between two of them the display would see
+    // a frame of that character alone.
     for (const unsigned char start : candidates)
         for (const unsigned char stop : candidates)
-            cuts.push_back(CutWith(bytes, start, stop));
+            if (start != stop)
+                cuts.push_back(CutWith(bytes, start, stop));
     StreamFrames found;
     if (cuts.empty())
         return found;
@@ -81,7 +93,10 @@ StreamFrames FindStreamFrames(std::string_view bytes) {
         std::max_element(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) {
             return a.Cover() < b.Cover();
         })->Cover();
-    if (best == 0)
+    // Most of an instrument's stream is its frames; a stream mostly outside any frame of one
+    // length (noise, a wrong line setting) holds none.
+    found.coveredBytes = best;
+    if (best == 0 || best * 2 < bytes.size())
         return found;
     const Cut* chosen = nullptr;
     for (const Cut& cut : cuts) {
@@ -94,12 +109,12 @@ StreamFrames FindStreamFrames(std::string_view bytes) {
     found.start = chosen->start;
     found.stop = chosen->stop;
     found.length = chosen->length;
-    for (const std::string& frame : chosen->frames) {
+    EachFrame(bytes, chosen->start, chosen->stop, [&found](std::string frame) {
         if (frame.size() == found.length)
-            found.frames.push_back(frame);
+            found.frames.push_back(std::move(frame));
         else
             ++found.otherLengths[frame.size()];
-    }
+    });
     // Frames that end with CR LF and have no start character look on the line exactly like
     // frames from LF to CR sent back to back: either way each LF follows the CR before it.
     std::size_t crLf = 0;

@@ -128,15 +128,33 @@ void LearnPanel::Finish() {
     m_learning = false;
     m_relearn.stop();
     Relearn();
-    const QString outcome =
-        m_proposal && m_proposal->framesFound
-            ? tr("Learned from %n frames from %1. Choose the values to keep and press Apply.",
-                 nullptr, static_cast<int>(m_proposal->stream.frames))
-                  .arg(m_source)
-            : tr("No frames found in %n bytes from %1: check the line settings.", nullptr,
-                 static_cast<int>(m_stream->Size()))
-                  .arg(m_source);
-    m_status->setText(outcome);
+    m_status->setText(Outcome());
+}
+
+// What the learning came to, said first: what no format can read, frames of two kinds, a format
+// the frames confirm as it stands.
+QString LearnPanel::Outcome() const {
+    const int bytes = static_cast<int>(m_stream->Size());
+    if (!m_proposal || !m_proposal->framesFound)
+        return m_proposal && !m_proposal->noFrames.empty()
+                   ? tr("No frames found in %n bytes from %1: %2.", nullptr, bytes)
+                         .arg(m_source, Translated(m_proposal->noFrames))
+                   : tr("No frames found in %n bytes from %1: check the line settings.", nullptr,
+                        bytes)
+                         .arg(m_source);
+    QStringList said;
+    for (const UndecidedValue& value : m_proposal->unreadable)
+        said << Translated(value.reason);
+    for (const CoreText& note : m_proposal->notes)
+        said << Translated(note);
+    if (m_proposal->WeightUnreadable())
+        return said.join(QLatin1Char(' '));
+    said << (m_proposal->format == m_base && m_proposal->unreadable.empty()
+                 ? tr("The format reads every frame heard right; nothing to change.")
+                 : tr("Learned from %n frames from %1. Choose the values to keep and press Apply.",
+                      nullptr, static_cast<int>(m_proposal->stream.frames))
+                       .arg(m_source));
+    return said.join(QLatin1Char(' '));
 }
 
 void LearnPanel::Relearn() {
@@ -230,8 +248,21 @@ void LearnPanel::ShowProposal() {
         item->setText(kEvidenceColumn, evidence);
         item->setToolTip(kEvidenceColumn, evidence);
         item->setData(kValueColumn, kRowRole, static_cast<qulonglong>(row));
-        item->setCheckState(kValueColumn, Qt::Checked);
+        // What the frames barely show is for the technician to choose, not pre-ticked.
+        const bool low = std::any_of(m_proposal->decided.begin(), m_proposal->decided.end(),
+                                     [row](const LearnedValue& v) {
+                                         return v.row == row && v.confidence == Confidence::Low;
+                                     });
+        item->setCheckState(kValueColumn, low ? Qt::Unchecked : Qt::Checked);
         m_apply->setEnabled(true);
+    }
+    for (const UndecidedValue& value : m_proposal->unreadable) {
+        auto* item = new QTreeWidgetItem(m_proposalTree);
+        item->setText(kValueColumn, Translated(value.subject));
+        item->setText(kChangeColumn, tr("no format can read it"));
+        item->setText(kEvidenceColumn, Translated(value.reason));
+        item->setToolTip(kEvidenceColumn, Translated(value.reason));
+        item->setDisabled(true);
     }
     for (const UndecidedValue& value : m_proposal->undecided) {
         auto* item = new QTreeWidgetItem(m_proposalTree);

@@ -61,6 +61,7 @@ public:
 
 private:
     void Relearn();
+    QString Outcome() const;
     void ShowChecklist();
     void ShowHeard(const std::optional<FormatFields>& readWith);
     void ShowProposal();

@@ -419,6 +419,43 @@ TEST(LearnFormat, NoFramesInBytesWithoutStructure) {
     }
 }
 
+// What holds no frames is not learned from: one character never both opens and ends a frame,
+// and a stream mostly outside frames of one length is said to be so.
+TEST(LearnFormat, NoFramesInStreamsThatAreNotAnInstrumentsOutput) {
+    std::mt19937 random(11);
+    std::string noise;
+    for (int i = 0; i < 1 << 16; ++i)
+        noise += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    std::string everyByte;
+    for (int round = 0; round < 256; ++round)
+        for (int c = 0; c < 256; ++c)
+            everyByte += static_cast<char>(c);
+    std::string crLf;
+    std::string stxEtx;
+    for (int i = 0; i < 1 << 15; ++i) {
+        crLf += "\r\n";
+        stxEtx += "\x02\x03";
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool saysWhy;
+    } cases[] = {
+        {"random bytes", noise, true},
+        {"every byte value in turn", everyByte, true},
+        {"CR LF alone", crLf, false},
+        {"STX ETX pairs", stxEtx, false},
+        {"LF alone", std::string(4096, '\n'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormatProposal proposal = LearnFormat(c.bytes, Defaults());
+        EXPECT_FALSE(proposal.framesFound);
+        EXPECT_EQ(proposal.format, Defaults());
+        EXPECT_EQ(proposal.noFrames.empty(), !c.saysWhy) << proposal.noFrames.English();
+    }
+}
+
 TEST(LearnFormat, FramesThatNeverChangeTeachTheStructureAlone) {
     const FrameLayout& layout = ManualLayouts()[0];
     const std::vector<ScaleState> still(100, ScaleState{});

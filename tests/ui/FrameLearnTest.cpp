@@ -192,6 +192,49 @@ TEST_F(FrameLearnTest, LearnsFromTheCaptureOpenedAndAHeardFrameCanBePointedAt) {
     EXPECT_TRUE(heard->item(3)->text().startsWith(
         FromLatin1Text(FrameDisplayForm(ParseFrameText(entry).bytes))))
         << entry << " / " << heard->item(3)->text().toStdString();
+    // The problems shown are those of the format applied, on a frame it learned from.
+    const QListWidget* problems = dialog->ProblemList();
+    ASSERT_EQ(problems->count(), 1);
+    EXPECT_EQ(problems->item(0)->text(), QStringLiteral("No problems."));
+}
+
+TEST_F(FrameLearnTest, FramesThatConfirmTheFormatAreSaidToAndOthersShownAsTheyCame) {
+    QTemporaryDir folder;
+    const auto learn = [&](const std::string& bytes, const FormatFields& format) {
+        const QString path = folder.filePath("capture.bin");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        Open(format);
+        dialog->SetCapturePathChooser([path](QWidget*) { return path; });
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kOpenCaptureButton)),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog->LearnButton(), Qt::LeftButton);
+    };
+    learn(SessionBytes(), Defaults());
+    ASSERT_NE(dialog->Learning(), nullptr);
+    EXPECT_EQ(dialog->Learning()->Status()->text(),
+              QStringLiteral("The format reads every frame heard right; nothing to change."));
+    EXPECT_FALSE(dialog->Learning()->ApplyButton()->isEnabled());
+
+    // Frames that hold what a text's parts look like are listed as they came.
+    std::string bytes;
+    std::vector<std::string> frames;
+    for (int i = 0; i < 40; ++i) {
+        const std::string frame = "\n%1%2%3 % %%  1" + std::to_string(i % 4) + ".34kg  \r";
+        bytes += frame;
+        if (i < 4)
+            frames.push_back(frame);
+    }
+    learn(bytes, Defaults());
+    const QListWidget* heard = dialog->Learning()->HeardFrames();
+    ASSERT_EQ(heard->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(heard->item(i)->text().startsWith(
+            FromLatin1Text(FrameDisplayForm(frames[static_cast<std::size_t>(i)])) +
+            QStringLiteral("  \u00d710, last at ")))
+            << heard->item(i)->text().toStdString();
 }
 
 } // namespace
