@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
 set(kRooms coretext format files reading capture learn transfer transfer/serial transfer/network
-    transfer/ports text translations ui cli app)
+    transfer/ports text translations record ui cli app)
 set(kAllowed_coretext "")
 set(kAllowed_format coretext)
 set(kAllowed_files format coretext)
@@ -22,12 +22,13 @@ set(kAllowed_transfer/network transfer transfer/serial text coretext)
 set(kAllowed_transfer/ports transfer transfer/serial transfer/network text coretext)
 set(kAllowed_text "")
 set(kAllowed_translations reading format coretext)
-set(kAllowed_ui learn capture reading files format text translations transfer transfer/serial
-    transfer/ports coretext)
-set(kAllowed_cli learn capture reading files format text translations transfer transfer/serial
-    transfer/ports coretext)
-set(kAllowed_app ui learn capture reading files format text translations transfer transfer/serial
-    coretext)
+set(kAllowed_record files format text transfer coretext)
+set(kAllowed_ui learn capture reading files format text translations record transfer
+    transfer/serial transfer/ports coretext)
+set(kAllowed_cli learn capture reading files format text translations record transfer
+    transfer/serial transfer/ports coretext)
+set(kAllowed_app ui learn capture reading files format text translations record transfer
+    transfer/serial coretext)
 set(kStandardRooms coretext format files reading capture learn transfer)
 
 # The room of a path under src: the folder that holds it ("transfer/serial/PosixSerialControl.h"

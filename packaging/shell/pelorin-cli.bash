@@ -8,14 +8,14 @@ _pelorin_cli() {
     local command= i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        send | ports | show | check | listen | learn)
+        send | ports | show | check | listen | learn | record)
             command=${words[i]}
             break
             ;;
         esac
     done
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'send ports show check listen learn --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'send ports show check listen learn record --help --version' -- "$cur"))
         return
     fi
 
@@ -28,7 +28,7 @@ _pelorin_cli() {
         __ltrim_colon_completions "$cur"
         return
         ;;
-    --frame-file | --capture-file)
+    --frame-file | --capture-file | --record)
         _filedir
         return
         ;;
@@ -44,15 +44,18 @@ _pelorin_cli() {
 
     local options
     case $command in
-    send) options='--port --default --timeout --quiet --force --help' ;;
+    send) options='--port --default --timeout --quiet --force --record --help' ;;
     ports) options='--json --help' ;;
     show) options='--default --json --help' ;;
     check) options='--default --frame --frame-file --json --help' ;;
     listen) options='--port --line --default --frames --seconds --json --help' ;;
     learn) options='--port --line --seconds --capture-file --default --from --output --json --force --help' ;;
+    record) options='--port --json --help' ;;
     esac
     if [[ $cur == -* || $command == ports ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $command == record ]]; then
+        _filedir # the record file
     else
         _filedir mv4
     fi

@@ -725,14 +725,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>entweder --default oder --from DATEI.mv4 angeben, nicht beides</translation>
     </message>
     <message>
-        <source>a command is needed: send, ports, show, check, listen or learn</source>
-        <translation>ein Befehl ist nötig: send, ports, show, check, listen oder learn</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
-        <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind send, ports, show, check, listen und learn</translation>
-    </message>
-    <message>
         <source>from offset %1 of the given text</source>
         <translation>ab Stelle %1 des gegebenen Textes</translation>
     </message>
@@ -914,70 +906,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         </translation>
     </message>
     <message>
-        <source>Usage: pelorin-cli COMMAND [options]
-
-Uploads MV481 formats to one display or many at once, lists serial ports, shows
-formats and listens to weighing instruments, without the window.
-
-Commands:
-  send [--port PORT]... (FILE.mv4 | --default)
-                  upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
-  show (FILE.mv4 | --default) [--json]
-                  show a format value by value
-  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
-                  read a format against a frame of the instrument&apos;s output
-  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  print the frames a weighing instrument sends, as they come
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
-        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
-                  learn a format from the frames an instrument sends
-
-Options:
-  -h, --help      show this text; COMMAND --help shows the command&apos;s options
-  -v, --version   show the program&apos;s version
-
-Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
-no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
-file (learn: or an output file it may not write), 3 learn: no format can read the frames,
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
-</source>
-        <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
-
-Überträgt MV481-Formate an eine Anzeige oder viele zugleich, listet serielle
-Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenster.
-
-Befehle:
-  send [--port PORT]... (DATEI.mv4 | --default)
-                  eine Formatdatei oder das eingebaute Standardformat übertragen
-  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
-  show (DATEI.mv4 | --default) [--json]
-                  ein Format Wert für Wert zeigen
-  check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
-                  ein Format an einem Telegramm des Wägeinstruments lesen
-  listen --port PORT [--line 9600,n,8,1] [DATEI.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  die Telegramme eines Wägeinstruments ausgeben, wie sie kommen
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file DATEI)
-        [--default | --from DATEI.mv4] [-o AUS.mv4] [--json] [--force]
-                  ein Format aus den Telegrammen eines Wägeinstruments lernen
-
-Optionen:
-  -h, --help      diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
-  -v, --version   die Version des Programms zeigen
-
-Exit-Status: 0 Erfolg, 1 eine Übertragung schlug fehl, check fand Probleme, listen
-oder learn hörte kein Telegramm oder die Ausgabe ließ sich nicht schreiben (bei
-check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
-Ausgabedatei, die es nicht schreiben darf), 3 learn: kein Format kann die Telegramme
-lesen, 130, 143, 129 unterbrochen durch Strg+C,
-SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
-es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
-</translation>
-    </message>
-    <message>
         <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
 load on and let it settle, press Tare, take the load off, switch units. Prints each value
 learned with its evidence, and what to do for each value it could not learn (those keep
@@ -1004,6 +932,134 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
             <numerusform>die Mitschnittdatei %1 enthält mehr als %n Byte, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
             <numerusform>die Mitschnittdatei %1 enthält mehr als %n Bytes, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256
+of the characters sent, their values and how the upload ended.</source>
+        <translation>Je Schnittstelle eine Zeile an dieses Übertragungsprotokoll anhängen: wann, die Schnittstelle,
+die Formatdatei, die SHA-256 der gesendeten Zeichen, ihre Werte und wie die Übertragung endete.</translation>
+    </message>
+    <message>
+        <source>Only this port: as given to send, or another name of the same device or server.</source>
+        <translation>Nur diese Schnittstelle: wie send sie bekam, oder ein anderer Name desselben Geräts oder Servers.</translation>
+    </message>
+    <message>
+        <source>The upload record to read.</source>
+        <translation>Das zu lesende Übertragungsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Shows, for each port of the upload record, the last upload that ended done: time, port,
+device or server, format file, outcome and SHA-256 of the characters sent, separated by
+tabs. --json gives those records&apos; lines as they stand, with the values sent.
+Exit status: 0 an upload shown, 1 none ended done, 2 bad usage or an unreadable record.</source>
+        <translation>Zeigt für jede Schnittstelle des Übertragungsprotokolls die letzte mit done beendete
+Übertragung: Zeit, Schnittstelle, Gerät oder Server, Formatdatei, Ausgang und SHA-256 der
+gesendeten Zeichen, durch Tabulatoren getrennt. --json gibt die Zeilen dieser Einträge, wie
+sie stehen, mit den gesendeten Werten.
+Exit-Status: 0 eine Übertragung gezeigt, 1 keine endete mit done, 2 falscher Aufruf oder ein
+unlesbares Protokoll.</translation>
+    </message>
+    <message>
+        <source>record needs one upload record file</source>
+        <translation>record braucht eine Protokolldatei</translation>
+    </message>
+    <message>
+        <source>give --port once</source>
+        <translation>--port nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>a command is needed: send, ports, show, check, listen, learn or record</source>
+        <translation>ein Befehl wird gebraucht: send, ports, show, check, listen, learn oder record</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen, learn and record</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind send, ports, show, check, listen, learn und record</translation>
+    </message>
+    <message>
+        <source>cannot write the upload record %1: %2</source>
+        <translation>das Übertragungsprotokoll %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the upload record %1: %2</source>
+        <translation>das Übertragungsprotokoll %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %n lines of %1 are no upload records</source>
+        <translation>
+            <numerusform>Warnung: %n Zeile von %1 ist kein Übertragungseintrag</numerusform>
+            <numerusform>Warnung: %n Zeilen von %1 sind keine Übertragungseinträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... [--record FILE] (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+  record FILE [--port PORT] [--json]
+                  show the last upload to each port that ended done, from a record
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed or its record could not be written, check
+found problems, listen or learn heard no frame, record found no upload done, or the output
+could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write), 3 learn: no format can read the frames,
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
+
+Überträgt MV481-Formate an eine Anzeige oder viele zugleich, listet serielle
+Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenster.
+
+Befehle:
+  send [--port PORT]... [--record DATEI] (DATEI.mv4 | --default)
+                  eine Formatdatei oder das eingebaute Standardformat übertragen
+  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
+  show (DATEI.mv4 | --default) [--json]
+                  ein Format Wert für Wert zeigen
+  check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
+                  ein Format an einem Telegramm des Wägeinstruments lesen
+  listen --port PORT [--line 9600,n,8,1] [DATEI.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  die Telegramme eines Wägeinstruments ausgeben, wie sie kommen
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file DATEI)
+        [--default | --from DATEI.mv4] [-o AUS.mv4] [--json] [--force]
+                  ein Format aus den Telegrammen eines Wägeinstruments lernen
+  record DATEI [--port PORT] [--json]
+                  die letzte mit done beendete Übertragung je Schnittstelle aus einem
+                  Übertragungsprotokoll zeigen
+
+Optionen:
+  -h, --help      diesen Text zeigen; BEFEHL --help zeigt die Optionen des Befehls
+  -v, --version   die Version des Programms zeigen
+
+Exit-Status: 0 Erfolg, 1 eine Übertragung schlug fehl oder ihr Protokoll ließ sich
+nicht schreiben, check fand Probleme, listen oder learn hörte kein Telegramm, record
+fand keine mit done beendete Übertragung, oder die Ausgabe ließ sich nicht schreiben
+(bei check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
+Ausgabedatei, die es nicht schreiben darf), 3 learn: kein Format kann die Telegramme
+lesen, 130, 143, 129 unterbrochen durch Strg+C,
+SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
+es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
+</translation>
     </message>
 </context>
 <context>

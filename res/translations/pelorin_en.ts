@@ -142,6 +142,13 @@
             <numerusform>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>warning: %n lines of %1 are no upload records</source>
+        <translation>
+            <numerusform>warning: %n line of %1 is no upload record</numerusform>
+            <numerusform>warning: %n lines of %1 are no upload records</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComPortTelnet</name>

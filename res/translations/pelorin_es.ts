@@ -725,14 +725,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>indique --default o --from ARCHIVO.mv4, no ambos</translation>
     </message>
     <message>
-        <source>a command is needed: send, ports, show, check, listen or learn</source>
-        <translation>hace falta una orden: send, ports, show, check, listen o learn</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen and learn</source>
-        <translation>orden desconocida &quot;%1&quot;; las órdenes son send, ports, show, check, listen y learn</translation>
-    </message>
-    <message>
         <source>from offset %1 of the given text</source>
         <translation>desde el desplazamiento %1 del texto dado</translation>
     </message>
@@ -914,69 +906,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         </translation>
     </message>
     <message>
-        <source>Usage: pelorin-cli COMMAND [options]
-
-Uploads MV481 formats to one display or many at once, lists serial ports, shows
-formats and listens to weighing instruments, without the window.
-
-Commands:
-  send [--port PORT]... (FILE.mv4 | --default)
-                  upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
-  show (FILE.mv4 | --default) [--json]
-                  show a format value by value
-  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
-                  read a format against a frame of the instrument&apos;s output
-  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  print the frames a weighing instrument sends, as they come
-  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
-        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
-                  learn a format from the frames an instrument sends
-
-Options:
-  -h, --help      show this text; COMMAND --help shows the command&apos;s options
-  -v, --version   show the program&apos;s version
-
-Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard
-no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable
-file (learn: or an output file it may not write), 3 learn: no format can read the frames,
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
-</source>
-        <translation>Uso: pelorin-cli ORDEN [opciones]
-
-Envía formatos MV481 a un visor o a muchos a la vez, lista los puertos serie,
-muestra formatos y escucha instrumentos de pesaje, sin la ventana.
-
-Órdenes:
-  send [--port PUERTO]... (ARCHIVO.mv4 | --default)
-                  enviar un archivo de formato o el formato predeterminado
-  ports [--json]  listar los puertos serie de este equipo
-  show (ARCHIVO.mv4 | --default) [--json]
-                  mostrar un formato valor a valor
-  check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
-                  leer un formato sobre una trama de la salida del instrumento
-  listen --port PUERTO [--line 9600,n,8,1] [ARCHIVO.mv4 | --default] [--frames N]
-         [--seconds S] [--json]
-                  mostrar las tramas que envía un instrumento de pesaje, según llegan
-  learn (--port PUERTO [--line 9600,n,8,1] [--seconds S] | --capture-file ARCHIVO)
-        [--default | --from ARCHIVO.mv4] [-o SALIDA.mv4] [--json] [--force]
-                  aprender un formato de las tramas que envía un instrumento
-
-Opciones:
-  -h, --help      mostrar este texto; ORDEN --help muestra las opciones de la orden
-  -v, --version   mostrar la versión del programa
-
-Estado de salida: 0 éxito, 1 falló un envío, check encontró problemas, listen o learn
-no oyeron ninguna trama o no se pudo escribir la salida (para check: 2), 2 uso
-incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
-escribir), 3 learn: ningún formato puede leer las tramas, 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
-cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
-llegó ninguna).
-</translation>
-    </message>
-    <message>
         <source>Learns a format from the frames an instrument sends while you work the scale: empty it, put a
 load on and let it settle, press Tare, take the load off, switch units. Prints each value
 learned with its evidence, and what to do for each value it could not learn (those keep
@@ -1002,6 +931,132 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
             <numerusform>el archivo de captura %1 contiene más de %n byte, más de lo que learn toma (es lo que guarda de un puerto): recórtelo a una sesión de la salida del instrumento</numerusform>
             <numerusform>el archivo de captura %1 contiene más de %n bytes, más de lo que learn toma (es lo que guarda de un puerto): recórtelo a una sesión de la salida del instrumento</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256
+of the characters sent, their values and how the upload ended.</source>
+        <translation>Añadir una línea por puerto a este registro de envíos: cuándo, el puerto, el archivo de formato,
+el SHA-256 de los caracteres enviados, sus valores y cómo terminó el envío.</translation>
+    </message>
+    <message>
+        <source>Only this port: as given to send, or another name of the same device or server.</source>
+        <translation>Solo este puerto: como se dio a send, u otro nombre del mismo dispositivo o servidor.</translation>
+    </message>
+    <message>
+        <source>The upload record to read.</source>
+        <translation>El registro de envíos que leer.</translation>
+    </message>
+    <message>
+        <source>Shows, for each port of the upload record, the last upload that ended done: time, port,
+device or server, format file, outcome and SHA-256 of the characters sent, separated by
+tabs. --json gives those records&apos; lines as they stand, with the values sent.
+Exit status: 0 an upload shown, 1 none ended done, 2 bad usage or an unreadable record.</source>
+        <translation>Muestra, para cada puerto del registro de envíos, el último envío terminado en done: hora,
+puerto, dispositivo o servidor, archivo de formato, resultado y SHA-256 de los caracteres
+enviados, separados por tabuladores. --json da las líneas de esos registros tal cual, con los
+valores enviados.
+Estado de salida: 0 se mostró un envío, 1 ninguno terminó en done, 2 uso incorrecto o un
+registro ilegible.</translation>
+    </message>
+    <message>
+        <source>record needs one upload record file</source>
+        <translation>record necesita un archivo de registro de envíos</translation>
+    </message>
+    <message>
+        <source>give --port once</source>
+        <translation>dé --port una sola vez</translation>
+    </message>
+    <message>
+        <source>a command is needed: send, ports, show, check, listen, learn or record</source>
+        <translation>hace falta una orden: send, ports, show, check, listen, learn o record</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen, learn and record</source>
+        <translation>orden desconocida &quot;%1&quot;; las órdenes son send, ports, show, check, listen, learn y record</translation>
+    </message>
+    <message>
+        <source>cannot write the upload record %1: %2</source>
+        <translation>no se puede escribir el registro de envíos %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the upload record %1: %2</source>
+        <translation>no se puede leer el registro de envíos %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %n lines of %1 are no upload records</source>
+        <translation>
+            <numerusform>aviso: %n línea de %1 no es un registro de envío</numerusform>
+            <numerusform>aviso: %n líneas de %1 no son registros de envío</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: pelorin-cli COMMAND [options]
+
+Uploads MV481 formats to one display or many at once, lists serial ports, shows
+formats and listens to weighing instruments, without the window.
+
+Commands:
+  send [--port PORT]... [--record FILE] (FILE.mv4 | --default)
+                  upload a format file or the built-in default format
+  ports [--json]  list the serial ports of this machine
+  show (FILE.mv4 | --default) [--json]
+                  show a format value by value
+  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
+                  read a format against a frame of the instrument&apos;s output
+  listen --port PORT [--line 9600,n,8,1] [FILE.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  print the frames a weighing instrument sends, as they come
+  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)
+        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]
+                  learn a format from the frames an instrument sends
+  record FILE [--port PORT] [--json]
+                  show the last upload to each port that ended done, from a record
+
+Options:
+  -h, --help      show this text; COMMAND --help shows the command&apos;s options
+  -v, --version   show the program&apos;s version
+
+Exit status: 0 success, 1 an upload failed or its record could not be written, check
+found problems, listen or learn heard no frame, record found no upload done, or the output
+could not be written (for check: 2), 2 bad usage or an unreadable
+file (learn: or an output file it may not write), 3 learn: no format can read the frames,
+130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
+and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+</source>
+        <translation>Uso: pelorin-cli ORDEN [opciones]
+
+Envía formatos MV481 a un visor o a muchos a la vez, lista los puertos serie,
+muestra formatos y escucha instrumentos de pesaje, sin la ventana.
+
+Órdenes:
+  send [--port PUERTO]... [--record ARCHIVO] (ARCHIVO.mv4 | --default)
+                  enviar un archivo de formato o el formato predeterminado
+  ports [--json]  listar los puertos serie de este equipo
+  show (ARCHIVO.mv4 | --default) [--json]
+                  mostrar un formato valor a valor
+  check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
+                  leer un formato sobre una trama de la salida del instrumento
+  listen --port PUERTO [--line 9600,n,8,1] [ARCHIVO.mv4 | --default] [--frames N]
+         [--seconds S] [--json]
+                  mostrar las tramas que envía un instrumento de pesaje, según llegan
+  learn (--port PUERTO [--line 9600,n,8,1] [--seconds S] | --capture-file ARCHIVO)
+        [--default | --from ARCHIVO.mv4] [-o SALIDA.mv4] [--json] [--force]
+                  aprender un formato de las tramas que envía un instrumento
+  record ARCHIVO [--port PUERTO] [--json]
+                  mostrar el último envío terminado en done de cada puerto, de un registro
+
+Opciones:
+  -h, --help      mostrar este texto; ORDEN --help muestra las opciones de la orden
+  -v, --version   mostrar la versión del programa
+
+Estado de salida: 0 éxito, 1 falló un envío o no se pudo escribir su registro, check
+encontró problemas, listen o learn no oyeron ninguna trama, record no halló ningún envío
+terminado en done, o no se pudo escribir la salida (para check: 2), 2 uso
+incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
+escribir), 3 learn: ningún formato puede leer las tramas, 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
+cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
+llegó ninguna).
+</translation>
     </message>
 </context>
 <context>

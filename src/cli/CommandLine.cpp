@@ -25,7 +25,7 @@ const char* const kProgramHelp = QT_TRANSLATE_NOOP(
     "formats and listens to weighing instruments, without the window.\n"
     "\n"
     "Commands:\n"
-    "  send [--port PORT]... (FILE.mv4 | --default)\n"
+    "  send [--port PORT]... [--record FILE] (FILE.mv4 | --default)\n"
     "                  upload a format file or the built-in default format\n"
     "  ports [--json]  list the serial ports of this machine\n"
     "  show (FILE.mv4 | --default) [--json]\n"
@@ -38,13 +38,16 @@ const char* const kProgramHelp = QT_TRANSLATE_NOOP(
     "  learn (--port PORT [--line 9600,n,8,1] [--seconds S] | --capture-file FILE)\n"
     "        [--default | --from FILE.mv4] [-o OUT.mv4] [--json] [--force]\n"
     "                  learn a format from the frames an instrument sends\n"
+    "  record FILE [--port PORT] [--json]\n"
+    "                  show the last upload to each port that ended done, from a record\n"
     "\n"
     "Options:\n"
     "  -h, --help      show this text; COMMAND --help shows the command's options\n"
     "  -v, --version   show the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 an upload failed, check found problems, listen or learn heard\n"
-    "no frame or the output could not be written (for check: 2), 2 bad usage or an unreadable\n"
+    "Exit status: 0 success, 1 an upload failed or its record could not be written, check\n"
+    "found problems, listen or learn heard no frame, record found no upload done, or the output\n"
+    "could not be written (for check: 2), 2 bad usage or an unreadable\n"
     "file (learn: or an output file it may not write), 3 learn: no format can read the frames,\n"
     "130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen\n"
     "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n");
@@ -133,10 +136,17 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
         CliTexts::tr("Print only failures, and the warning about a format's problems."));
     const QCommandLineOption force(
         "force", CliTexts::tr("Send a file even when it does not hold the 38 values of a format."));
-    parser.addOptions({port, builtIn, timeout, quiet, force});
+    const QCommandLineOption record(
+        "record",
+        CliTexts::tr("Append one line per port to this upload record: when, the port, the format "
+                     "file, the SHA-256\nof the characters sent, their values and how the upload "
+                     "ended."),
+        "FILE");
+    parser.addOptions({port, builtIn, timeout, quiet, force, record});
     parser.addPositionalArgument("FILE.mv4", CliTexts::tr("The format file to upload."));
     std::string error;
-    if (!ParseCommand(parser, arguments, "send [--port PORT]... (FILE.mv4 | --default)",
+    if (!ParseCommand(parser, arguments,
+                      "send [--port PORT]... [--record FILE] (FILE.mv4 | --default)",
                       CliTexts::tr("Uploads the format to every port given, all at the same time, "
                                    "with the conversation of the\nSend Format dialog: "
                                    "19200,n,8,1, the wake code until \"Ready\", one character "
@@ -159,7 +169,43 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     }
     request.quiet = parser.isSet(quiet);
     request.force = parser.isSet(force);
+    if (parser.isSet(record))
+        request.record = ArgumentBytes(parser.value(record));
     return ReadFormatChoice(parser, builtIn, request.format);
+}
+
+std::string ParseRecord(const QStringList& arguments, CliRequest& request) {
+    QCommandLineParser parser;
+    const QCommandLineOption port(
+        {"p", "port"},
+        CliTexts::tr("Only this port: as given to send, or another name of the same device or "
+                     "server."),
+        "PORT");
+    const QCommandLineOption json = JsonOption();
+    parser.addOptions({port, json});
+    parser.addPositionalArgument("FILE", CliTexts::tr("The upload record to read."));
+    std::string error;
+    if (!ParseCommand(
+            parser, arguments, "record FILE [--port PORT] [--json]",
+            CliTexts::tr("Shows, for each port of the upload record, the last upload that ended "
+                         "done: time, port,\ndevice or server, format file, outcome and SHA-256 "
+                         "of the characters sent, separated by\ntabs. --json gives those records' "
+                         "lines as they stand, with the values sent.\nExit status: 0 an upload "
+                         "shown, 1 none ended done, 2 bad usage or an unreadable record."),
+            request, error))
+        return error;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return Utf8(CliTexts::tr("record needs one upload record file"));
+    const QStringList ports = parser.values(port);
+    if (ports.size() > 1)
+        return Utf8(CliTexts::tr("give --port once"));
+    request.action = CliAction::Record;
+    request.record = ArgumentBytes(files.front());
+    if (!ports.isEmpty())
+        request.ports.push_back(ToLatin1Text(ports.front()));
+    request.json = parser.isSet(json);
+    return {};
 }
 
 std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
@@ -457,7 +503,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (rest.isEmpty()) {
         parsed.error =
-            Utf8(CliTexts::tr("a command is needed: send, ports, show, check, listen or learn"));
+            Utf8(CliTexts::tr("a command is needed: send, ports, show, check, listen, learn or "
+                              "record"));
         return parsed;
     }
     const QString command = rest.front();
@@ -474,9 +521,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.error = ParseListen(rest, request);
     else if (command == QLatin1String("learn"))
         parsed.error = ParseLearn(rest, request);
+    else if (command == QLatin1String("record"))
+        parsed.error = ParseRecord(rest, request);
     else
         parsed.error = Utf8(CliTexts::tr("unknown command \"%1\"; the commands are send, ports, "
-                                         "show, check, listen and learn")
+                                         "show, check, listen, learn and record")
                                 .arg(command));
     return parsed;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class CliAction { Send, Ports, Show, Check, Listen, Learn, ShowHelp, ShowVersion };
+enum class CliAction { Send, Ports, Show, Check, Listen, Learn, Record, ShowHelp, ShowVersion };
 
 // Where the format comes from: a format file, or the built-in default.
 struct FormatChoice {
@@ -26,7 +26,8 @@ struct FrameChoice {
 // What the command line asks for. Texts are 8-bit, as the ports and files take them.
 struct CliRequest {
     CliAction action = CliAction::ShowHelp;
-    std::vector<std::string> ports; // send: every --port, in order; listen, learn: the one
+    std::vector<std::string> ports; // send: every --port, in order; listen, learn: the one;
+                                    // record: the one asked about, if any
     FormatChoice format;            // send, show, check, listen (when formatGiven); learn: base
     bool formatGiven = true;        // listen: without a format the default's markers are used
     FrameChoice frame;              // check; learn: the capture file, when not a port
@@ -39,6 +40,8 @@ struct CliRequest {
     std::optional<long> frames;     // listen: end after this many frames
     std::optional<double> seconds;  // listen, learn: end after this long
     std::string output;             // learn: where to write the learned format (local 8-bit)
+    std::string record;             // send: the upload record to append to; record: the one to
+                                    // read (local 8-bit)
     std::string helpText;           // ShowHelp: the text for the program or the command
 };
 

@@ -5,27 +5,11 @@
 
 #include "TerminalText.h"
 #include "format/FieldTable.h"
-#include "format/JsonString.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
-
-// The label on one line: the window breaks long labels with a line end.
-std::string Label(const FieldRow& row) {
-    std::string label = row.label;
-    std::replace_if(
-        label.begin(), label.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return label;
-}
-
-// The flags are known by their labels alone, as are the values outside the group boxes.
-std::string Key(const FieldRow& row) {
-    const std::string group = GroupCaption(row.group);
-    return group.empty() || row.IsFlag() ? Label(row) : group + " " + Label(row);
-}
 
 // The group and the label as the window shows them, in its language.
 QString ShownGroup(const FieldRow& row) {
@@ -43,10 +27,6 @@ std::string PaddedCell(const QString& text, qsizetype width) {
 
 } // namespace
 
-std::string FieldKey(std::size_t row) {
-    return Key(kFieldTable.at(row));
-}
-
 std::string FormatTable(const FormatFields& fields) {
     qsizetype groupWidth = 0;
     qsizetype labelWidth = 0;
@@ -63,16 +43,4 @@ std::string FormatTable(const FormatFields& fields) {
                  PaddedCell(ShownLabel(row), labelWidth + 2) + value + "\n";
     }
     return table;
-}
-
-std::string FormatJson(const FormatFields& fields) {
-    std::string json = "{";
-    const char* separator = "\n  ";
-    for (const FieldRow& row : kFieldTable) {
-        const std::string value =
-            row.IsFlag() ? (fields.*row.flag ? "true" : "false") : JsonString(fields.*row.text);
-        json += separator + JsonString(Key(row)) + ": " + value;
-        separator = ",\n  ";
-    }
-    return json + "\n}\n";
 }

@@ -7,6 +7,7 @@
 #include "FormatShow.h"
 #include "TerminalText.h"
 #include "format/FieldTable.h"
+#include "format/FormatJson.h"
 #include "format/JsonString.h"
 #include "format/Latin1.h"
 

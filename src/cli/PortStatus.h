@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/UploadOutcome.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -13,9 +15,10 @@ enum class UploadPhase { Connecting, Waking, Sending, AwaitingDone, Done, Failed
 struct PortStatus {
     std::string port;
     UploadPhase phase = UploadPhase::Waking;
-    std::size_t sent = 0;  // message characters sent
-    std::size_t total = 0; // characters in the message
-    QString reason;        // why it failed
+    std::size_t sent = 0;                        // message characters sent
+    std::size_t total = 0;                       // characters in the message
+    QString reason;                              // why it failed
+    UploadOutcome outcome = UploadOutcome::Done; // once finished: how it ended
 
     bool Finished() const { return phase == UploadPhase::Done || phase == UploadPhase::Failed; }
 };

@@ -44,11 +44,13 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         }
         // Frames heard instead of answers say more than the silence does.
         if (m_session.waking() && m_session.HearsInstrument())
-            Stop(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
-                     .arg(FromLatin1Text(m_status.port)));
+            End(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
+                    .arg(FromLatin1Text(m_status.port)),
+                UploadOutcome::NoAnswer);
         else
-            Stop(CliTexts::tr("no answer from the display on %1 after %2 s")
-                     .arg(FromLatin1Text(m_status.port), QString::number(m_timeout.count())));
+            End(CliTexts::tr("no answer from the display on %1 after %2 s")
+                    .arg(FromLatin1Text(m_status.port), QString::number(m_timeout.count())),
+                UploadOutcome::NoAnswer);
     });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
     // A device unplugged or a connection dropped ends the upload at once, not at the timeout. A
@@ -60,7 +62,7 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
         if (std::exchange(m_connecting, false))
             m_session.Lost(message);
         else
-            Stop(Translated(message));
+            End(Translated(message), UploadOutcome::Lost);
     });
 }
 
@@ -83,15 +85,24 @@ void PortUpload::Start() {
     // A failure without a description leaves the upload unable to go on, as the dialog's
     // disabled Start does; here it still gets a message.
     if (!m_status.Finished() && !m_serial.isOpen())
-        Fail(CliTexts::tr("cannot open %1").arg(FromLatin1Text(m_status.port)));
+        Fail(CliTexts::tr("cannot open %1").arg(FromLatin1Text(m_status.port)),
+             UploadOutcome::NotOpened);
     else
         m_changed();
 }
 
 void PortUpload::Stop(const QString& reason) {
+    End(reason, StoppedOutcome(SentCharacters()));
+}
+
+void PortUpload::End(const QString& reason, UploadOutcome outcome) {
     if (m_status.Finished())
         return;
-    Fail(reason);
+    Fail(reason, outcome);
+}
+
+std::size_t PortUpload::SentCharacters() const {
+    return static_cast<std::size_t>(m_position < 0 || m_session.waking() ? 0 : m_position);
 }
 
 void PortUpload::OnSerialEvent() {
@@ -110,7 +121,8 @@ void PortUpload::OnSerialEvent() {
         return;
     if (receive && FindFirstMarker(before + m_serial.Read()) == UploadMarker::Stop) {
         Fail(CliTexts::tr("the display on %1 refused the upload (*)")
-                 .arg(FromLatin1Text(m_status.port)));
+                 .arg(FromLatin1Text(m_status.port)),
+             UploadOutcome::Refused);
         return;
     }
     // Until "Ready" the time counts from the start; after it, from the last answer.
@@ -136,10 +148,12 @@ void PortUpload::FollowSession() {
         m_changed();
 }
 
-void PortUpload::Fail(const QString& reason) {
+void PortUpload::Fail(const QString& reason, UploadOutcome outcome) {
     m_answerTimer.stop();
     m_status.phase = UploadPhase::Failed;
     m_status.reason = reason;
+    m_status.outcome = outcome;
+    m_status.sent = SentCharacters();
     try {
         m_session.cancel();
     } catch (const std::exception& error) {
@@ -161,10 +175,11 @@ void PortUpload::ShowProgress(int) {}
 
 void PortUpload::SetStartEnabled(bool) {}
 
-// Only a failed start asks for a message box; its text names the device, the system's reason
-// and what to do, as the dialog shows it.
+// A failed start asks for a message box, its text naming the device, the system's reason and what
+// to do, as the dialog shows it; so does a transfer that cannot end exact.
 void PortUpload::ShowMessageBox(const CoreText& text, const std::string&) {
-    Fail(Translated(text));
+    const std::size_t sent = SentCharacters();
+    Fail(Translated(text), sent > 0 ? UploadOutcome::Cut : UploadOutcome::NotOpened);
 }
 
 // The port closes, and its lock goes, at once: others may be waiting to open it, and with
@@ -176,6 +191,7 @@ void PortUpload::EndWithOk() {
     try {
         m_session.cancel();
     } catch (const std::exception& error) {
+        // The display has the format: the record keeps it as done.
         m_status.phase = UploadPhase::Failed;
         m_status.reason = CliTexts::tr("the format was sent, but the port could not be closed: %1")
                               .arg(Why(error));

@@ -29,7 +29,8 @@ public:
 
     // Opens the port named as in the dialog's port entry and writes the wake code.
     void Start();
-    // Closes the port if it is open and fails the upload with the reason, unless it has ended.
+    // Closes the port if it is open and fails the upload with the reason, unless it has ended:
+    // interrupted, or cut when characters of the message went out.
     void Stop(const QString& reason);
 
     const PortStatus& Status() const { return m_status; }
@@ -37,7 +38,10 @@ public:
 private:
     void OnSerialEvent();
     void FollowSession();
-    void Fail(const QString& reason);
+    // Ends the upload failed, unless it has ended.
+    void End(const QString& reason, UploadOutcome outcome);
+    void Fail(const QString& reason, UploadOutcome outcome);
+    std::size_t SentCharacters() const;
     void RestartTimer();
 
     // The upload's requests of its owner.

@@ -22,9 +22,10 @@ constexpr std::size_t kMaxLanes = 1;
 } // namespace
 
 UploadRunner::UploadRunner(const std::vector<std::string>& ports, const FormatMessage& message,
-                           std::chrono::seconds timeout, ProgressBoard& board, Writer write)
+                           std::chrono::seconds timeout, ProgressBoard& board, Writer write,
+                           Ended ended)
     : m_ports(ports), m_message(message), m_timeout(timeout), m_board(board),
-      m_write(std::move(write)) {
+      m_write(std::move(write)), m_ended(std::move(ended)) {
     for (const std::string& port : ports) {
         PortStatus status;
         status.port = port;
@@ -91,7 +92,10 @@ void UploadRunner::TakeReports(std::size_t lane) {
 void UploadRunner::Changed(std::size_t index, const PortStatus& status) {
     if (status.Finished() && !m_statuses[index].Finished())
         ++m_finished;
+    const bool ends = !m_statuses[index].Finished() && status.Finished();
     m_statuses[index] = status;
+    if (ends && m_ended)
+        m_ended(status);
     m_write(m_board.Update(index, status));
     if (AllFinished())
         m_loop.quit();

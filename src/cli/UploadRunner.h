@@ -21,12 +21,15 @@
 class UploadRunner {
 public:
     using Writer = std::function<void(const std::string&)>;
+    // Called on this thread once for each port, as its upload ends.
+    using Ended = std::function<void(const PortStatus&)>;
 
     static constexpr int kAllDone = 0;
     static constexpr int kSomeFailed = 1;
 
     UploadRunner(const std::vector<std::string>& ports, const FormatMessage& message,
-                 std::chrono::seconds timeout, ProgressBoard& board, Writer write);
+                 std::chrono::seconds timeout, ProgressBoard& board, Writer write,
+                 Ended ended = {});
     ~UploadRunner();
     UploadRunner(const UploadRunner&) = delete;
     UploadRunner& operator=(const UploadRunner&) = delete;
@@ -51,6 +54,7 @@ private:
     std::size_t m_finished = 0; // statuses finished
     ProgressBoard& m_board;
     Writer m_write;
+    Ended m_ended;
     QEventLoop m_loop;
     QTimer m_redraw;
     QObject m_context; // on this thread: what the lanes' reports run on

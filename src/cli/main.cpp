@@ -16,11 +16,13 @@
 #include "UploadRunner.h"
 #include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
+#include "format/FormatJson.h"
 #include "format/FormatMessage.h"
 #include "learn/FormatLearner.h"
 #include "reading/FormatProblems.h"
 #include "reading/ProblemSummary.h"
 #include "reading/ReadingJson.h"
+#include "record/RecordFile.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
 #include "translations/TranslatedText.h"
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -93,6 +96,23 @@ int CheckOutput(int failedStatus) {
     return failedStatus;
 }
 
+// A record's columns on one line, separated by tabs.
+std::string RecordColumnsLine(const UploadRecord& record) {
+    std::string line;
+    for (const std::string& column : RecordColumns(record))
+        line += (line.empty() ? "" : "\t") + column;
+    return line + "\n";
+}
+
+// The format as the record names it: the file's whole path as shown, or "default".
+std::string RecordedFormatName(const FormatChoice& format) {
+    if (format.builtIn)
+        return "default";
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(format.path, error);
+    return ShownPath(error ? format.path : whole.string());
+}
+
 int Send(const CliRequest& request) {
     if (const std::string repeated = RepeatedDevice(request.ports); !repeated.empty())
         return Fail(
@@ -113,8 +133,24 @@ int Send(const CliRequest& request) {
                                 : ErrorIsTerminal() ? ProgressStyle::Redrawn
                                                     : ProgressStyle::Appended;
     ProgressBoard board(request.ports, style, ErrorTerminalColumns(), ErrorTerminalRows);
-    UploadRunner runner(request.ports, EncodeFormat(format.fields),
-                        std::chrono::seconds(request.timeoutSeconds), board, WriteError);
+    const FormatMessage message = EncodeFormat(format.fields);
+    // Each upload's line goes into the record as it ends; a failure is told after the uploads.
+    std::error_code recordFailure;
+    UploadRunner::Ended record;
+    const std::string formatShown = RecordedFormatName(request.format);
+    if (!request.record.empty()) {
+        record = [&](const PortStatus& status) {
+            const std::error_code error =
+                AppendRecord(std::filesystem::u8path(request.record),
+                             RecordOfUpload(status.port, formatShown, message,
+                                            OutcomeText(status.outcome, status.sent, status.total),
+                                            PELORIN_VERSION));
+            if (error && !recordFailure)
+                recordFailure = error;
+        };
+    }
+    UploadRunner runner(request.ports, message, std::chrono::seconds(request.timeoutSeconds), board,
+                        WriteError, record);
     const InterruptSignal interrupt([&runner](int signal) { runner.Interrupt(signal); });
 #if defined(SIGPIPE)
     // A reader that closes the pipe (`2>&1 | head`) must not end an upload half way: the write
@@ -133,7 +169,44 @@ int Send(const CliRequest& request) {
         if (status == UploadRunner::kAllDone)
             status = UploadRunner::kSomeFailed;
     }
+    if (recordFailure) {
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("cannot write the upload record %1: %2")
+                            .arg(QString::fromStdString(ShownPath(request.record)),
+                                 ErrorText(recordFailure))) +
+                   "\n");
+        if (status == UploadRunner::kAllDone)
+            status = UploadRunner::kSomeFailed;
+    }
     return status;
+}
+
+// The last upload that ended done on each port of the record (or on the one asked about).
+int Record(const CliRequest& request) {
+    RecordRead read;
+    if (const std::error_code error = ReadRecords(std::filesystem::u8path(request.record), read))
+        return Fail(
+            Utf8(CliTexts::tr("cannot read the upload record %1: %2")
+                     .arg(QString::fromStdString(ShownPath(request.record)), ErrorText(error))));
+    if (read.damagedLines > 0)
+        WriteError(std::string(kProgramName) + ": " +
+                   Utf8(CliTexts::tr("warning: %n lines of %1 are no upload records", nullptr,
+                                     static_cast<int>(read.damagedLines))
+                            .arg(QString::fromStdString(ShownPath(request.record)))) +
+                   "\n");
+    std::vector<UploadRecord> last = LastDonePerPort(read.records);
+    if (!request.ports.empty()) {
+        const std::string asked = PortOpenedAs(request.ports.front());
+        last.erase(std::remove_if(last.begin(), last.end(),
+                                  [&](const UploadRecord& record) {
+                                      return record.port != request.ports.front() &&
+                                             record.opened != asked;
+                                  }),
+                   last.end());
+    }
+    for (const UploadRecord& record : last)
+        std::fputs((request.json ? RecordLine(record) : RecordColumnsLine(record)).c_str(), stdout);
+    return last.empty() ? 1 : 0;
 }
 
 int Show(const CliRequest& request) {
@@ -330,6 +403,9 @@ int main(int argc, char** argv) {
             break;
         case CliAction::Learn:
             status = Learn(request);
+            break;
+        case CliAction::Record:
+            status = Record(request);
             break;
         }
     } catch (const std::exception& error) {

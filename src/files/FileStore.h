@@ -14,6 +14,15 @@
 std::error_code ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
                              std::string& bytes);
 
+// Reads at most maxBytes from the end of the file into bytes: all of a file no longer than that.
+std::error_code ReadFileTail(const std::filesystem::path& path, std::size_t maxBytes,
+                             std::string& bytes);
+
+// Adds bytes at the end of the file, made when there is none, in one write that another
+// program's append to the same file never splits (POSIX's O_APPEND, Windows' append-only access).
+// A write that takes only part of the bytes is an error: the rest is not written after it.
+std::error_code AppendToFile(const std::filesystem::path& path, const std::string& bytes);
+
 // Stores bytes as the whole content of the file at path, on disk before it returns. A symbolic
 // link is followed and stays a link. The new content normally replaces the file in one step
 // (a temporary file beside it, renamed over it), so a failure leaves the old content whole; where

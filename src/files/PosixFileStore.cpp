@@ -5,6 +5,7 @@
 #include "TemporaryName.h"
 
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -159,7 +160,11 @@ std::error_code Replace(const fs::path& name, const std::string& bytes, const st
 
 } // namespace
 
-std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+namespace {
+
+// Reads at most maxBytes of the file, from its start or from as far before its end.
+std::error_code ReadPart(const fs::path& path, std::size_t maxBytes, bool fromEnd,
+                         std::string& bytes) {
     // Looked at before opening, so that no device is opened at all: opening some has effects.
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
@@ -169,6 +174,14 @@ std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::st
     Descriptor file(-1);
     if (const std::error_code error = OpenRegular(path, O_RDONLY, file))
         return error;
+    if (fromEnd) {
+        struct stat opened {};
+        if (fstat(file.get(), &opened) != 0)
+            return LastError();
+        const auto size = static_cast<std::uint64_t>(opened.st_size);
+        if (size > maxBytes && lseek(file.get(), static_cast<off_t>(size - maxBytes), SEEK_SET) < 0)
+            return LastError();
+    }
 
     bytes.assign(maxBytes, '\0');
     std::size_t filled = 0;
@@ -187,6 +200,40 @@ std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::st
     }
     bytes.resize(filled);
     return {};
+}
+
+} // namespace
+
+std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadPart(path, maxBytes, false, bytes);
+}
+
+std::error_code ReadFileTail(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadPart(path, maxBytes, true, bytes);
+}
+
+std::error_code AppendToFile(const fs::path& path, const std::string& bytes) {
+    // As for reading: a device or pipe under the name is refused before it is opened.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (const std::error_code notRegular = CheckRegularFile(status))
+            return notRegular;
+    } else if (errno != ENOENT) {
+        return LastError();
+    }
+    Descriptor file(-1);
+    if (const std::error_code error = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, file))
+        return error;
+    ssize_t count = -1;
+    do {
+        errno = 0;
+        count = write(file.get(), bytes.data(), bytes.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0)
+        return LastError();
+    if (static_cast<std::size_t>(count) != bytes.size())
+        return std::make_error_code(std::errc::no_space_on_device);
+    return file.Close();
 }
 
 std::error_code StoreFile(const fs::path& path, const std::string& bytes) {

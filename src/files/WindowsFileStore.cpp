@@ -151,7 +151,11 @@ std::error_code Replace(const fs::path& name, const std::string& bytes, DWORD at
 
 } // namespace
 
-std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+namespace {
+
+// Reads at most maxBytes of the file, from its start or from as far before its end.
+std::error_code ReadPart(const fs::path& path, std::size_t maxBytes, bool fromEnd,
+                         std::string& bytes) {
     // Looked at before opening, so that no device is opened at all: opening some has effects.
     if (const std::error_code notAFile = CheckNotADeviceName(path))
         return notAFile;
@@ -163,6 +167,17 @@ std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::st
     Handle file;
     if (const std::error_code error = OpenRegular(path, GENERIC_READ, OPEN_EXISTING, file))
         return error;
+    if (fromEnd) {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file.get(), &size))
+            return LastWindowsError();
+        if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+            LARGE_INTEGER start{};
+            start.QuadPart = size.QuadPart - static_cast<LONGLONG>(maxBytes);
+            if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN))
+                return LastWindowsError();
+        }
+    }
 
     bytes.assign(maxBytes, '\0');
     std::size_t filled = 0;
@@ -179,6 +194,39 @@ std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::st
     }
     bytes.resize(filled);
     return {};
+}
+
+} // namespace
+
+std::error_code ReadFileHead(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadPart(path, maxBytes, false, bytes);
+}
+
+std::error_code ReadFileTail(const fs::path& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadPart(path, maxBytes, true, bytes);
+}
+
+std::error_code AppendToFile(const fs::path& path, const std::string& bytes) {
+    if (const std::error_code notAFile = CheckNotADeviceName(path))
+        return notAFile;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (const std::error_code notRegular = CheckFileAttributes(attributes))
+            return notRegular;
+    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return LastWindowsError();
+    }
+    // Append-only access: every write goes to the file's end as one, whoever else appends.
+    Handle file;
+    if (const std::error_code error = OpenRegular(
+            path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, OPEN_ALWAYS, file))
+        return error;
+    DWORD count = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
+        return LastWindowsError();
+    if (count != bytes.size())
+        return std::make_error_code(std::errc::no_space_on_device);
+    return file.Close();
 }
 
 std::error_code StoreFile(const fs::path& path, const std::string& bytes) {

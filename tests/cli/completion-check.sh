@@ -84,6 +84,10 @@ expect "any file after --frame-file" "$(offered check --frame-file '')" \
     "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
 expect "any file after --capture-file" "$(offered learn --capture-file '')" \
     "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
+expect "any file after send --record" "$(offered send --record '')" \
+    "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
+expect "any file for record" "$(offered record '')" \
+    "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
 expect "format files after learn --from" "$(offered learn --from '')" \
     "$(lines plant 'scale 1.mv4' scale.MV4)"
 
