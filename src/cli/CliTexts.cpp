@@ -2,7 +2,6 @@
 
 #include "files/NotAFile.h"
 
-#include "text/Latin1Text.h"
 #include "translations/TranslatedText.h"
 
 std::string Utf8(const QString& text) {
@@ -11,14 +10,6 @@ std::string Utf8(const QString& text) {
 
 std::string Utf8(const CoreText& text) {
     return Utf8(Translated(text));
-}
-
-std::string Latin1(const QString& text) {
-    return ToLatin1Text(text);
-}
-
-std::string Latin1(const CoreText& text) {
-    return Latin1(Translated(text));
 }
 
 QString ErrorText(const std::error_code& error) {

@@ -1,7 +1,6 @@
 #include "ReadingReport.h"
 
 #include "CliTexts.h"
-#include "format/Latin1.h"
 #include "reading/FormatGroups.h"
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
@@ -17,34 +16,39 @@ namespace {
 constexpr std::size_t kRulerWidth = 78;
 constexpr const char* kIndent = "  ";
 
-// Texts here are Latin-1, one character a byte, so their widths are their sizes.
-std::string Padded(const std::string& text, std::size_t width) {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+// One character a column: frames and values come in as Latin-1, the translated texts as they are.
+QString Padded(const QString& text, std::size_t width) {
+    return text.leftJustified(static_cast<qsizetype>(width));
 }
 
-std::string Line(const std::string& latin1) {
-    std::string line = latin1;
-    line.erase(line.find_last_not_of(' ') + 1);
-    return Latin1ToUtf8(line) + "\n";
+QString Padded(const std::string& latin1, std::size_t width) {
+    return Padded(FromLatin1Text(latin1), width);
 }
 
-std::string Quoted(const std::string& bytes) {
-    return "\"" + FrameDisplayForm(bytes) + "\"";
+std::string Line(QString line) {
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return Utf8(line) + "\n";
+}
+
+QString Quoted(const std::string& bytes) {
+    return QLatin1Char('"') + FromLatin1Text(FrameDisplayForm(bytes)) + QLatin1Char('"');
 }
 
 // Each position over its character, as wide as the wider of the two.
 std::string Ruler(const std::string& frame) {
+    const QString indent = QString::fromLatin1(kIndent);
     std::string out;
-    std::string positions = kIndent;
-    std::string characters = kIndent;
+    QString positions = indent;
+    QString characters = indent;
     for (std::size_t i = 0; i < frame.size(); ++i) {
-        const std::string position = std::to_string(i);
-        const std::string character = ByteDisplay(static_cast<unsigned char>(frame[i]));
-        const std::size_t width = std::max(position.size(), character.size());
-        if (positions.size() > std::string(kIndent).size() &&
-            positions.size() + width > kRulerWidth) {
+        const QString position = QString::number(i);
+        const QString character = FromLatin1Text(ByteDisplay(static_cast<unsigned char>(frame[i])));
+        const auto width = static_cast<std::size_t>(std::max(position.size(), character.size()));
+        if (positions.size() > indent.size() &&
+            static_cast<std::size_t>(positions.size()) + width > kRulerWidth) {
             out += Line(positions) + Line(characters);
-            positions = characters = kIndent;
+            positions = characters = indent;
         }
         positions += Padded(position, width + 1);
         characters += Padded(character, width + 1);
@@ -68,7 +72,7 @@ std::string FrameLine(const FoundFrame& frame) {
         parts << (frame.startMarker
                       ? CliTexts::tr("positions counted from 0 at the start marker")
                       : CliTexts::tr("positions counted from 0 at its first character"));
-    return Line(Latin1(parts.join(QStringLiteral(", "))));
+    return Line(parts.join(QStringLiteral(", ")));
 }
 
 std::string FrameSection(const FoundFrame& frame) {
@@ -76,44 +80,44 @@ std::string FrameSection(const FoundFrame& frame) {
     if (!frame.text.empty())
         out += Ruler(frame.text);
     if (frame.text.find(' ') != std::string::npos)
-        out += Line(kIndent + Latin1(CliTexts::tr("%1 is a space")
-                                         .arg(QChar(static_cast<unsigned char>(kVisibleSpace)))));
+        out += Line(
+            QString::fromLatin1(kIndent) +
+            CliTexts::tr("%1 is a space").arg(QChar(static_cast<unsigned char>(kVisibleSpace))));
     return out;
 }
 
-std::string PositionsColumn(const GroupReading& group) {
+QString PositionsColumn(const GroupReading& group) {
     if (!group.index)
-        return Latin1(CliTexts::tr("unused: Index is not a number"));
+        return CliTexts::tr("unused: Index is not a number");
     if (!group.length)
-        return Latin1(CliTexts::tr("unused: Length is not a number"));
+        return CliTexts::tr("unused: Length is not a number");
     if (!group.used)
-        return Latin1(CliTexts::tr("unused: Length %1").arg(*group.length));
-    return Latin1(PositionsText(*group.index, *group.index + *group.length - 1));
+        return CliTexts::tr("unused: Length %1").arg(*group.length);
+    return Translated(PositionsText(*group.index, *group.index + *group.length - 1));
 }
 
-std::string ReadingColumn(const GroupReading& group) {
+QString ReadingColumn(const GroupReading& group) {
     if (!group.reading)
         return {};
     return group.group == FieldGroup::Weight
                ? Quoted(*group.reading)
-               : Latin1(QCoreApplication::translate("Readings", group.reading->c_str()));
+               : QCoreApplication::translate("Readings", group.reading->c_str());
 }
 
 std::string GroupTable(const FormatReading& reading) {
-    std::vector<std::array<std::string, 4>> rows = {
-        {Latin1(CliTexts::tr("Group")), Latin1(CliTexts::tr("Positions")),
-         Latin1(CliTexts::tr("Picked")), Latin1(CliTexts::tr("Reading"))}};
+    std::vector<std::array<QString, 4>> rows = {{CliTexts::tr("Group"), CliTexts::tr("Positions"),
+                                                 CliTexts::tr("Picked"), CliTexts::tr("Reading")}};
     for (const GroupReading& group : reading.groups)
-        rows.push_back({Latin1(GroupCaptionText(group.group)), PositionsColumn(group),
-                        group.text ? Quoted(*group.text) : std::string(), ReadingColumn(group)});
+        rows.push_back({Translated(GroupCaptionText(group.group)), PositionsColumn(group),
+                        group.text ? Quoted(*group.text) : QString(), ReadingColumn(group)});
     const std::size_t columns = reading.frame ? 4 : 2;
     std::array<std::size_t, 4> widths{};
     for (const auto& row : rows)
         for (std::size_t c = 0; c < columns; ++c)
-            widths[c] = std::max(widths[c], row[c].size());
+            widths[c] = std::max(widths[c], static_cast<std::size_t>(row[c].size()));
     std::string out;
     for (const auto& row : rows) {
-        std::string line;
+        QString line;
         for (std::size_t c = 0; c < columns; ++c)
             line += Padded(row[c], widths[c] + 2);
         out += Line(line);
@@ -129,8 +133,9 @@ std::string ProblemList(const std::vector<Problem>& problems) {
         width = std::max(width, std::string(ProblemCodeText(problem.code)).size());
     std::string out = Utf8(CliTexts::tr("Problems:")) + "\n";
     for (const Problem& problem : problems)
-        out += Line(kIndent + Padded(ProblemCodeText(problem.code), width + 2) +
-                    Latin1(problem.message));
+        out += Line(QString::fromLatin1(kIndent) +
+                    Padded(std::string(ProblemCodeText(problem.code)), width + 2) +
+                    Translated(problem.message));
     return out;
 }
 
