@@ -669,10 +669,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>%1 und %2 bezeichnen dasselbe Gerät</translation>
     </message>
     <message>
-        <source>interrupted; the port is closed</source>
-        <translation>unterbrochen; die Schnittstelle ist geschlossen</translation>
-    </message>
-    <message>
         <source>The instrument&apos;s line settings: %1; default %2.</source>
         <translation>Die Leitungseinstellungen des Wägeinstruments: %1; Vorgabe %2.</translation>
     </message>
@@ -1060,6 +1056,28 @@ lesen, 130, 143, 129 unterbrochen durch Strg+C,
 SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
 es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 </translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not a serial port</source>
+        <translation>%1 ist das Terminal, in dem dieses Programm läuft, keine serielle Schnittstelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
+        <translation>
+            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
+            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
+        <translation>unterbrochen, bevor ein Zeichen des Formats hinausging: das Format der Anzeige ist unverändert; die Schnittstelle ist geschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
+        <translation>
+            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
+            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

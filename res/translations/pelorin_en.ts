@@ -149,6 +149,20 @@
             <numerusform>warning: %n lines of %1 are no upload records</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
+        <translation>
+            <numerusform>the device server did not confirm the line for %1 within %n s; nothing reached the display</numerusform>
+            <numerusform>the device server did not confirm the line for %1 within %n s; nothing reached the display</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
+        <translation>
+            <numerusform>interrupted, the format cut after %1 of %n character; the port is closed</numerusform>
+            <numerusform>interrupted, the format cut after %1 of %n characters; the port is closed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComPortTelnet</name>

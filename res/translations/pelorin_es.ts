@@ -669,10 +669,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>%1 y %2 nombran el mismo dispositivo</translation>
     </message>
     <message>
-        <source>interrupted; the port is closed</source>
-        <translation>interrumpido; el puerto está cerrado</translation>
-    </message>
-    <message>
         <source>The instrument&apos;s line settings: %1; default %2.</source>
         <translation>Los ajustes de línea del instrumento: %1; por defecto %2.</translation>
     </message>
@@ -1057,6 +1053,28 @@ escribir), 3 learn: ningún formato puede leer las tramas, 130, 143, 129 interru
 cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
 llegó ninguna).
 </translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not a serial port</source>
+        <translation>%1 es el terminal en el que se ejecuta este programa, no un puerto serie</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
+        <translation>
+            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
+            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
+        <translation>interrumpido antes de que saliera ningún carácter del formato: el formato del visor no ha cambiado; el puerto está cerrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
+        <translation>
+            <numerusform>interrumpido, el formato cortado tras %1 de %n carácter; el puerto está cerrado</numerusform>
+            <numerusform>interrumpido, el formato cortado tras %1 de %n caracteres; el puerto está cerrado</numerusform>
+        </translation>
     </message>
 </context>
 <context>

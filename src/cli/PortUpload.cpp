@@ -42,8 +42,15 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
             m_answerTimer.start(std::chrono::ceil<std::chrono::milliseconds>(left));
             return;
         }
-        // Frames heard instead of answers say more than the silence does.
-        if (m_session.waking() && m_session.HearsInstrument())
+        // Frames heard instead of answers say more than the silence does; a device server that
+        // never confirmed the line kept every word from the display.
+        if (m_port.IsConnecting())
+            End(CliTexts::tr("the device server did not confirm the line for %1 within %n s; "
+                             "nothing reached the display",
+                             nullptr, static_cast<int>(m_timeout.count()))
+                    .arg(FromLatin1Text(m_status.port)),
+                UploadOutcome::NotOpened);
+        else if (m_session.waking() && m_session.HearsInstrument())
             End(QCoreApplication::translate("InstrumentOutput", kInstrumentPortText)
                     .arg(FromLatin1Text(m_status.port)),
                 UploadOutcome::NoAnswer);
@@ -101,8 +108,24 @@ void PortUpload::End(const QString& reason, UploadOutcome outcome) {
     Fail(reason, outcome);
 }
 
+void PortUpload::Interrupt() {
+    const std::size_t sent = SentCharacters();
+    Stop(sent == 0 ? CliTexts::tr("interrupted before any character of the format went out: the "
+                                  "display's format is unchanged; the port is closed")
+                   : CliTexts::tr("interrupted, the format cut after %1 of %n characters; the "
+                                  "port is closed",
+                                  nullptr, static_cast<int>(m_status.total))
+                         .arg(sent));
+}
+
+// The count while waking is of wake codes; characters held back by the pause after "Ready" have
+// not gone out.
 std::size_t PortUpload::SentCharacters() const {
-    return static_cast<std::size_t>(m_position < 0 || m_session.waking() ? 0 : m_position);
+    if (m_position <= 0 || m_session.waking())
+        return 0;
+    const auto written = static_cast<std::size_t>(m_position);
+    const std::size_t held = m_serial.HeldCharacters();
+    return written > held ? written - held : 0;
 }
 
 void PortUpload::OnSerialEvent() {

@@ -32,6 +32,8 @@ public:
     // Closes the port if it is open and fails the upload with the reason, unless it has ended:
     // interrupted, or cut when characters of the message went out.
     void Stop(const QString& reason);
+    // The same after a signal, saying how many characters of the message went out, if any.
+    void Interrupt();
 
     const PortStatus& Status() const { return m_status; }
 

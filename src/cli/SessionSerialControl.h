@@ -22,6 +22,8 @@ public:
 
     // Writes from now on wait until the duration has passed, then go out in order.
     void HoldWrites(std::chrono::milliseconds duration);
+    // The characters written and held back so far.
+    std::size_t HeldCharacters() const { return m_held.size(); }
 
     void setPortNumber(std::int16_t number) override { m_control.setPortNumber(number); }
     void SetPortName(const std::string& name) override { m_control.SetPortName(name); }

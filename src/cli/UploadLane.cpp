@@ -55,12 +55,12 @@ UploadLane::~UploadLane() {
     m_thread.wait();
 }
 
-void UploadLane::Stop(const QString& reason) {
+void UploadLane::Interrupt() {
     QMetaObject::invokeMethod(
         &m_context,
-        [this, reason] {
+        [this] {
             for (const auto& upload : m_uploads)
-                upload->Stop(reason);
+                upload->Interrupt();
         },
         Qt::QueuedConnection);
 }

@@ -40,9 +40,9 @@ public:
     UploadLane(const UploadLane&) = delete;
     UploadLane& operator=(const UploadLane&) = delete;
 
-    // From any thread: fails every upload that has not ended with the reason, its port closed;
+    // From any thread, after a signal: fails every upload that has not ended, its port closed;
     // the ones not started yet are never opened.
-    void Stop(const QString& reason);
+    void Interrupt();
 
     // From any thread: the changes of status since the last call, in order. Each change of an
     // upload's phase is there; of changes within one phase (characters sent) only the latest.

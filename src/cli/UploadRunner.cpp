@@ -1,6 +1,5 @@
 #include "UploadRunner.h"
 
-#include "CliTexts.h"
 #include "InterruptSignal.h"
 
 #include <QMetaObject>
@@ -79,7 +78,7 @@ void UploadRunner::Interrupt(int signal) {
         return;
     m_signal = signal;
     for (const auto& lane : m_lanes)
-        lane->Stop(CliTexts::tr("interrupted; the port is closed"));
+        lane->Interrupt();
 }
 
 void UploadRunner::TakeReports(std::size_t lane) {

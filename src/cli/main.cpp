@@ -8,6 +8,7 @@
 #include "InterruptSignal.h"
 #include "LearnReport.h"
 #include "ListenRunner.h"
+#include "OwnTerminal.h"
 #include "PortCapture.h"
 #include "PortListing.h"
 #include "ProgressBoard.h"
@@ -114,9 +115,10 @@ std::string RecordedFormatName(const FormatChoice& format) {
 }
 
 int Send(const CliRequest& request) {
-    if (const std::string repeated = RepeatedDevice(request.ports); !repeated.empty())
-        return Fail(
-            Utf8(CliTexts::tr("%1; nothing was sent").arg(QString::fromStdString(repeated))));
+    for (const std::string& refused : {OwnTerminal(request.ports), RepeatedDevice(request.ports)})
+        if (!refused.empty())
+            return Fail(
+                Utf8(CliTexts::tr("%1; nothing was sent").arg(QString::fromStdString(refused))));
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
         return Fail(
@@ -242,6 +244,8 @@ int Ports(const CliRequest& request) {
 }
 
 int Listen(const CliRequest& request) {
+    if (const std::string terminal = OwnTerminal(request.ports); !terminal.empty())
+        return Fail(terminal);
     ListenPlan plan;
     plan.port = request.ports.front();
     plan.line = ParseListenLineSettings(request.line);
@@ -288,6 +292,10 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
         if (captured.bytes.empty())
             captured.hint = Utf8(CliTexts::tr("the capture file is empty"));
         return captured;
+    }
+    if (const std::string terminal = OwnTerminal(request.ports); !terminal.empty()) {
+        Fail(terminal);
+        return std::nullopt;
     }
     const auto time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
     WriteError(

@@ -168,6 +168,20 @@ TEST(CliNetwork, AConnectionStillBeingMadeHoldsUpNoOtherUpload) {
     }
 }
 
+// A timeout shorter than the connection's own limit names the server, not the display.
+TEST(CliNetwork, ATimeoutWhileTheServerHasNotConfirmedTheLineSaysSo) {
+    ScriptedServer silent; // takes the connection and never answers the negotiation
+    const std::string port = "rfc2217://127.0.0.1:" + std::to_string(silent.Port());
+
+    const CliResult result = RunCli({"send", "--default", "--timeout", "1", "--port", Q(port)});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Holds(result.err, port +
+                                      ": failed: the device server did not confirm the line for " +
+                                      port + " within 1 s; nothing reached the display\n"))
+        << result.err;
+}
+
 TEST(CliNetwork, ListensToAnInstrumentBehindAServer) {
     ScaleProgram scale({"--rate", "50", "--baud", "19200", "--unit", "lb", "--status", "Z"});
     Ser2netRun server(Protocol::Rfc2217, {{scale.Path(), "9600n81"}});

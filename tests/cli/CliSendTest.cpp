@@ -20,12 +20,17 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -228,22 +233,104 @@ TEST(CliSend, ADisplayThatAnswersReadyAgainAfterTheFirstCharacterFailsTheUpload)
     EXPECT_LT(display.Finish().acknowledgedAt.size(), message.size());
 }
 
+// The refused port is closed and unlocked at once, while another upload still runs.
 TEST(CliSend, ADisplayThatRefusesFailsAtOnce) {
     DisplayOptions options;
     options.script.answerStar = true;
     DisplayRun refusing(options);
     DisplayRun willing;
+    PtyMaster silent;
+    const UniquePortPath silentPort(silent.SlavePath());
+    bool releasedMeanwhile = false;
 
     // Far longer than the test may take: only the refusal itself can end this upload.
-    const CliResult result = RunCli({"send", "--default", "--timeout", "3600", "--port",
-                                     Q(refusing.Path()), "--port", Q(willing.Path())});
+    const CliResult result = RunCli(
+        {"send", "--default", "--timeout", "3600", "--port", Q(refusing.Path()), "--port",
+         Q(willing.Path()), "--port", Q(silentPort.Path())},
+        [&](QProcess& process) {
+            releasedMeanwhile = EventuallyHolds([&] {
+                return refusing.Listener().Closes() == 1 && PortLockFile(refusing.Path()).empty();
+            });
+            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        });
 
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(releasedMeanwhile);
+    EXPECT_EQ(result.exitCode, 130);
     EXPECT_TRUE(Holds(result.err, refusing.Path() + ": failed: the display on " + refusing.Path() +
                                       " refused the upload (*)\n"))
         << result.err;
-    EXPECT_TRUE(Holds(result.err, willing.Path() + ": done\n")) << result.err;
-    EXPECT_TRUE(refusing.Listener().WaitUntil([&] { return refusing.Listener().Closes() == 1; }));
+}
+
+// After a signal each port says how much of the format went out: some of it, or none, which
+// leaves the display's format as it was.
+TEST(CliSend, AfterASignalEachPortSaysHowMuchOfTheFormatWentOut) {
+    const std::string message = DefaultMessage();
+    ScriptedDisplay fallsSilent(41, message.size()); // the 42nd character gets no answer
+    PtyMaster silent;
+    const UniquePortPath silentPort(silent.SlavePath());
+
+    const CliResult result = RunCli(
+        {"send", "--default", "--timeout", "3600", "--port", Q(fallsSilent.Path()), "--port",
+         Q(silentPort.Path())},
+        [&](QProcess& process) {
+            ASSERT_TRUE(EventuallyHolds([&] { return fallsSilent.MessageCharacters() == 42; }));
+            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        });
+
+    EXPECT_EQ(result.exitCode, 130);
+    EXPECT_TRUE(Holds(result.err, fallsSilent.Path() +
+                                      ": failed: interrupted, the format cut after 42 of 107 "
+                                      "characters; the port is closed\n"))
+        << result.err;
+    EXPECT_TRUE(Holds(result.err, silentPort.Path() +
+                                      ": failed: interrupted before any character of the format "
+                                      "went out: the display's format is unchanged; the port is "
+                                      "closed\n"))
+        << result.err;
+}
+
+// The user's own terminal, by any of its names, is no port: it would be set to 19200 baud and
+// lose its Ctrl+C.
+TEST(CliSend, TheControllingTerminalIsRefusedByAnyName) {
+    PtyMaster terminal;
+    QTemporaryDir folder;
+    const std::string link = folder.filePath("myterm").toStdString();
+    ASSERT_EQ(::symlink(terminal.SlavePath().c_str(), link.c_str()), 0);
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"send", "--default", "--port", "/dev/tty"},
+                                               {"send", "--default", "--port", link},
+                                               {"listen", "--port", terminal.SlavePath()},
+                                               {"learn", "--seconds", "1", "--port", "/dev/tty"}}) {
+        const std::string port = arguments.back();
+        SCOPED_TRACE(arguments.front() + " " + port);
+        termios before{};
+        ASSERT_EQ(::tcgetattr(terminal.Fd(), &before), 0);
+        // The program in a session of its own whose controlling terminal is the pty.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setsid();
+            const int fd = ::open(terminal.SlavePath().c_str(), O_RDWR);
+            ::dup2(fd, STDIN_FILENO);
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            std::vector<char*> argv{const_cast<char*>(PELORIN_CLI)};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execv(PELORIN_CLI, argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const std::string shown = Unread(terminal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << shown;
+        EXPECT_TRUE(Holds(shown, port + " is the terminal this program runs in, not a serial port"))
+            << shown;
+        termios after{};
+        ASSERT_EQ(::tcgetattr(terminal.Fd(), &after), 0);
+        EXPECT_EQ(after.c_lflag, before.c_lflag);
+        EXPECT_EQ(::cfgetospeed(&after), ::cfgetospeed(&before));
+    }
 }
 
 // A port is given back as soon as its upload ends, while the program goes on with the others;
@@ -276,7 +363,8 @@ TEST(CliSend, APortIsReleasedWhenItsUploadEndsWhileTheOthersGoOn) {
         });
 
     EXPECT_EQ(first.exitCode, 130) << first.err;
-    EXPECT_TRUE(Holds(first.err, silentPort.Path() + ": failed: interrupted")) << first.err;
+    EXPECT_TRUE(Holds(first.err, silentPort.Path() + ": failed: interrupted before any character"))
+        << first.err;
 }
 
 // An adapter pulled out mid-upload fails that upload at once, not after the timeout.
@@ -429,6 +517,26 @@ TEST(CliSend, OnATerminalEachPortsLineIsRedrawnInPlace) {
         EXPECT_TRUE(Holds(shown, "[####################] 100%  done")) << shown;
         EXPECT_FALSE(Holds(shown, display->Path() + ": waking")) << "no appended lines";
     }
+}
+
+// Between the phases the count of characters sent moves on the board.
+TEST(CliSend, OnATerminalTheCountOfCharactersSentMovesOn) {
+    DisplayOptions slow;
+    slow.replyDelay = 20ms; // over two seconds for the whole format, forty redraws
+    DisplayRun display(slow);
+    PtyMaster terminal;
+
+    const CliResult result =
+        RunCli({"send", "--default", "--port", Q(display.Path())}, {}, Q(terminal.SlavePath()));
+
+    EXPECT_EQ(result.exitCode, 0);
+    const std::string shown = Unread(terminal);
+    std::set<std::string> counts;
+    const std::regex sending("sending ([0-9]+) of 107");
+    for (auto match = std::sregex_iterator(shown.begin(), shown.end(), sending);
+         match != std::sregex_iterator(); ++match)
+        counts.insert((*match)[1]);
+    EXPECT_GE(counts.size(), 3u) << shown;
 }
 
 TEST(CliSend, OnATerminalTooShortForTheBoardEachChangeOfStateGetsALine) {

@@ -59,6 +59,7 @@ void ScriptedDisplay::Take(char byte) {
             return;
         }
     }
+    ++m_messageCharacters;
     if (m_record.acknowledgedAt.size() >= m_acknowledgements)
         return;
     if (m_readyAgain && m_record.acknowledgedAt.empty())

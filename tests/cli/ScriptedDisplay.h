@@ -35,6 +35,8 @@ public:
     };
     // Stops the peer and gives everything it saw.
     Record Finish();
+    // From any thread: the characters of the message received so far.
+    std::size_t MessageCharacters() const { return m_messageCharacters; }
 
 private:
     void Serve();
@@ -48,5 +50,6 @@ private:
     std::string m_afterReady; // wake code characters after "Ready", until the message starts
     Record m_record;
     std::atomic<bool> m_stop{false};
+    std::atomic<std::size_t> m_messageCharacters{0};
     std::thread m_thread;
 };
