@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Reading</source>
-        <translation>Bedeutung</translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Stopped: the port was lost.</source>
-        <translation>Angehalten: die Schnittstelle ist weg.</translation>
+        <translation>Angehalten: die Schnittstelle ist nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>The capture is empty.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Character %1 of the entry, &quot;%2&quot;, has no 8-bit form.</source>
-        <translation>Zeichen %1 der Eingabe, &quot;%2&quot;, hat keine 8-Bit-Form.</translation>
+        <translation>Zeichen %1 der Eingabe, „%2“, hat keine 8-Bit-Form.</translation>
     </message>
     <message>
         <source>No frame: only the format&apos;s own problems are shown.</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
+        <translation>&amp;Schnittstelle:</translation>
     </message>
     <message>
         <source>Instrument port</source>
-        <translation>Port des Wägeinstruments</translation>
+        <translation>Schnittstelle des Wägeinstruments</translation>
     </message>
     <message>
         <source>Baud rate</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Waiting for the first frame from %1: nothing below comes from the instrument yet; only the format&apos;s own problems are shown.</source>
-        <translation>Warte auf das erste Telegramm von %1: nichts unten kommt schon vom Wägeinstrument; nur die Probleme des Formats selbst werden gezeigt.</translation>
+        <translation>Warten auf das erste Telegramm von %1: Noch stammt nichts hier unten vom Wägeinstrument; nur die Probleme des Formats selbst werden gezeigt.</translation>
     </message>
     <message>
         <source>Not from the instrument: no frame from %1 yet.</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
-        <translation>Die OLE-Initialisierung ist fehlgeschlagen.  Prüfen Sie, ob die OLE-Bibliotheken die richtige Version haben.</translation>
+        <translation>Die OLE-Initialisierung ist fehlgeschlagen.  Prüfen, ob die OLE-Bibliotheken die richtige Version haben.</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <message>
         <source>%1 &quot;%2&quot;.
 %3.</source>
-        <translation>%1: &quot;%2&quot;.
+        <translation>%1: „%2“.
 %3.</translation>
     </message>
     <message>
@@ -328,8 +328,8 @@
     <message numerus="yes">
         <source>Enter no more than %n characters.</source>
         <translation>
-            <numerusform>Geben Sie nicht mehr als %n Zeichen ein.</numerusform>
-            <numerusform>Geben Sie nicht mehr als %n Zeichen ein.</numerusform>
+            <numerusform>Nicht mehr als %n Zeichen eingeben.</numerusform>
+            <numerusform>Nicht mehr als %n Zeichen eingeben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -376,6 +376,17 @@
     </message>
 </context>
 <context>
+    <name>CenterZeroReadings</name>
+    <message>
+        <source>off</source>
+        <translation>außerhalb des Nullpunkts</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>Nullpunkt</translation>
+    </message>
+</context>
+<context>
     <name>CliTexts</name>
     <message>
         <source>Show this text.</source>
@@ -407,7 +418,7 @@
     </message>
     <message>
         <source>How long to wake a display that does not answer &quot;Ready&quot;, and how long to wait for any answer after that (default 30).</source>
-        <translation>Wie lange eine Anzeige geweckt wird, die nicht &quot;Ready&quot; antwortet, und wie lange danach auf jede Antwort gewartet wird (Vorgabe 30).</translation>
+        <translation>Wie lange eine Anzeige geweckt wird, die nicht „Ready“ antwortet, und wie lange danach auf jede Antwort gewartet wird (Vorgabe 30).</translation>
     </message>
     <message>
         <source>Print only failures, and the warning about a format&apos;s problems.</source>
@@ -426,12 +437,12 @@
 Send Format dialog: 19200,n,8,1, the wake code until &quot;Ready&quot;, one character per &quot;~&quot;,
 then &quot;Done&quot;.</source>
         <translation>Überträgt das Format an jede angegebene Schnittstelle, alle zugleich, mit dem Ablauf des
-Dialogs Format senden: 19200,n,8,1, der Weckcode bis &quot;Ready&quot;, ein Zeichen je &quot;~&quot;,
-dann &quot;Done&quot;.</translation>
+Dialogs Format senden: 19200,n,8,1, der Weckcode bis „Ready“, ein Zeichen je „~“,
+dann „Done“.</translation>
     </message>
     <message>
         <source>--timeout needs a whole number of seconds from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--timeout braucht eine ganze Zahl Sekunden von 1 bis %1, nicht &quot;%2&quot;</translation>
+        <translation>--timeout braucht eine ganze Zahl Sekunden von 1 bis %1, nicht „%2“</translation>
     </message>
     <message>
         <source>Lists the ports that the Send Format dialog offers, one a line: name, device path,
@@ -452,7 +463,7 @@ wenn unbekannt).</translation>
         <source>Shows the format value by value: group, label and value, texts in quotes.
 --json gives an object keyed by group and label, for instance &quot;Motion Flag On&quot;.</source>
         <translation>Zeigt das Format Wert für Wert: Gruppe, Bezeichnung und Wert, Texte in Anführungszeichen.
---json gibt ein Objekt mit Gruppe und Bezeichnung als Schlüssel, zum Beispiel &quot;Motion Flag On&quot;.</translation>
+--json gibt ein Objekt mit Gruppe und Bezeichnung als Schlüssel, zum Beispiel „Motion Flag On“.</translation>
     </message>
     <message>
         <source>--frame has a character that is not 8-bit (Latin-1) at character %1: write bytes as \xHH</source>
@@ -484,7 +495,7 @@ Exit status: 0 no problem, 1 problems found, 2 bad usage, an unreadable file or 
 could not be written.</source>
         <translation>Liest das Format, wie die Anzeige es täte: das Telegramm reicht vom ersten Startzeichen bis zum
 ersten Endezeichen danach, Positionen gezählt ab 0 beim Startzeichen. Zeigt das Telegramm,
-die Positionen jeder Gruppe, die gelesenen Zeichen und ihre Bedeutung, dann die Probleme mit
+die Positionen jeder Gruppe, die gelesenen Zeichen und ihre Auswertung, dann die Probleme mit
 ihren Codes; ohne Telegramm die Probleme des Formats allein. --json gibt ein Objekt: frame,
 groups, problems.
 Exit-Status: 0 kein Problem, 1 Probleme gefunden, 2 falscher Aufruf, eine unlesbare Datei
@@ -504,7 +515,7 @@ oder eine Ausgabe, die sich nicht schreiben ließ.</translation>
     </message>
     <message>
         <source>Write one JSON object a line: the frame, its length and its time; with a format also the reading and problems.</source>
-        <translation>Ein JSON-Objekt je Zeile schreiben: das Telegramm, seine Länge und seine Zeit; mit einem Format auch Lesung und Probleme.</translation>
+        <translation>Ein JSON-Objekt je Zeile schreiben: das Telegramm, seine Länge und seine Zeit; mit einem Format auch Auswertung und Probleme.</translation>
     </message>
     <message>
         <source>The format whose markers and positions to use.</source>
@@ -526,11 +537,11 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     </message>
     <message>
         <source>--frames needs a whole number from 1, not &quot;%1&quot;</source>
-        <translation>--frames braucht eine ganze Zahl ab 1, nicht &quot;%1&quot;</translation>
+        <translation>--frames braucht eine ganze Zahl ab 1, nicht „%1“</translation>
     </message>
     <message>
         <source>--seconds needs a number of seconds above 0 and up to %1, not &quot;%2&quot;</source>
-        <translation>--seconds braucht eine Zahl Sekunden über 0 und bis %1, nicht &quot;%2&quot;</translation>
+        <translation>--seconds braucht eine Zahl Sekunden über 0 und bis %1, nicht „%2“</translation>
     </message>
     <message>
         <source>Show the program&apos;s version.</source>
@@ -582,19 +593,19 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     </message>
     <message>
         <source>Try &quot;%1 --help&quot;.</source>
-        <translation>Siehe &quot;%1 --help&quot;.</translation>
+        <translation>Siehe „%1 --help“.</translation>
     </message>
     <message>
         <source>waking</source>
-        <translation>wecken</translation>
+        <translation>Wecken…</translation>
     </message>
     <message>
         <source>sending %1 of %2</source>
-        <translation>sende %1 von %2</translation>
+        <translation>Senden %1 von %2</translation>
     </message>
     <message>
         <source>waiting for Done</source>
-        <translation>warte auf Done</translation>
+        <translation>Warten auf Done</translation>
     </message>
     <message>
         <source>done</source>
@@ -650,7 +661,7 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation>Bedeutung</translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>No problems.</source>
@@ -770,7 +781,7 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     </message>
     <message>
         <source>listening to %1 for %2 s: empty the scale, put a load on, press Tare, take the load off, switch units; Ctrl+C ends early</source>
-        <translation>höre %2 s lang %1 zu: die Waage entleeren, eine Last auflegen, Tara drücken, die Last abnehmen, die Einheit wechseln; Strg+C beendet früher</translation>
+        <translation>Mithören an %1 für %2 s: die Waage entlasten, eine Last auflegen, Tara drücken, die Last abnehmen, die Einheit wechseln; Strg+C beendet früher</translation>
     </message>
     <message>
         <source>%1 exists; --force overwrites it</source>
@@ -822,7 +833,7 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
     </message>
     <message>
         <source>connecting</source>
-        <translation>verbinden</translation>
+        <translation>Verbinden…</translation>
     </message>
     <message numerus="yes">
         <source>%1 does not look like a format file: it holds %n values where a format has %2</source>
@@ -907,8 +918,8 @@ load on and let it settle, press Tare, take the load off, switch units. Prints e
 learned with its evidence, and what to do for each value it could not learn (those keep
 the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found, 3 when no
 format can read them (then nothing is written).</source>
-        <translation>Lernt ein Format aus den Telegrammen eines Wägeinstruments, während Sie die Waage bedienen:
-entleeren, eine Last auflegen und zur Ruhe kommen lassen, Tara drücken, die Last abnehmen, die
+        <translation>Lernt ein Format aus den Telegrammen eines Wägeinstruments, während die Waage bedient wird:
+entlasten, eine Last auflegen und bis zum Stillstand warten, Tara drücken, die Last abnehmen, die
 Einheit wechseln. Gibt jeden gelernten Wert mit seinen Belegen aus, und was für jeden nicht
 gelernten Wert zu tun ist (diese behalten den der Grundlage). Exit-Status 0, wenn ein Format
 gelernt wurde, 1, wenn keine Telegramme gefunden wurden, 3, wenn kein
@@ -925,8 +936,8 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
     <message numerus="yes">
         <source>the capture file %1 holds more than %n bytes, more than learn takes (it keeps as much from a port): cut it to one session of the instrument&apos;s output</source>
         <translation>
-            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Byte, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
-            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Bytes, mehr als learn nimmt (so viel behält es auch von einem Port): kürzen Sie sie auf eine Sitzung der Ausgabe des Instruments</numerusform>
+            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Byte, mehr als learn nimmt (so viel behält es auch von einer Schnittstelle): sie auf eine Sitzung der Ausgabe des Wägeinstruments kürzen</numerusform>
+            <numerusform>die Mitschnittdatei %1 enthält mehr als %n Bytes, mehr als learn nimmt (so viel behält es auch von einer Schnittstelle): sie auf eine Sitzung der Ausgabe des Wägeinstruments kürzen</numerusform>
         </translation>
     </message>
     <message>
@@ -969,7 +980,7 @@ unlesbares Protokoll.</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are send, ports, show, check, listen, learn and record</source>
-        <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind send, ports, show, check, listen, learn und record</translation>
+        <translation>unbekannter Befehl „%1“; die Befehle sind send, ports, show, check, listen, learn und record</translation>
     </message>
     <message>
         <source>cannot write the upload record %1: %2</source>
@@ -1120,7 +1131,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1: it keeps its port at other settings than those asked. Set them on the device server and write socket:// in place of rfc2217://.</source>
-        <translation>%1: er hält seinen Port auf anderen Einstellungen als den verlangten. Stellen Sie sie am Geräteserver ein und schreiben Sie socket:// statt rfc2217://.</translation>
+        <translation>%1: er hält seine Schnittstelle auf anderen Einstellungen als den verlangten. Diese am Geräteserver einstellen und socket:// statt rfc2217:// schreiben.</translation>
     </message>
     <message numerus="yes">
         <source>the device server sent more than %n bytes before it confirmed the line settings.</source>
@@ -1170,7 +1181,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <name>FormatPathChooser</name>
     <message>
         <source>Serial Configuration Files (*.mv4)</source>
-        <translation>Serielle Konfigurationsdateien (*.mv4)</translation>
+        <translation>MV481-Formatdateien (*.mv4)</translation>
     </message>
 </context>
 <context>
@@ -1214,7 +1225,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 to &quot;%2&quot;</source>
-        <translation>%1 auf &quot;%2&quot;</translation>
+        <translation>%1 auf „%2“</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -1267,7 +1278,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 at character %2 is not a control name such as &lt;LF&gt;, &lt;CR&gt; or &lt;STX&gt;: write \x3C for a plain &quot;&lt;&quot;.</source>
-        <translation>%1 bei Zeichen %2 ist kein Steuerzeichenname wie &lt;LF&gt;, &lt;CR&gt; oder &lt;STX&gt;: für ein einfaches &quot;&lt;&quot; \x3C schreiben.</translation>
+        <translation>%1 bei Zeichen %2 ist kein Steuerzeichenname wie &lt;LF&gt;, &lt;CR&gt; oder &lt;STX&gt;: für ein einfaches „&lt;“ \x3C schreiben.</translation>
     </message>
     <message>
         <source>space</source>
@@ -1323,6 +1334,14 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
             <numerusform>Telegramme werden ohne Endezeichen (%1) länger als %n Zeichen: Endezeichen und Gesamtlänge prüfen</numerusform>
             <numerusform>Telegramme werden ohne Endezeichen (%1) länger als %n Zeichen: Endezeichen und Gesamtlänge prüfen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames</source>
+        <translation>Telegramme mit %1 kamen: ein Format liest eine Länge (die Gesamtlänge ist %2); die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen</translation>
+    </message>
+    <message>
+        <source>frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames</source>
+        <translation>Telegramme mit %1 kamen: ein Format liest eine Länge; die kürzeren sind wohl Zustandsmeldungen wie eine Überlast oder eine kürzere Einheit: je eines halten, um zu sehen, was es enthält, und das Format an die Gewichtstelegramme anpassen</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1419,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Learning from %1: work the scale as the list below says.</source>
-        <translation>Lerne von %1: die Waage so bedienen, wie die Liste unten sagt.</translation>
+        <translation>Lernen von %1: die Waage so bedienen, wie die Liste unten sagt.</translation>
     </message>
     <message>
         <source>%1 1 MiB heard: learning stopped.</source>
@@ -1497,15 +1516,15 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>put a load on and let it settle while learning to learn Motion</source>
-        <translation>beim Lernen eine Last auflegen und zur Ruhe kommen lassen, um Bewegung zu lernen</translation>
+        <translation>beim Lernen eine Last auflegen und bis zum Stillstand warten, um die Bewegung zu lernen</translation>
     </message>
     <message>
         <source>empty the scale while learning to learn CenterZero</source>
-        <translation>beim Lernen die Waage entleeren, um CenterZero zu lernen</translation>
+        <translation>beim Lernen die Waage entlasten, um den Nullpunkt zu lernen</translation>
     </message>
     <message>
         <source>load the scale past its capacity for a moment while learning to learn Overcap</source>
-        <translation>beim Lernen die Waage kurz über ihre Höchstlast belasten, um Overcap zu lernen</translation>
+        <translation>beim Lernen die Waage kurz über ihre Höchstlast belasten, um die Überlast zu lernen</translation>
     </message>
     <message>
         <source>while the weight moved</source>
@@ -1513,11 +1532,11 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>settled at zero</source>
-        <translation>in Ruhe bei null</translation>
+        <translation>im Stillstand bei Null</translation>
     </message>
     <message>
         <source>a settled frame</source>
-        <translation>einem ruhigen Telegramm</translation>
+        <translation>einem Telegramm im Stillstand</translation>
     </message>
     <message>
         <source>another weight</source>
@@ -1561,11 +1580,11 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 of the tares&apos; rests showed another character there</source>
-        <translation>ein anderes Zeichen dort in %1 der Ruhephasen bei den Tarierungen</translation>
+        <translation>ein anderes Zeichen dort in %1 der Stillstände bei den Tarierungen</translation>
     </message>
     <message>
         <source>most settled frames with a negative weight show %1 there</source>
-        <translation>die meisten ruhigen Telegramme mit negativem Gewicht zeigen dort %1</translation>
+        <translation>die meisten Telegramme im Stillstand mit negativem Gewicht zeigen dort %1</translation>
     </message>
     <message>
         <source>%1 before the tare</source>
@@ -1589,7 +1608,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>No net frame seen (no letter changed when the weight went to zero at rest): press Tare on the instrument while learning to learn Net.</source>
-        <translation>Kein Nettotelegramm gesehen (kein Buchstabe wechselte, als das Gewicht in Ruhe auf null ging): beim Lernen am Wägeinstrument Tara drücken, um Net zu lernen.</translation>
+        <translation>Kein Nettotelegramm gesehen (kein Buchstabe wechselte, als das Gewicht im Stillstand auf Null ging): beim Lernen am Wägeinstrument Tara drücken, um Net zu lernen.</translation>
     </message>
     <message>
         <source>Net is marked inside the weight field (&apos;-&apos; at %1 after the tare): the mode has no position of its own, which the display needs.</source>
@@ -1637,7 +1656,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 reads on for %2.</source>
-        <translation>%1 liest an bei %2.</translation>
+        <translation>%1 zeigt „an“ bei %2.</translation>
     </message>
     <message>
         <source>The base&apos;s %1 would read these frames wrongly (%2), so it is left unused (Length 0).</source>
@@ -1645,7 +1664,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Empty the scale</source>
-        <translation>Die Waage entleeren</translation>
+        <translation>Die Waage entlasten</translation>
     </message>
     <message>
         <source>Put a load on</source>
@@ -1773,7 +1792,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Frames of two kinds alternate (%1 and %2 at %3, the other one with each frame): the display reads both kinds, so its reading flips with each frame. Set the instrument to send one kind, or accept it.</source>
-        <translation>Telegramme zweier Arten wechseln sich ab (%1 und %2 an %3, mit jedem Telegramm das andere): die Anzeige liest beide Arten, ihre Anzeige springt also mit jedem Telegramm. Stellen Sie das Wägeinstrument so ein, dass es eine Art sendet, oder nehmen Sie es hin.</translation>
+        <translation>Telegramme zweier Arten wechseln sich ab (%1 und %2 an %3, mit jedem Telegramm das andere): die Anzeige liest beide Arten, ihre Anzeige springt also mit jedem Telegramm. Das Wägeinstrument so einstellen, dass es nur eine Art sendet, oder es hinnehmen.</translation>
     </message>
     <message>
         <source>Frames of two kinds alternate (%1 and %2 at %3), but neither showed a lower weight than the other: press Tare on the instrument while learning to tell Net.</source>
@@ -1803,12 +1822,16 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
         <translation>nur %1 davon lägen in Telegrammen einer Länge, zu wenige für die Ausgabe eines Wägeinstruments (Störungen oder falsche Leitungseinstellungen)</translation>
     </message>
+    <message>
+        <source>No frame without a unit seen: %1; switch the instrument to show no unit while learning to learn it.</source>
+        <translation>Kein Telegramm ohne Einheit gesehen: %1; beim Lernen das Wägeinstrument auf „ohne Einheit“ umschalten, um es zu lernen.</translation>
+    </message>
 </context>
 <context>
     <name>LineSettings</name>
     <message>
         <source>Invalid line settings &quot;%1&quot;: %2 Expected baud,parity,data,stop such as &quot;19200,n,8,1&quot;.</source>
-        <translation>Ungültige Leitungseinstellungen &quot;%1&quot;: %2 Erwartet wird Baudrate,Parität,Datenbits,Stoppbits, etwa &quot;19200,n,8,1&quot;.</translation>
+        <translation>Ungültige Leitungseinstellungen „%1“: %2 Erwartet wird Baudrate,Parität,Datenbits,Stoppbits, etwa „19200,n,8,1“.</translation>
     </message>
     <message>
         <source>four values separated by commas are needed.</source>
@@ -1816,38 +1839,38 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the baud rate &quot;%1&quot; is not a positive whole number.</source>
-        <translation>die Baudrate &quot;%1&quot; ist keine positive ganze Zahl.</translation>
+        <translation>die Baudrate „%1“ ist keine positive ganze Zahl.</translation>
     </message>
     <message>
         <source>the parity &quot;%1&quot; is not one of n, e, o, m, s.</source>
-        <translation>die Parität &quot;%1&quot; ist keine von n, e, o, m, s.</translation>
+        <translation>die Parität „%1“ ist keine von n, e, o, m, s.</translation>
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8.</source>
-        <translation>die Datenbits &quot;%1&quot; sind nicht 5, 6, 7 oder 8.</translation>
+        <translation>die Datenbits „%1“ sind nicht 5, 6, 7 oder 8.</translation>
     </message>
     <message>
         <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2.</source>
-        <translation>die Stoppbits &quot;%1&quot; sind nicht 1, 1.5 oder 2.</translation>
+        <translation>die Stoppbits „%1“ sind nicht 1, 1.5 oder 2.</translation>
     </message>
 </context>
 <context>
     <name>ListenLineSettings</name>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Even</translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Odd</translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Cannot listen with the line settings &quot;%1&quot;: %2</source>
-        <translation>Mit den Leitungseinstellungen &quot;%1&quot; lässt sich nicht mithören: %2</translation>
+        <translation>Mit den Leitungseinstellungen „%1“ lässt sich nicht mithören: %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -2010,7 +2033,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the code of the character that means in motion</source>
-        <translation>der Code des Zeichens für in Bewegung</translation>
+        <translation>der Code des Zeichens für Bewegung</translation>
     </message>
     <message>
         <source>Flag Off</source>
@@ -2034,23 +2057,23 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the code of the character that means within capacity</source>
-        <translation>der Code des Zeichens für innerhalb der Höchstlast</translation>
+        <translation>der Code des Zeichens für keine Überlast</translation>
     </message>
     <message>
         <source>the position of the centre-of-zero character, counted from 0 at the start marker</source>
-        <translation>die Position des Nullmitte-Zeichens, gezählt ab 0 beim Startzeichen</translation>
+        <translation>die Position des Nullpunktzeichens, gezählt ab 0 beim Startzeichen</translation>
     </message>
     <message>
         <source>how many characters the centre-of-zero indication takes; 0 leaves CenterZero unused</source>
-        <translation>wie viele Zeichen die Nullmitte-Anzeige belegt; 0 lässt CenterZero ungenutzt</translation>
+        <translation>wie viele Zeichen die Nullpunktanzeige belegt; 0 lässt CenterZero ungenutzt</translation>
     </message>
     <message>
         <source>the code of the character that means at the centre of zero</source>
-        <translation>der Code des Zeichens für genau in der Nullmitte</translation>
+        <translation>der Code des Zeichens für Nullpunkt</translation>
     </message>
     <message>
         <source>the code of the character that means away from the centre of zero</source>
-        <translation>der Code des Zeichens für außerhalb der Nullmitte</translation>
+        <translation>der Code des Zeichens für außerhalb des Nullpunkts</translation>
     </message>
     <message>
         <source>the position of the first weight character, counted from 0 at the start marker</source>
@@ -2150,11 +2173,22 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the text that stands for t in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks, which the defaults give to Units ton)</source>
-        <translation>der Text, der im Telegramm für t steht (SMA-Telegramme schreiben die Tonne als &quot;t&quot; und zwei Leerzeichen, was die Vorgaben Einheiten ton geben)</translation>
+        <translation>der Text, der im Telegramm für t steht (SMA-Telegramme schreiben die Tonne als „t“ und zwei Leerzeichen; diesen Text geben die Vorgaben Einheiten ton)</translation>
     </message>
     <message>
         <source>the text that stands for ton in the frame (SMA frames write the metric tonne as &quot;t&quot; and two blanks)</source>
-        <translation>der Text, der im Telegramm für ton steht (SMA-Telegramme schreiben die Tonne als &quot;t&quot; und zwei Leerzeichen)</translation>
+        <translation>der Text, der im Telegramm für ton steht (SMA-Telegramme schreiben die Tonne als „t“ und zwei Leerzeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>MotionReadings</name>
+    <message>
+        <source>off</source>
+        <translation>Stillstand</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>Bewegung</translation>
     </message>
 </context>
 <context>
@@ -2201,18 +2235,18 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the device server did not confirm the line settings within %1 s. Is it a port with RFC 2217 (Telnet) on? For a raw TCP port write socket://%2.</source>
-        <translation>der Geräteserver hat die Leitungseinstellungen nicht innerhalb von %1 s bestätigt. Ist an diesem Port RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port schreiben Sie socket://%2.</translation>
+        <translation>der Geräteserver hat die Leitungseinstellungen nicht innerhalb von %1 s bestätigt. Ist an diesem Port RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port socket://%2 schreiben.</translation>
     </message>
     <message>
         <source>the device server does not take RFC 2217 serial settings on this port. If it keeps the line settings itself, write socket://%1.</source>
-        <translation>der Geräteserver nimmt an diesem Port keine seriellen Einstellungen nach RFC 2217 an. Wenn er die Leitungseinstellungen selbst hält, schreiben Sie socket://%1.</translation>
+        <translation>der Geräteserver nimmt an diesem Port keine seriellen Einstellungen nach RFC 2217 an. Wenn er die Leitungseinstellungen selbst hält, socket://%1 schreiben.</translation>
     </message>
 </context>
 <context>
     <name>NetworkPortName</name>
     <message>
         <source>Cannot use the network port &quot;%1&quot;: %2. Write rfc2217://HOST:PORT or socket://HOST:PORT, for instance rfc2217://192.168.1.50:4001.</source>
-        <translation>Die Netzwerkschnittstelle &quot;%1&quot; lässt sich nicht verwenden: %2. rfc2217://HOST:PORT oder socket://HOST:PORT schreiben, etwa rfc2217://192.168.1.50:4001.</translation>
+        <translation>Die Netzwerkschnittstelle „%1“ lässt sich nicht verwenden: %2. rfc2217://HOST:PORT oder socket://HOST:PORT schreiben, etwa rfc2217://192.168.1.50:4001.</translation>
     </message>
     <message>
         <source>it names no network protocol</source>
@@ -2244,7 +2278,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the host &quot;%1&quot; holds a character that no host name or address has</source>
-        <translation>der Host &quot;%1&quot; enthält ein Zeichen, das in keinem Hostnamen und keiner Adresse vorkommt</translation>
+        <translation>der Host „%1“ enthält ein Zeichen, das in keinem Hostnamen und keiner Adresse vorkommt</translation>
     </message>
     <message>
         <source>the port number must be a number from 1 to 65535</source>
@@ -2252,26 +2286,26 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>the host &quot;%1&quot; has an empty part between dots</source>
-        <translation>der Host &quot;%1&quot; hat einen leeren Teil zwischen Punkten</translation>
+        <translation>der Host „%1“ hat einen leeren Teil zwischen Punkten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no IPv4 address: write four numbers from 0 to 255 with dots between them</source>
-        <translation>&quot;%1&quot; ist keine IPv4-Adresse: schreiben Sie vier Zahlen von 0 bis 255 mit Punkten dazwischen</translation>
+        <translation>„%1“ ist keine IPv4-Adresse: vier Zahlen von 0 bis 255 mit Punkten dazwischen schreiben</translation>
     </message>
 </context>
 <context>
     <name>OpenFailure</name>
     <message>
         <source>Your user must be in the group &quot;%1&quot; that owns the port (sudo adduser $USER %1, then log in again).</source>
-        <translation>Ihr Benutzer muss in der Gruppe &quot;%1&quot; sein, der die Schnittstelle gehört (sudo adduser $USER %1, dann neu anmelden).</translation>
+        <translation>Der Benutzer muss in der Gruppe „%1“ sein, der die Schnittstelle gehört (sudo adduser $USER %1, dann neu anmelden).</translation>
     </message>
     <message>
         <source>Only its owner (%1) may open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
-        <translation>Nur ihr Eigentümer (%1) darf sie öffnen: ein Administrator muss Ihrem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
+        <translation>Nur ihr Eigentümer (%1) darf sie öffnen: ein Administrator muss dem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
     </message>
     <message>
         <source>Your user may not open it: an administrator must give your user access, with a udev rule for the device or through a group that may read and write it.</source>
-        <translation>Ihr Benutzer darf sie nicht öffnen: ein Administrator muss Ihrem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
+        <translation>Der Benutzer darf sie nicht öffnen: ein Administrator muss dem Benutzer Zugriff geben, mit einer udev-Regel für das Gerät oder über eine Gruppe, die lesen und schreiben darf.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
@@ -2288,6 +2322,17 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
         <translation>%1 ist keine serielle Schnittstelle. Eine aus der Liste wählen oder ihr Gerät eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>OvercapReadings</name>
+    <message>
+        <source>off</source>
+        <translation>keine Überlast</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>Überlast</translation>
     </message>
 </context>
 <context>
@@ -2322,11 +2367,11 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Cannot open %1: the port&apos;s lock file is empty: %2. Remove it if no program is using the port.</source>
-        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle ist leer: %2. Sie löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle ist leer: %2. Die Datei löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
     </message>
     <message>
         <source>Cannot open %1: the port&apos;s lock file names no process: %2. Remove it if no program is using the port.</source>
-        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle nennt keinen Prozess: %2. Sie löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
+        <translation>%1 lässt sich nicht öffnen: die Sperrdatei der Schnittstelle nennt keinen Prozess: %2. Die Datei löschen, wenn kein Programm die Schnittstelle benutzt.</translation>
     </message>
     <message>
         <source>Cannot open %1: the port&apos;s lock file cannot be read (%2): %3.</source>
@@ -2338,11 +2383,11 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Cannot open %1: your user may not make the port&apos;s lock file in %2 or any other lock folder. An administrator must let it write in %2.</source>
-        <translation>%1 lässt sich nicht öffnen: Ihr Benutzer darf die Sperrdatei der Schnittstelle weder in %2 noch in einem anderen Sperrordner anlegen. Ein Administrator muss ihm das Schreiben in %2 erlauben.</translation>
+        <translation>%1 lässt sich nicht öffnen: der Benutzer darf die Sperrdatei der Schnittstelle weder in %2 noch in einem anderen Sperrordner anlegen. Ein Administrator muss ihm das Schreiben in %2 erlauben.</translation>
     </message>
     <message>
         <source>Cannot open %1: the program that locked the port has ended (pid %2), but your user may not remove its lock file: %3. An administrator must remove it.</source>
-        <translation>%1 lässt sich nicht öffnen: das Programm, das die Schnittstelle gesperrt hat, ist beendet (PID %2), aber Ihr Benutzer darf seine Sperrdatei nicht löschen: %3. Ein Administrator muss sie löschen.</translation>
+        <translation>%1 lässt sich nicht öffnen: das Programm, das die Schnittstelle gesperrt hat, ist beendet (PID %2), aber der Benutzer darf seine Sperrdatei nicht löschen: %3. Ein Administrator muss sie löschen.</translation>
     </message>
     <message>
         <source>Cannot open %1: cannot make the port&apos;s lock file %2: %3.</source>
@@ -2368,7 +2413,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a number: write digits 0 to 9 only, with no sign or blank.</source>
-        <translation>%1 &quot;%2&quot; ist keine Zahl: nur Ziffern 0 bis 9 schreiben, ohne Vorzeichen oder Leerzeichen.</translation>
+        <translation>%1 „%2“ ist keine Zahl: nur Ziffern 0 bis 9 schreiben, ohne Vorzeichen oder Leerzeichen.</translation>
     </message>
     <message>
         <source>%1 is %2, above 255: a code stands for one character, 0 to 255.</source>
@@ -2392,7 +2437,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 reads &quot;%2&quot; at %3, which is none of the seven unit texts.</source>
-        <translation>%1 liest &quot;%2&quot; bei %3, keinen der sieben Einheitentexte.</translation>
+        <translation>%1 liest „%2“ bei %3, keinen der sieben Einheitentexte.</translation>
     </message>
     <message>
         <source>%1 reads %2, which is none of %3, %4 and %5 (NoCase on: letters in either case).</source>
@@ -2452,7 +2497,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 &quot;%2&quot; is the text of %3 too, which the display looks for first: it can only ever show %4; give each unit its own text.</source>
-        <translation>%1 &quot;%2&quot; ist auch der Text von %3, den die Anzeige zuerst sucht: sie kann nur %4 zeigen; jeder Einheit ihren eigenen Text geben.</translation>
+        <translation>%1 „%2“ ist auch der Text von %3, den die Anzeige zuerst sucht: sie kann nur %4 zeigen; jeder Einheit ihren eigenen Text geben.</translation>
     </message>
     <message>
         <source>a second decimal point</source>
@@ -2468,7 +2513,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>%1 reads &quot;%2&quot; at %3: %4 at position %5 is not part of a number, which holds digits, one decimal point, blanks and one sign; check Weight Index and Length.</source>
-        <translation>%1 liest &quot;%2&quot; bei %3: %4 an Position %5 gehört zu keiner Zahl, die Ziffern, einen Dezimalpunkt, Leerzeichen und ein Vorzeichen enthält; Gewicht Index und Länge prüfen.</translation>
+        <translation>%1 liest „%2“ bei %3: %4 an Position %5 gehört zu keiner Zahl, die Ziffern, einen Dezimalpunkt, Leerzeichen und ein Vorzeichen enthält; Gewicht Index und Länge prüfen.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -2558,23 +2603,15 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>gross</source>
-        <translation>gross</translation>
+        <translation>Brutto</translation>
     </message>
     <message>
         <source>net</source>
-        <translation>net</translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <source>tare</source>
-        <translation>tare</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>None</source>
@@ -2601,11 +2638,11 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>Cannot use the line settings &quot;%1&quot;: serial ports on this system offer 1 or 2 stop bits, not 1.5.</source>
-        <translation>Die Leitungseinstellungen &quot;%1&quot; lassen sich nicht verwenden: serielle Schnittstellen bieten auf diesem System 1 oder 2 Stoppbits, nicht 1,5.</translation>
+        <translation>Die Leitungseinstellungen „%1“ lassen sich nicht verwenden: serielle Schnittstellen bieten auf diesem System 1 oder 2 Stoppbits, nicht 1,5.</translation>
     </message>
     <message>
         <source>Cannot use the line settings &quot;%1&quot; on %2: %3.</source>
-        <translation>Die Leitungseinstellungen &quot;%1&quot; lassen sich an %2 nicht verwenden: %3.</translation>
+        <translation>Die Leitungseinstellungen „%1“ lassen sich an %2 nicht verwenden: %3.</translation>
     </message>
     <message>
         <source>the port is not open.</source>
@@ -2694,18 +2731,18 @@ Optionen:
     </message>
     <message>
         <source>Try &quot;%1 --help&quot;.</source>
-        <translation>Siehe &quot;%1 --help&quot;.</translation>
+        <translation>Siehe „%1 --help“.</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Sending character %1 of %2</source>
-        <translation>Sende Zeichen %1 von %2</translation>
+        <translation>Senden: Zeichen %1 von %2</translation>
     </message>
     <message>
         <source>Waiting for the display to confirm</source>
-        <translation>Warte auf die Bestätigung der Anzeige</translation>
+        <translation>Warten auf die Bestätigung der Anzeige</translation>
     </message>
     <message>
         <source>The display on %1 refused the upload (*): it will not take a format now.</source>
@@ -2775,7 +2812,7 @@ Optionen:
     </message>
     <message>
         <source>The display answered &quot;Ready&quot; again after the transfer had begun: its format may be incomplete. Send again.</source>
-        <translation>Die Anzeige hat nach Beginn der Übertragung erneut &quot;Ready&quot; geantwortet: ihr Format ist womöglich unvollständig. Senden Sie es erneut.</translation>
+        <translation>Die Anzeige hat nach Beginn der Übertragung erneut „Ready“ geantwortet: ihr Format ist womöglich unvollständig. Erneut senden.</translation>
     </message>
 </context>
 <context>

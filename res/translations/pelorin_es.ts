@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Stopped: the port was lost.</source>
-        <translation>Detenido: se perdió el puerto.</translation>
+        <translation>Detenido: el puerto ya no está disponible.</translation>
     </message>
     <message>
         <source>The capture is empty.</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Pto.:</translation>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <source>Instrument port</source>
@@ -373,6 +373,17 @@
     <message>
         <source>Format problems</source>
         <translation>Problemas del formato</translation>
+    </message>
+</context>
+<context>
+    <name>CenterZeroReadings</name>
+    <message>
+        <source>off</source>
+        <translation>fuera del centro de cero</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>centro de cero</translation>
     </message>
 </context>
 <context>
@@ -770,7 +781,7 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
     </message>
     <message>
         <source>listening to %1 for %2 s: empty the scale, put a load on, press Tare, take the load off, switch units; Ctrl+C ends early</source>
-        <translation>escuchando %1 durante %2 s: vacíe la báscula, ponga una carga, pulse Tara, quite la carga, cambie de unidad; Ctrl+C termina antes</translation>
+        <translation>escuchando %1 durante %2 s: descargue la báscula, ponga una carga, pulse Tara, quite la carga, cambie de unidad; Ctrl+C termina antes</translation>
     </message>
     <message>
         <source>%1 exists; --force overwrites it</source>
@@ -908,7 +919,7 @@ learned with its evidence, and what to do for each value it could not learn (tho
 the base&apos;s). Exit status 0 when a format was learned, 1 when no frames were found, 3 when no
 format can read them (then nothing is written).</source>
         <translation>Aprende un formato de las tramas que envía un instrumento mientras usted maneja la báscula:
-vacíela, ponga una carga y deje que se asiente, pulse Tara, quite la carga, cambie de unidad.
+descárguela, ponga una carga y espere a que se estabilice, pulse Tara, quite la carga, cambie de unidad.
 Muestra cada valor aprendido con su evidencia, y qué hacer con cada valor que no pudo aprender
 (esos conservan el de la base). Estado de salida 0 si se aprendió un formato, 1 si no se
 encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe nada).</translation>
@@ -1167,7 +1178,7 @@ llegó ninguna).
     <name>FormatPathChooser</name>
     <message>
         <source>Serial Configuration Files (*.mv4)</source>
-        <translation>Archivos de configuración serie (*.mv4)</translation>
+        <translation>Archivos de formato MV481 (*.mv4)</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1331,14 @@ llegó ninguna).
             <numerusform>las tramas pasan de %n carácter sin marca final (%1): compruebe la marca final y la longitud total</numerusform>
             <numerusform>las tramas pasan de %n caracteres sin marca final (%1): compruebe la marca final y la longitud total</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>frames of %1 came: a format reads one length (Total length is %2); the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames</source>
+        <translation>llegaron tramas de %1: un formato lee una longitud (la longitud total es %2); las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso</translation>
+    </message>
+    <message>
+        <source>frames of %1 came: a format reads one length; the shorter ones are most likely state messages such as an overload, or a shorter unit: hold one of each to see what it holds, and fit the format to the weight frames</source>
+        <translation>llegaron tramas de %1: un formato lee una longitud; las más cortas son probablemente mensajes de estado como una sobrecarga, o una unidad más corta: retenga una de cada para ver qué contiene, y ajuste el formato a las tramas de peso</translation>
     </message>
 </context>
 <context>
@@ -1494,15 +1513,15 @@ llegó ninguna).
     </message>
     <message>
         <source>put a load on and let it settle while learning to learn Motion</source>
-        <translation>ponga una carga y deje que se asiente mientras aprende, para aprender Movimiento</translation>
+        <translation>ponga una carga y espere a que se estabilice mientras aprende, para aprender el movimiento</translation>
     </message>
     <message>
         <source>empty the scale while learning to learn CenterZero</source>
-        <translation>vacíe la báscula mientras aprende, para aprender CenterZero</translation>
+        <translation>descargue la báscula mientras aprende, para aprender el centro de cero</translation>
     </message>
     <message>
         <source>load the scale past its capacity for a moment while learning to learn Overcap</source>
-        <translation>cargue la báscula por encima de su capacidad un momento mientras aprende, para aprender Overcap</translation>
+        <translation>cargue la báscula por encima de su capacidad un momento mientras aprende, para aprender la sobrecarga</translation>
     </message>
     <message>
         <source>while the weight moved</source>
@@ -1510,7 +1529,7 @@ llegó ninguna).
     </message>
     <message>
         <source>settled at zero</source>
-        <translation>asentado en cero</translation>
+        <translation>estable en cero</translation>
     </message>
     <message>
         <source>a settled frame</source>
@@ -1562,7 +1581,7 @@ llegó ninguna).
     </message>
     <message>
         <source>most settled frames with a negative weight show %1 there</source>
-        <translation>la mayoría de las tramas asentadas con peso negativo muestran allí %1</translation>
+        <translation>la mayoría de las tramas estables con peso negativo muestran allí %1</translation>
     </message>
     <message>
         <source>%1 before the tare</source>
@@ -1634,7 +1653,7 @@ llegó ninguna).
     </message>
     <message>
         <source>%1 reads on for %2.</source>
-        <translation>%1 lee activo en %2.</translation>
+        <translation>%1 se lee como activo con %2.</translation>
     </message>
     <message>
         <source>The base&apos;s %1 would read these frames wrongly (%2), so it is left unused (Length 0).</source>
@@ -1642,7 +1661,7 @@ llegó ninguna).
     </message>
     <message>
         <source>Empty the scale</source>
-        <translation>Vaciar la báscula</translation>
+        <translation>Descargar la báscula</translation>
     </message>
     <message>
         <source>Put a load on</source>
@@ -1800,6 +1819,10 @@ llegó ninguna).
         <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
         <translation>solo %1 de ellos estarían en tramas de una misma longitud, demasiado pocos para la salida de un instrumento (ruido, o ajustes de línea equivocados)</translation>
     </message>
+    <message>
+        <source>No frame without a unit seen: %1; switch the instrument to show no unit while learning to learn it.</source>
+        <translation>No se vio ninguna trama sin unidad: %1; cambie el instrumento para que no muestre unidad mientras aprende, para aprenderlo.</translation>
+    </message>
 </context>
 <context>
     <name>LineSettings</name>
@@ -1832,7 +1855,7 @@ llegó ninguna).
     <name>ListenLineSettings</name>
     <message>
         <source>None</source>
-        <translation>Sin</translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Even</source>
@@ -2155,6 +2178,17 @@ llegó ninguna).
     </message>
 </context>
 <context>
+    <name>MotionReadings</name>
+    <message>
+        <source>off</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>en movimiento</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPort</name>
     <message>
         <source>Connection refused. Is the device server on, and the port number right?</source>
@@ -2285,6 +2319,17 @@ llegó ninguna).
     <message>
         <source>%1 is not a serial port. Choose a port from the list or type the device of one.</source>
         <translation>%1 no es un puerto serie. Elija un puerto de la lista o escriba el dispositivo de uno.</translation>
+    </message>
+</context>
+<context>
+    <name>OvercapReadings</name>
+    <message>
+        <source>off</source>
+        <translation>sin sobrecarga</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sobrecarga</translation>
     </message>
 </context>
 <context>
@@ -2555,27 +2600,19 @@ llegó ninguna).
     </message>
     <message>
         <source>gross</source>
-        <translation>gross</translation>
+        <translation>bruto</translation>
     </message>
     <message>
         <source>net</source>
-        <translation>net</translation>
+        <translation>neto</translation>
     </message>
     <message>
         <source>tare</source>
-        <translation>tare</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>activo</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>inactivo</translation>
+        <translation>tara</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Ninguna</translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>unknown</source>

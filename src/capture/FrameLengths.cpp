@@ -31,6 +31,37 @@ CoreText LengthList(const std::vector<std::size_t>& lengths) {
         static_cast<int>(lengths.size()), {text});
 }
 
+// The words for frames of several lengths, as a sentence of their own or as a line's hint (a
+// clause, which each language's catalogue words as it writes one: German keeps the noun's capital).
+CoreText LengthsText(const std::vector<std::size_t>& lengths,
+                     std::optional<std::size_t> totalLength, bool asHint) {
+    if (totalLength)
+        return {asHint
+                    ? PELORIN_TEXT("Hints",
+                                   "frames of %1 came: a format reads one length (Total length "
+                                   "is %2); the shorter ones are most likely state messages such "
+                                   "as an overload, or a shorter unit: hold one of each to see "
+                                   "what it holds, and fit the format to the weight frames")
+                    : PELORIN_TEXT("Problems",
+                                   "Frames of %1 came: a format reads one length (Total length "
+                                   "is %2); the shorter ones are most likely state messages such "
+                                   "as an overload, or a shorter unit: hold one of each to see "
+                                   "what it holds, and fit the format to the weight frames."),
+                {LengthList(lengths), Literal(static_cast<long long>(*totalLength))}};
+    return {asHint
+                ? PELORIN_TEXT("Hints",
+                               "frames of %1 came: a format reads one length; the shorter ones "
+                               "are most likely state messages such as an overload, or a shorter "
+                               "unit: hold one of each to see what it holds, and fit the format "
+                               "to the weight frames")
+                : PELORIN_TEXT("Problems",
+                               "Frames of %1 came: a format reads one length; the shorter ones "
+                               "are most likely state messages such as an overload, or a shorter "
+                               "unit: hold one of each to see what it holds, and fit the format "
+                               "to the weight frames."),
+            {LengthList(lengths)}};
+}
+
 } // namespace
 
 void FrameLengths::Seen(Time now, std::size_t length) {
@@ -61,21 +92,15 @@ std::optional<Problem> FrameLengthsProblem(const std::vector<std::size_t>& lengt
                                            std::optional<std::size_t> totalLength) {
     if (lengths.size() < 2)
         return std::nullopt;
-    return Problem{
-        ProblemCode::FrameLengthsVary,
-        {},
-        totalLength
-            ? CoreText(PELORIN_TEXT("Problems",
-                                    "Frames of %1 came: a format reads one length (Total length is "
-                                    "%2); the shorter ones are most likely state messages such as "
-                                    "an overload, or a shorter unit: hold one of each to see what "
-                                    "it holds, and fit the format to the weight frames."),
-                       {LengthList(lengths), Literal(static_cast<long long>(*totalLength))})
-            : CoreText(PELORIN_TEXT("Problems",
-                                    "Frames of %1 came: a format reads one length; the shorter "
-                                    "ones are most likely state messages such as an overload, or a "
-                                    "shorter unit: hold one of each to see what it holds, and fit "
-                                    "the format to the weight frames."),
-                       {LengthList(lengths)}),
-        {RowOf(&FormatFields::totalLength)}};
+    return Problem{ProblemCode::FrameLengthsVary,
+                   {},
+                   LengthsText(lengths, totalLength, false),
+                   {RowOf(&FormatFields::totalLength)}};
+}
+
+std::optional<CoreText> FrameLengthsHint(const std::vector<std::size_t>& lengths,
+                                         std::optional<std::size_t> totalLength) {
+    if (lengths.size() < 2)
+        return std::nullopt;
+    return LengthsText(lengths, totalLength, true);
 }

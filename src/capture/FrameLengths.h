@@ -33,3 +33,6 @@ private:
 // nothing for fewer.
 std::optional<Problem> FrameLengthsProblem(const std::vector<std::size_t>& lengths,
                                            std::optional<std::size_t> totalLength);
+// The same as a line's hint: a clause, lowercase in English.
+std::optional<CoreText> FrameLengthsHint(const std::vector<std::size_t>& lengths,
+                                         std::optional<std::size_t> totalLength);

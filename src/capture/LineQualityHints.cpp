@@ -105,9 +105,9 @@ std::optional<LineHint> LineQualityHints::Current(Time now) const {
                          {Literal(MarkerName(static_cast<unsigned char>(*m_markers.start)))}}};
     }
 
-    if (const std::optional<Problem> lengths = LengthsProblem(now))
-        return LineHint{LineHintKind::FrameLengthsVary,
-                        lengths->message.Finished(CoreText::Finish::AsClause)};
+    if (std::optional<CoreText> lengths =
+            FrameLengthsHint(m_lengths.Recent(now), m_markers.totalLength))
+        return LineHint{LineHintKind::FrameLengthsVary, std::move(*lengths)};
     if (Within(now, m_lastLengthProblem))
         return LineHint{LineHintKind::FrameLength, FrameLengthMessage()};
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "CliTexts.h"
 #include "reading/FormatGroups.h"
 #include "reading/FrameText.h"
+#include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
 #include "translations/TranslatedText.h"
 
@@ -101,7 +102,8 @@ QString ReadingColumn(const GroupReading& group) {
         return {};
     return group.group == FieldGroup::Weight
                ? Quoted(*group.reading)
-               : QCoreApplication::translate("Readings", group.reading->c_str());
+               : QCoreApplication::translate(ReadingContext(group.group, *group.reading),
+                                             group.reading->c_str());
 }
 
 std::string GroupTable(const FormatReading& reading) {

@@ -48,12 +48,8 @@ std::string FinishText(std::string text, CoreText::Finish finish) {
         }
         break;
     case CoreText::Finish::WithoutFinalStop:
-    case CoreText::Finish::AsClause:
         if (!text.empty() && text.back() == '.')
             text.pop_back();
-        if (finish == CoreText::Finish::AsClause && !text.empty() && text.front() >= 'A' &&
-            text.front() <= 'Z')
-            text.front() = static_cast<char>(text.front() - 'A' + 'a');
         break;
     }
     return text;

@@ -48,9 +48,9 @@ public:
     static CoreText Counted(TextSource source, int count, std::vector<CoreText> parts = {});
 
     // What is done to the text once filled in: a line break (CR) becomes a blank, for a two-line
-    // caption named in a sentence; a final full stop goes, for a sentence within a sentence; as a
-    // clause, a sentence also begins with a small letter (an ASCII capital made small).
-    enum class Finish { AsIs, OneLine, WithoutFinalStop, AsClause };
+    // caption named in a sentence; a final full stop goes, for a sentence within a sentence. (A
+    // clause has a source of its own: whether its first word keeps its capital is the language's.)
+    enum class Finish { AsIs, OneLine, WithoutFinalStop };
     CoreText Finished(Finish finish) const;
     Finish FinishOf() const { return m_finish; }
 

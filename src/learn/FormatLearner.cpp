@@ -499,7 +499,6 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
         if (taken)
             fitted.clear();
         proposal.Out().format.*member = fitted;
-        const CoreText unit = Literal(kFieldTable[row].label);
         const CoreText kept =
             taken ? CoreText(PELORIN_TEXT("Learning",
                                           "%1 fitted to Units Length %2 is another box's text, so "
@@ -515,11 +514,18 @@ void DecideUnits(Proposal& proposal, const UnitsField& units) {
                 ? CoreText(PELORIN_TEXT("Learning", "kept %1 fitted to Units Length %2 as %3"),
                            {Quoted(base), Number(length), Quoted(fitted)})
                 : CoreText(PELORIN_TEXT("Learning", "kept %1"), {Quoted(base)});
+        // A unit's name is the same in every language; having none is said in the language's words.
         proposal.Undecided(
             {row}, FieldNameText(row),
-            {PELORIN_TEXT("Learning", "No frame in %1 seen: %2; switch the instrument to %1 while "
-                                      "learning to learn it."),
-             {unit, kept}});
+            member == &FormatFields::unitsNone
+                ? CoreText(
+                      PELORIN_TEXT("Learning",
+                                   "No frame without a unit seen: %1; switch the instrument to "
+                                   "show no unit while learning to learn it."),
+                      {kept})
+                : CoreText(PELORIN_TEXT("Learning", "No frame in %1 seen: %2; switch the "
+                                                    "instrument to %1 while learning to learn it."),
+                           {Literal(kFieldTable[row].label), kept}));
     }
 }
 

@@ -150,7 +150,8 @@ CoreText CodeText(const FormatView& format, std::size_t row) {
 
 // What a matching code reads as ("on", "gross"), as a word of a sentence.
 CoreText ReadsText(std::size_t row) {
-    return CoreText(TextSource{"Readings", MeaningOf(row).reads});
+    return CoreText(TextSource{ReadingContext(kFieldTable[row].group, MeaningOf(row).reads),
+                               MeaningOf(row).reads});
 }
 
 // With NoCase on, Mode's codes match a letter in either case.

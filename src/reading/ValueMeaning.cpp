@@ -33,6 +33,21 @@ const ValueMeaning& MeaningOf(std::size_t row) {
     return kMeaningByRow.at(row);
 }
 
+const char* ReadingContext(FieldGroup group, const std::string& reading) {
+    if (reading != "on" && reading != "off")
+        return "Readings";
+    switch (group) {
+    case FieldGroup::Motion:
+        return "MotionReadings";
+    case FieldGroup::Overcap:
+        return "OvercapReadings";
+    case FieldGroup::CenterZero:
+        return "CenterZeroReadings";
+    default:
+        return "Readings";
+    }
+}
+
 CoreText FieldNameText(std::size_t row) {
     const FieldRow& field = kFieldTable.at(row);
     // A check box caption may break its line; a name is one line.

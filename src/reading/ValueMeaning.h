@@ -28,6 +28,12 @@ struct ValueMeaning {
 // The meaning of a field table row.
 const ValueMeaning& MeaningOf(std::size_t row);
 
+// The translation context of a group's reading ("on", "gross", "unknown"): a flag group's on and
+// off have one of their own ("MotionReadings"), since the trade says "in motion" and "stable" for
+// them, not "on" and "off"; every other reading is "Readings". The reading itself stays the
+// English word, as JSON writes it.
+const char* ReadingContext(FieldGroup group, const std::string& reading);
+
 // The value's name: group caption and label ("Motion Flag On", "Units lb"), or the label alone
 // outside the groups and for the flags ("Total length", "NoCase").
 CoreText FieldNameText(std::size_t row);

@@ -472,9 +472,10 @@ FormatReading CFrameCheckDlg::ShowReading(const std::optional<std::string>& give
         const QString cells[kColumnCount] = {
             Translated(GroupCaptionText(group.group)), positions,
             group.text ? FromLatin1Text(FrameDisplayForm(*group.text)) : QString(),
-            !group.reading                      ? QString()
-            : group.group == FieldGroup::Weight ? FromLatin1Text(FrameDisplayForm(*group.reading))
-                                                : Translated("Readings", group.reading->c_str())};
+            !group.reading ? QString()
+            : group.group == FieldGroup::Weight
+                ? FromLatin1Text(FrameDisplayForm(*group.reading))
+                : Translated(ReadingContext(group.group, *group.reading), group.reading->c_str())};
         for (int column = 0; column < kColumnCount; ++column)
             resize[column] = ShowCell(line, column, cells[column],
                                       column == kGroupColumn && group.used ? std::optional(colour)

@@ -41,29 +41,31 @@ inline constexpr int kLearnPanelWidth = 300;
 
 // Every item in template order, which is also the tab order of those that take the focus. The
 // first row takes frames from the instrument's serial port, at its line settings, with what the
-// line shows below it, above the entry the frames go into. The line under the entry has room for
+// line shows below it and Learn beside that, above the entry the frames go into. Buttons and boxes
+// whose text changes (Listen and Stop, Learn and Stop learning, the parities) are as wide as their
+// longest text in each language. The line under the entry has room for
 // two lines, as a fault in the entry takes a sentence. The ruler, the table of groups and the
 // list of problems are areas: what they hold changes with the frame.
 inline constexpr std::array kFrameCheckLayout{
     DialogItem{DialogItemKind::Label, kListenPortLabel,
-               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Port:"), 7, 10, 20, 8, false, kListenPort},
-    DialogItem{DialogItemKind::ComboBox, kListenPort, nullptr, 28, 7, 62, 80, false, kNoControl,
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Port:"), 7, 10, 46, 8, false, kListenPort},
+    DialogItem{DialogItemKind::ComboBox, kListenPort, nullptr, 55, 7, 60, 80, false, kNoControl,
                QT_TRANSLATE_NOOP("CFrameCheckDlg", "Instrument port")},
-    DialogItem{DialogItemKind::ComboBox, kListenBaud, nullptr, 94, 7, 44, 100, false, kNoControl,
+    DialogItem{DialogItemKind::ComboBox, kListenBaud, nullptr, 118, 7, 44, 100, false, kNoControl,
                QT_TRANSLATE_NOOP("CFrameCheckDlg", "Baud rate")},
-    DialogItem{DialogItemKind::ComboBox, kListenDataBits, nullptr, 141, 7, 24, 40, false,
+    DialogItem{DialogItemKind::ComboBox, kListenDataBits, nullptr, 165, 7, 24, 40, false,
                kNoControl, QT_TRANSLATE_NOOP("CFrameCheckDlg", "Data bits")},
-    DialogItem{DialogItemKind::ComboBox, kListenParity, nullptr, 168, 7, 38, 50, false, kNoControl,
+    DialogItem{DialogItemKind::ComboBox, kListenParity, nullptr, 192, 7, 46, 50, false, kNoControl,
                QT_TRANSLATE_NOOP("CFrameCheckDlg", "Parity")},
-    DialogItem{DialogItemKind::ComboBox, kListenStopBits, nullptr, 209, 7, 24, 40, false,
+    DialogItem{DialogItemKind::ComboBox, kListenStopBits, nullptr, 241, 7, 24, 40, false,
                kNoControl, QT_TRANSLATE_NOOP("CFrameCheckDlg", "Stop bits")},
     DialogItem{DialogItemKind::PushButton, kListenButton,
-               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Li&sten"), 239, 7, 50, 14},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Li&sten"), 269, 7, 60, 14},
     DialogItem{DialogItemKind::PushButton, kHoldButton,
-               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Hold"), 293, 7, 50, 14},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "&Hold"), 333, 7, 60, 14},
     DialogItem{DialogItemKind::PushButton, kLearnButton,
-               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Lear&n"), 347, 7, 46, 14},
-    DialogItem{DialogItemKind::StatusLine, kListenStatus, nullptr, 7, 24, 386, 9},
+               QT_TRANSLATE_NOOP("CFrameCheckDlg", "Lear&n"), 327, 21, 66, 14},
+    DialogItem{DialogItemKind::StatusLine, kListenStatus, nullptr, 7, 24, 316, 9},
     DialogItem{
         DialogItemKind::Label, kFrameEntryLabel,
         QT_TRANSLATE_NOOP(

@@ -45,8 +45,9 @@ QString ReadingSummary(const FormatFields& format, const std::string& frame) {
             parts << LearnPanel::tr("weight %1")
                          .arg(FromLatin1Text(FrameDisplayForm(*group.reading)));
         else
-            parts << LearnPanel::tr("%1 %2").arg(caption,
-                                                 Translated("Readings", group.reading->c_str()));
+            parts << LearnPanel::tr("%1 %2").arg(
+                caption,
+                Translated(ReadingContext(group.group, *group.reading), group.reading->c_str()));
     }
     return parts.join(QStringLiteral(", "));
 }

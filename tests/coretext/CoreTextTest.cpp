@@ -60,11 +60,9 @@ TEST(CoreTextTest, EachFinishChangesOnlyWhatItNames) {
         {"Tare\rCode.", CoreText::Finish::AsIs, "Tare\rCode."},
         {"Tare\rCode\r", CoreText::Finish::OneLine, "Tare Code "},
         {"The port is busy.", CoreText::Finish::WithoutFinalStop, "The port is busy"},
-        {"The port is busy.", CoreText::Finish::AsClause, "the port is busy"},
-        {"Éste.", CoreText::Finish::AsClause, "Éste"},
         {"no stop", CoreText::Finish::WithoutFinalStop, "no stop"},
-        {"", CoreText::Finish::AsClause, ""},
-        {".", CoreText::Finish::AsClause, ""},
+        {"", CoreText::Finish::WithoutFinalStop, ""},
+        {".", CoreText::Finish::WithoutFinalStop, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FinishText(c.text, c.finish), c.finished) << c.text;

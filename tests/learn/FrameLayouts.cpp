@@ -75,7 +75,7 @@ Piece SmaStatus() {
 // The positions a layout cannot give: the unit boxes the session never shows.
 std::map<std::string, std::string> Unseen(std::map<std::string, std::string> more) {
     for (const char* unit : {"Units ton", "Units t", "Units oz", "Units gm", "Units None"})
-        more.emplace(unit, "No frame in");
+        more.emplace(unit, "while learning to learn it");
     return more;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
          "Cannot listen with the line settings \"9600,m,8,1\": the parity must be n (none), e "
          "(even) or o (odd)."},
         {"de_DE.UTF-8", "Probleme:", "Modus liest 'X' (Code 88) an Position 3",
-         "unbekannter Befehl \"bogus\"",
-         "Mit den Leitungseinstellungen \"9600,m,8,1\" lässt sich nicht mithören: die Parität "
+         "unbekannter Befehl „bogus“",
+         "Mit den Leitungseinstellungen „9600,m,8,1“ lässt sich nicht mithören: die Parität "
          "muss n (keine), e (gerade) oder o (ungerade) sein."},
         {"es_ES.UTF-8", "Problemas:", "Modo lee 'X' (código 88) en la posición 3",
          "orden desconocida \"bogus\"",
@@ -85,6 +86,35 @@ TEST(TranslatedCli, TheReportAndMessagesSpeakTheLocalesLanguage) {
         EXPECT_TRUE(
             line.err.startsWith(QStringLiteral("pelorin-cli: ") + QString::fromUtf8(c.line) + "\n"))
             << line.err.toStdString();
+    }
+}
+
+// The readings in the words of the trade: a weighing mode and each flag's states as the language
+// says them ("in motion" and "stable", not "on" and "off").
+TEST(TranslatedCli, TheReadingsAreTheTradesWords) {
+    const struct {
+        const char* locale;
+        std::vector<const char*> readings; // Motion, Overcap, CenterZero, Mode, in this order
+    } cases[] = {
+        {"de_DE.UTF-8",
+         {"\"M\"           Bewegung\n", "keine Überlast\n", "außerhalb des Nullpunkts\n",
+          "\"G\"           Brutto\n"}},
+        {"es_ES.UTF-8",
+         {"\"M\"           en movimiento\n", "sin sobrecarga\n", "fuera del centro de cero\n",
+          "\"G\"           bruto\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString report =
+            Cli(QString::fromLatin1(c.locale),
+                {QStringLiteral("check"), QStringLiteral("--default"), QStringLiteral("--frame"),
+                 QStringLiteral("<LF> 1GM      5.025lb <CR>")})
+                .out;
+        qsizetype at = 0;
+        for (const char* reading : c.readings) {
+            at = report.indexOf(QString::fromUtf8(reading), at);
+            EXPECT_GE(at, 0) << reading << " in\n" << report.toStdString();
+        }
     }
 }
 

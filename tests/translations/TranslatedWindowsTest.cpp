@@ -205,9 +205,9 @@ TEST_F(TranslatedWindows, TheDialogsHaveNothingCut) {
     }
 }
 
-// The texts that change as Frame Check listens and holds fit as the first ones do, and the listen
-// line writes its rate with the locale's decimal comma.
-TEST_F(TranslatedWindows, FrameCheckWhileListeningAndHoldingHasNothingCut) {
+// The texts that change as Frame Check listens, holds and learns fit as the first ones do ("Stop
+// learning" whole), and the listen line writes its rate with the locale's decimal comma.
+TEST_F(TranslatedWindows, FrameCheckWhileListeningHoldingAndLearningHasNothingCut) {
     ScaleOptions options;
     options.rate = 50;
     options.baud = 115200;
@@ -232,6 +232,11 @@ TEST_F(TranslatedWindows, FrameCheckWhileListeningAndHoldingHasNothingCut) {
         SCOPED_TRACE("held");
         ExpectNothingCut(dialog);
     }
+    QTest::mouseClick(dialog.HoldButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.LearnButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.Learning());
+    EXPECT_EQ(CutText(*dialog.LearnButton()), QString());
+    EXPECT_EQ(CutText(*dialog.ListenButton()), QString());
 }
 
 // Qt's own translation comes with the program's: the standard buttons of a question speak the
