@@ -162,9 +162,9 @@ TEST(TranslatedCli, ADeviceServersFailureSpeaksTheLocalesLanguage) {
     } cases[] = {
         {"de_DE.UTF-8", "bevor er die Leitungseinstellungen übernommen hat.",
          "nimmt an diesem Port keine seriellen Einstellungen nach RFC 2217 an. Wenn er die "
-         "Leitungseinstellungen selbst hält, schreiben Sie socket://%1.",
+         "Leitungseinstellungen selbst hält, socket://%1 schreiben.",
          "hat die Leitungseinstellungen nicht innerhalb von 5 s bestätigt. Ist an diesem Port "
-         "RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port schreiben Sie socket://%1."},
+         "RFC 2217 (Telnet) eingeschaltet? Für einen reinen TCP-Port socket://%1 schreiben."},
         {"es_ES.UTF-8", "antes de aceptar los ajustes de línea.",
          "no acepta ajustes serie RFC 2217 en este puerto. Si mantiene él mismo los ajustes de "
          "línea, escriba socket://%1.",
