@@ -114,7 +114,7 @@ void CPelorinDlg::WatchValues() {
             connect(static_cast<QLineEdit*>(Control(row.control)), &QLineEdit::textChanged, this,
                     &CPelorinDlg::MarkValues);
     }
-    MarkValues();
+    // The boxes are marked once their values are shown, when the window opens.
 }
 
 void CPelorinDlg::MarkValues() {
