@@ -1,7 +1,5 @@
-// Entry of the program: the command line is read before anything else, so that --help and
-// --version answer without a display; then one application object, start-up, and the end once
-// the main window has closed. Qt is given the program name alone, so no argument of Qt's own can
-// change how the program starts.
+#include "PelorinMain.h"
+
 #include "PelorinApp.h"
 #include "PlatformServices.h"
 #include "StartupArguments.h"
@@ -14,18 +12,18 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+int PelorinMain(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
-    StartupRequest request;
-    {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // Reading the command line has no side effects: only an answer needs an application, and the
+    // window starts without making one first.
+    const StartupRequest request = ReadStartupArguments(arguments);
+    if (request.action != StartupRequest::Action::RunWindow) {
         // The answers speak the user's language too, and need no display: a core application
-        // for them alone, gone before the window's.
+        // for them alone.
         QCoreApplication answering(qtArgc, argv);
         InstallTranslations(answering);
-        request =
-            ReadStartupArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-        if (const int status = AnswerStartupRequest(request); status >= 0)
-            return status;
+        return AnswerStartupRequest(ReadStartupArguments(arguments));
     }
     QApplication application(qtArgc, argv);
     InstallTranslations(application);
