@@ -1,11 +1,12 @@
 // pelorin-cli sends the default format to N paced virtual displays at once (N = 1, 10, 50, 100,
-// 200), side by side in alternating rounds with the same uploads done by a plain Python script
-// (pyserial and selectors, the same conversation) and, for reference, by N programs at once, one
-// port each. After every run each display must have received the exact message once more.
-// Reported: the median wall time of each, one pelorin-cli's ratio to its time for one display,
-// and the CPU time (user and system) per upload. Fails when a display misses its message or a
-// goal is missed: one pelorin-cli at or below the script at every N, 200 displays within 2.5
-// times one, and at 200 no more CPU time per upload than the script.
+// 200, 500), side by side in alternating rounds with the same uploads done by the leanest Python
+// script of the conversation (pyserial to open the ports, then one selectors loop that keeps of a
+// port only its descriptor, its position and the end of what it heard) and, for reference, by N
+// programs at once, one port each. After every run each display must have received the exact
+// message once more. Reported: the median wall time of each, one pelorin-cli's ratio to its time
+// for one display, and the CPU time (user and system) per upload. Fails when a display misses
+// its message or a goal is missed: one pelorin-cli at or below the script in wall time and in
+// CPU time per upload at every N, and 200 displays within 2.5 times one.
 #include "FormatReport.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
@@ -29,7 +31,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::vector<std::size_t> kCounts = {1, 10, 50, 100, 200};
+const std::vector<std::size_t> kCounts = {1, 10, 50, 100, 200, 500};
+constexpr std::size_t kRatioCount = 200; // the N whose time is held to kTargetRatio times one
+// N programs at once are a reference only up to here: 200 or more programs starting at once
+// starve the displays they talk to, which on a loaded machine read the wake codes a hundred
+// milliseconds late, count those sent meanwhile as a lost answer and say "Ready" again during the
+// transfer, which fails the upload.
+constexpr std::size_t kMostPrograms = 100;
 constexpr int kRounds = 7;
 constexpr double kTargetRatio = 2.5;
 
@@ -142,7 +150,7 @@ Run Upload(Uploader uploader, const std::vector<Display*>& displays, const std::
         for (Display* display : displays)
             commands.push_back(SendArguments({display}));
     } else {
-        std::vector<std::string> script{PYTHON3, PYSERIAL_UPLOAD, Hex(message)};
+        std::vector<std::string> script{PYTHON3, LEAN_UPLOAD, Hex(message)};
         for (const Display* display : displays)
             script.push_back(display->path);
         commands.push_back(script);
@@ -164,7 +172,9 @@ Run Upload(Uploader uploader, const std::vector<Display*>& displays, const std::
     }
     const Clock::time_point ended = Clock::now();
     if (failed)
-        throw std::runtime_error(commands.front().front() + " failed");
+        throw std::runtime_error(commands.front().front() + " failed with " +
+                                 std::to_string(displays.size()) + " displays" +
+                                 (uploader == Uploader::Programs ? " (one program each)" : ""));
     for (Display* display : displays) {
         ++display->uploads;
         const std::string output = ReadAll(display->output);
@@ -200,6 +210,8 @@ int main() {
         const std::string message = EncodeFormat(fields);
         const std::string report = "Format received (" + std::to_string(message.size()) +
                                    " characters), answered \"Done\":\n" + FormatReport(message);
+        double loadStart[1] = {0.0};
+        getloadavg(loadStart, 1);
         for (std::size_t i = 0; i < kCounts.back(); ++i)
             displays.push_back(StartDisplay());
         const Uploader kinds[] = {Uploader::OneProgram, Uploader::Script, Uploader::Programs};
@@ -212,38 +224,61 @@ int main() {
                 // Each round in another order, so that no uploader always follows the same one.
                 for (int k = 0; k < 3; ++k) {
                     const int kind = (k + round) % 3;
+                    if (kinds[kind] == Uploader::Programs && kCounts[n] > kMostPrograms)
+                        continue;
                     const Run run = Upload(kinds[kind], used, message, report);
                     figures[n][kind].wall.push_back(run.wallMs);
                     figures[n][kind].cpu.push_back(run.cpuMs);
                 }
             }
         }
+        double loadEnd[1] = {0.0};
+        getloadavg(loadEnd, 1);
         std::printf("pelorin-cli send --default to N paced virtual displays, medians of %d "
                     "alternating rounds\n"
-                    "  displays | one pelorin-cli      | N pelorin-cli | pyserial script | CPU "
+                    "  displays | one pelorin-cli      | N pelorin-cli | lean script     | CPU "
                     "per upload: pelorin-cli, script\n",
                     kRounds);
         const double one = Median(figures[0][0].wall);
-        bool met = true;
+        bool faster = true, cheaper = true;
+        double ratio = 0.0;
+        std::string table;
         for (std::size_t n = 0; n < kCounts.size(); ++n) {
             const double cli = Median(figures[n][0].wall);
             const double script = Median(figures[n][1].wall);
-            met = met && cli <= script;
-            std::printf("  %8zu | %7.1f ms (%5.2fx) | %10.1f ms | %12.1f ms | %6.2f ms, %6.2f ms\n",
-                        kCounts[n], cli, cli / one, Median(figures[n][2].wall), script,
-                        Median(figures[n][0].cpu), Median(figures[n][1].cpu));
+            const double cliCpu = Median(figures[n][0].cpu);
+            const double scriptCpu = Median(figures[n][1].cpu);
+            const double programs = figures[n][2].wall.empty() ? 0.0 : Median(figures[n][2].wall);
+            faster = faster && cli <= script;
+            cheaper = cheaper && cliCpu <= scriptCpu;
+            if (kCounts[n] == kRatioCount)
+                ratio = cli / one;
+            char programsText[32] = "-";
+            if (programs > 0.0)
+                std::snprintf(programsText, sizeof programsText, "%.0f ms", programs);
+            std::printf("  %8zu | %7.1f ms (%5.2fx) | %13s | %12.1f ms | %6.2f ms, %6.2f ms\n",
+                        kCounts[n], cli, cli / one, programsText, script, cliCpu, scriptCpu);
+            char row[256];
+            std::snprintf(
+                row, sizeof row,
+                "README: | %zu | %.0f ms (%.2f\u00d7) | %s | %.0f ms | %.2f ms, %.2f ms |\n",
+                kCounts[n], cli, cli / one, programsText, script, cliCpu, scriptCpu);
+            table += row;
         }
-        const Figures& most = figures.back()[0];
-        const double ratio = Median(most.wall) / one;
-        const bool cheaper = Median(most.cpu) <= Median(figures.back()[1].cpu);
-        std::printf("  one pelorin-cli at or below the script at every N: %s\n"
+        std::printf("  one pelorin-cli at or below the script's time at every N: %s\n"
+                    "  CPU per upload at or below the script's at every N: %s\n"
                     "  %zu displays within %.1f times one: %.2f, %s\n"
-                    "  CPU per upload at %zu at or below the script's: %s\n"
                     "  every display received the exact message after every run\n",
-                    met ? "met" : "missed", kCounts.back(), kTargetRatio, ratio,
-                    ratio <= kTargetRatio ? "met" : "missed", kCounts.back(),
-                    cheaper ? "met" : "missed");
-        status = met && ratio <= kTargetRatio && cheaper ? 0 : 1;
+                    faster ? "met" : "MISSED", cheaper ? "met" : "MISSED", kRatioCount,
+                    kTargetRatio, ratio, ratio <= kTargetRatio ? "met" : "MISSED");
+        std::printf("README: pelorin-cli send --default to N paced virtual displays at once, "
+                    "against the lean script and N programs of one port each; medians of %d "
+                    "alternating rounds, load %.1f at the start and %.1f at the end\n"
+                    "README: | displays at once | one `pelorin-cli` | N separate `pelorin-cli` | "
+                    "lean script | CPU time per upload: `pelorin-cli`, script |\n"
+                    "README: |---|---|---|---|---|\n%s",
+                    kRounds, loadStart[0], loadEnd[0], table.c_str());
+        status = faster && cheaper && ratio <= kTargetRatio ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cli_bench: %s\n", error.what());
         status = 1;
