@@ -53,11 +53,17 @@ public:
     explicit SerialError(std::string description) : SerialError(CoreText(std::move(description))) {}
     explicit SerialError(CoreText text) : m_description(text.English()) {
         // A cut text, or one with a NUL, goes on as its English bytes: a translation would not
-        // be cut or end where the English does.
+        // be cut or end where the English does. Where the system's words are among them (UTF-8),
+        // the bytes are UTF-8 and no character of them is cut in two.
         if (m_description.size() > kMaxDescription ||
             m_description.find('\0') != std::string::npos) {
-            m_description.resize(std::min(m_description.size(), kMaxDescription));
-            m_text = Literal(m_description);
+            const bool utf8 = HoldsUtf8(text);
+            std::size_t size = std::min(m_description.size(), kMaxDescription);
+            while (utf8 && size > 0 && size < m_description.size() &&
+                   (static_cast<unsigned char>(m_description[size]) & 0xC0) == 0x80)
+                --size;
+            m_description.resize(size);
+            m_text = utf8 ? Utf8Literal(m_description) : Literal(m_description);
         } else {
             m_text = std::move(text);
         }
@@ -70,6 +76,15 @@ public:
     const char* what() const noexcept override { return m_description.c_str(); }
 
 private:
+    static bool HoldsUtf8(const CoreText& text) {
+        if (text.IsLiteral())
+            return text.IsUtf8();
+        for (const CoreText& part : text.Parts())
+            if (HoldsUtf8(part))
+                return true;
+        return false;
+    }
+
     std::string m_description;
     CoreText m_text;
 };

@@ -460,3 +460,15 @@ TEST(UploadSession, WakeCodeIsTenCharactersEndedByCarriageReturn) {
 }
 
 } // namespace
+
+// A description cut to its limit inside the system's words (UTF-8) keeps them as UTF-8, cut
+// before the character that no longer fits whole.
+TEST(SerialError, ACutDescriptionSplitsNoCharacterOfTheSystemsWords) {
+    const std::string reason = "Нет такого файла или каталога";
+    const SerialError error(CoreText(PELORIN_TEXT("Test", "%1: %2"),
+                                     {Literal(std::string(249, 'p')), Utf8Literal(reason)}));
+    const std::string kept = std::string(249, 'p') + ": " + "Н";
+    EXPECT_EQ(error.Description(), kept);
+    EXPECT_TRUE(error.Text().IsUtf8());
+    EXPECT_EQ(error.Text().English(), kept);
+}
