@@ -4,7 +4,8 @@
 #   docs/pictures/send-format.png   the Send Format dialog during an upload to the virtual display
 #   docs/pictures/frame-check.png   Tools, Frame Check with the built-in format's example frame
 #   docs/pictures/frame-check-learn.png  Frame Check, Learn after the virtual scale's session, over
-#                                   a format with three values misplaced (at scale 1 only)
+#                                   a format with three values misplaced (at scale 1 only, on a
+#                                   1024 x 768 screen)
 # and each again at twice the scale, as a high-DPI screen shows it (QT_SCALE_FACTOR=2), as
 # docs/pictures/*@2x.png.
 # Usage: scripts/take-pictures.sh [BUILD_DIR]   (default build/pictures; built in Release)
@@ -20,11 +21,14 @@ if [ "${1:-}" != --inside-xvfb ]; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF >/dev/null
     cmake --build "$build" --target pelorin mv481-virtual-display pelorin-virtual-scale
     build=$(cd "$build" && pwd)
-    exec xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" "$0" --inside-xvfb "$build"
+    xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" "$0" --inside-xvfb "$build" windows
+    # Learn on the smallest screen it must fit: 1024 x 768.
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside-xvfb "$build" learn
 fi
 
 # From here on: DISPLAY is the virtual server; xvfb-run stops it when this script ends.
 build=$2
+part=$3
 out=$repo/docs/pictures
 work=$(mktemp -d)
 mkdir -p "$out"
@@ -117,8 +121,11 @@ take() {
     kill "$program" 2>/dev/null || true
 }
 
-take 1 ""
-take 2 "@2x"
+if [ "$part" = windows ]; then
+    take 1 ""
+    take 2 "@2x"
+    exit 0
+fi
 
 # Learn: a format file with Motion Index, Units Index and Mode Gross misplaced; Frame Check learns
 # from the virtual scale's session (a minute played in 6 s) and shows the checklist, the frames
@@ -150,4 +157,5 @@ xdotool key --clearmodifiers alt+n
 sleep 8 # more than the session's 6 s
 xdotool key --clearmodifiers alt+n
 sleep 1 # let it paint
-shoot "$learn" "$out/frame-check-learn.png"
+# The whole screen: the dialog, Apply included, fits it.
+shoot root "$out/frame-check-learn.png"

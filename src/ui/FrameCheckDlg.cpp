@@ -657,15 +657,16 @@ void CFrameCheckDlg::ShowLearnPanel() {
                         },
                         [this](const auto& values) { ApplyLearned(values); }},
         this);
-    // In the units the items were laid out in, measured on the Cancel button, which ends at
-    // 7 units from the dialog's right edge.
-    const QRect cancel = Control(kFrameCancelButton)->geometry();
-    const int cancelRight = kFrameCheckWidth - 7;
-    const auto x = [&](int units) { return (cancel.x() + cancel.width()) * units / cancelRight; };
-    m_learnPanel->setGeometry(x(kFrameCheckWidth), Control(kListenPort)->y(),
-                              x(kLearnPanelWidth - 7),
-                              cancel.y() + cancel.height() - Control(kListenPort)->y());
-    setFixedSize(x(kFrameCheckWidth + kLearnPanelWidth), height());
+    // As wide as the screen has room for, between the narrowest panel and the full one.
+    int roomUnits = kFrameCheckWidth + kLearnPanelWidth;
+    if (screen()) {
+        const int decoration = frameGeometry().width() - width();
+        roomUnits = InUnits(screen()->availableGeometry().width() - decoration);
+    }
+    setMinimumSize(Pixels(kFrameCheckWidth + kNarrowestLearnPanel), height());
+    setMaximumSize(Pixels(kFrameCheckWidth + kLearnPanelWidth), height());
+    resize(Pixels(kFrameCheckWidth + LearnPanelWidthFor(roomUnits)), height());
+    PlaceLearnPanel();
     // Grown to the right, the dialog moves left as far as it must to stay on its screen.
     if (screen()) {
         const QRect room = screen()->availableGeometry();
@@ -674,6 +675,33 @@ void CFrameCheckDlg::ShowLearnPanel() {
             move(std::max(room.x(), pos().x() - over), pos().y());
     }
     m_learnPanel->show();
+}
+
+// In the units the items were laid out in, measured on the Cancel button, which ends at 7 units
+// from the dialog's right edge.
+int CFrameCheckDlg::Pixels(int units) const {
+    const QRect cancel = Control(kFrameCancelButton)->geometry();
+    return (cancel.x() + cancel.width()) * units / (kFrameCheckWidth - 7);
+}
+
+int CFrameCheckDlg::InUnits(int pixels) const {
+    const QRect cancel = Control(kFrameCancelButton)->geometry();
+    return pixels * (kFrameCheckWidth - 7) / (cancel.x() + cancel.width());
+}
+
+// Right of the dialog's items, from the top row to the foot of Cancel, to 7 units from the edge.
+void CFrameCheckDlg::PlaceLearnPanel() {
+    const QRect cancel = Control(kFrameCancelButton)->geometry();
+    const int top = Control(kListenPort)->y();
+    const int left = Pixels(kFrameCheckWidth);
+    m_learnPanel->setGeometry(left, top, width() - left - Pixels(7),
+                              cancel.y() + cancel.height() - top);
+}
+
+void CFrameCheckDlg::resizeEvent(QResizeEvent* event) {
+    TemplateDialog::resizeEvent(event);
+    if (m_learnPanel)
+        PlaceLearnPanel();
 }
 
 void CFrameCheckDlg::ToggleLearning() {

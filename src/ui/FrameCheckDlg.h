@@ -85,6 +85,8 @@ protected:
     // Starts with the last frame heard, or else an example frame of the built-in format,
     // selected so that typing or pasting replaces it.
     bool OnInitDialog() override;
+    // While learning, the panel follows the dialog's width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -112,6 +114,9 @@ private:
     void ShowListenStatus(const QString& text);
     // Learn: from the capture last opened when not listening, else from the port as it listens.
     void ToggleLearning();
+    void PlaceLearnPanel();
+    int Pixels(int units) const;
+    int InUnits(int pixels) const;
     void ShowLearnPanel();
     void StopLearning();
     void ApplyLearned(const std::vector<std::pair<std::size_t, std::string>>& values);

@@ -36,8 +36,20 @@ inline constexpr int kListenStatus = 1121;
 inline constexpr int kListenPortLabel = 1122;
 inline constexpr int kLearnButton = 1123;
 
-// Learn's panel, shown to the right of the dialog's items once Learn is pressed.
+// Learn's panel, shown to the right of the dialog's items once Learn is pressed: as wide as this
+// where the screen has room, else as wide as the room left (down to the narrowest), so that the
+// dialog fits a 1024 x 768 screen; the dialog can then be widened or narrowed between the two,
+// and the panel's columns elide, each cell's whole text in its tool tip.
 inline constexpr int kLearnPanelWidth = 300;
+inline constexpr int kNarrowestLearnPanel = 150;
+
+// The panel's width, in dialog units, for a screen `roomUnits` wide.
+constexpr int LearnPanelWidthFor(int roomUnits) {
+    const int left = roomUnits - kFrameCheckWidth;
+    return left >= kLearnPanelWidth       ? kLearnPanelWidth
+           : left <= kNarrowestLearnPanel ? kNarrowestLearnPanel
+                                          : left;
+}
 
 // Every item in template order, which is also the tab order of those that take the focus. The
 // first row takes frames from the instrument's serial port, at its line settings, with what the

@@ -80,7 +80,10 @@ LearnPanel::LearnPanel(LearnPanelHooks hooks, QWidget* parent)
     m_proposalTree->setHeaderLabels(
         {tr("Value"), tr("Old \u2192 new"), tr("Confidence"), tr("Evidence")});
     m_proposalTree->setRootIsDecorated(false);
-    m_proposalTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Narrow on a small screen: the columns elide, each cell's whole text in its tool tip.
+    m_proposalTree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_proposalTree->header()->setStretchLastSection(true);
+    m_proposalTree->setTextElideMode(Qt::ElideRight);
     layout->addWidget(m_proposalTree, 2);
     layout->addWidget(m_apply, 0, Qt::AlignRight);
     m_apply->setEnabled(false);
@@ -201,7 +204,8 @@ void LearnPanel::ShowHeard(const std::optional<FormatFields>& readWith) {
                      QLocale().toString(std::max(last, 0.0), 'f', 1));
         if (readWith)
             text = tr("%1: %2").arg(text, ReadingSummary(*readWith, heard.frame));
-        m_heard->addItem(text);
+        auto* item = new QListWidgetItem(text, m_heard);
+        item->setToolTip(text);
     }
     if (current >= 0 && current < m_heard->count())
         m_heard->setCurrentRow(current);
@@ -247,7 +251,6 @@ void LearnPanel::ShowProposal() {
                       ValueText(row, before) + QStringLiteral(" \u2192 ") + ValueText(row, after));
         item->setText(kConfidenceColumn, confidence);
         item->setText(kEvidenceColumn, evidence);
-        item->setToolTip(kEvidenceColumn, evidence);
         item->setData(kValueColumn, kRowRole, static_cast<qulonglong>(row));
         // What the frames barely show is for the technician to choose, not pre-ticked.
         const bool low = std::any_of(m_proposal->decided.begin(), m_proposal->decided.end(),
@@ -262,7 +265,6 @@ void LearnPanel::ShowProposal() {
         item->setText(kValueColumn, Translated(value.subject));
         item->setText(kChangeColumn, tr("no format can read it"));
         item->setText(kEvidenceColumn, Translated(value.reason));
-        item->setToolTip(kEvidenceColumn, Translated(value.reason));
         item->setDisabled(true);
     }
     for (const UndecidedValue& value : m_proposal->undecided) {
@@ -270,8 +272,25 @@ void LearnPanel::ShowProposal() {
         item->setText(kValueColumn, Translated(value.subject));
         item->setText(kChangeColumn, tr("not learned"));
         item->setText(kEvidenceColumn, Translated(value.reason));
-        item->setToolTip(kEvidenceColumn, Translated(value.reason));
         item->setDisabled(true);
+    }
+    FitProposalColumns();
+}
+
+// Each cell's whole text in its tool tip and accessible description, since a narrow column
+// elides it; the first columns as wide as their texts, at most a quarter of the view each.
+void LearnPanel::FitProposalColumns() {
+    for (int i = 0; i < m_proposalTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_proposalTree->topLevelItem(i);
+        for (int column = 0; column < m_proposalTree->columnCount(); ++column) {
+            item->setToolTip(column, item->text(column));
+            item->setData(column, Qt::AccessibleDescriptionRole, item->text(column));
+        }
+    }
+    const int most = m_proposalTree->viewport()->width() / 4;
+    for (const int column : {kValueColumn, kChangeColumn, kConfidenceColumn}) {
+        m_proposalTree->resizeColumnToContents(column);
+        m_proposalTree->setColumnWidth(column, std::min(m_proposalTree->columnWidth(column), most));
     }
 }
 

@@ -65,6 +65,7 @@ private:
     void ShowChecklist();
     void ShowHeard(const std::optional<FormatFields>& readWith);
     void ShowProposal();
+    void FitProposalColumns();
     void ApplyChosen();
 
     LearnPanelHooks m_hooks;

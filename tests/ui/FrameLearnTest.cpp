@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,7 +117,8 @@ TEST_F(FrameLearnTest, LearnsFromTheScaleWhileTheChecklistFillsAndAppliesTheProp
     QTest::mouseClick(dialog->LearnButton(), Qt::LeftButton);
     ASSERT_TRUE(dialog->IsListening());
     ASSERT_NE(dialog->Learning(), nullptr);
-    EXPECT_GT(dialog->width(), narrow);
+    // The window system may take its time to widen the window.
+    EXPECT_TRUE(RunUntil([&] { return dialog->width() > narrow; }, kPatienceMs));
     EXPECT_EQ(dialog->LearnButton()->text(), QStringLiteral("Stop lear&ning"));
     ASSERT_TRUE(RunUntil([&] { return AllStepsDone(); }, kPatienceMs));
     // Each distinct frame once, the empty scale's among them.
@@ -192,10 +194,30 @@ TEST_F(FrameLearnTest, LearnsFromTheCaptureOpenedAndAHeardFrameCanBePointedAt) {
     EXPECT_TRUE(heard->item(3)->text().startsWith(
         FromLatin1Text(FrameDisplayForm(ParseFrameText(entry).bytes))))
         << entry << " / " << heard->item(3)->text().toStdString();
+    // On the screen whole, Apply included, wherever the screen leaves room for the narrowest
+    // panel; the columns' whole texts in their tool tips.
+    const QRect room = dialog->screen()->availableGeometry();
+    if (room.width() >= dialog->minimumWidth()) {
+        EXPECT_TRUE(room.contains(dialog->frameGeometry()))
+            << room.width() << " " << dialog->frameGeometry().width();
+    }
+    QPushButton* apply = dialog->Learning()->ApplyButton();
+    EXPECT_TRUE(dialog->rect().contains(
+        QRect(apply->mapTo(dialog.get(), QPoint(0, 0)), apply->size())));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        EXPECT_EQ(tree->topLevelItem(i)->toolTip(3), tree->topLevelItem(i)->text(3));
     // The problems shown are those of the format applied, on a frame it learned from.
     const QListWidget* problems = dialog->ProblemList();
     ASSERT_EQ(problems->count(), 1);
     EXPECT_EQ(problems->item(0)->text(), QStringLiteral("No problems."));
+}
+
+// Beside the dialog's items, the panel takes the room the screen leaves, within its bounds: a
+// 1024-pixel screen (585 units at the usual font) gives it 185 units, a wide one 300.
+TEST(FrameCheckLayout, TheLearnPanelTakesTheRoomTheScreenLeaves) {
+    EXPECT_EQ(LearnPanelWidthFor(kFrameCheckWidth + kLearnPanelWidth + 100), kLearnPanelWidth);
+    EXPECT_EQ(LearnPanelWidthFor(585), 185);
+    EXPECT_EQ(LearnPanelWidthFor(kFrameCheckWidth + 20), kNarrowestLearnPanel);
 }
 
 TEST_F(FrameLearnTest, FramesThatConfirmTheFormatAreSaidToAndOthersShownAsTheyCame) {
