@@ -137,6 +137,9 @@ if [ -f "$entry" ]; then
     expect MimeType "$(key MimeType)" "$format_type;"
     check "Icon=$(key Icon) is in the hicolor theme" \
         test -f "$root/usr/share/icons/hicolor/32x32/apps/$(key Icon).png"
+    for language in de es; do
+        check "the desktop entry's Comment in $language" grep -q "^Comment\[$language\]=." "$entry"
+    done
     if command -v desktop-file-validate >/dev/null; then
         check desktop-file-validate desktop-file-validate "$entry"
     fi
@@ -152,6 +155,10 @@ if command -v update-mime-database >/dev/null; then
             "$(grep ':\*\.mv4$' "$mime/globs2" | cut -d: -f2)" "$format_type"
         check "the type's comment is \"MV481 format\"" \
             grep -q '<comment>MV481 format</comment>' "$mime/$format_type.xml"
+        for language in de es; do
+            check "the type's comment in $language" \
+                grep -q "<comment xml:lang=\"$language\">" "$mime/$format_type.xml"
+        done
     else
         fail "update-mime-database refuses the type: $(cat "$out/mime.log")"
     fi
@@ -169,6 +176,12 @@ if [ -f "$metainfo" ]; then
     done
     check "metainfo provides the type $format_type" \
         grep -q "<mediatype>$format_type</mediatype>" "$metainfo"
+    for language in de es; do
+        for element in summary p li; do
+            check "metainfo's $element in $language" \
+                grep -q "<$element xml:lang=\"$language\">" "$metainfo"
+        done
+    done
     if command -v appstreamcli >/dev/null; then
         # --pedantic so that a warning or a hint fails the check too.
         check "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
@@ -195,11 +208,20 @@ for page in "${pages[@]}"; do
     date=$(sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p' <<<"$text")
     check "$page(1) is dated ($date)" grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' <<<"$date"
     see_also=$(sed -n '/^\.SH SEE ALSO/,/^\.SH/p' <<<"$text")
+    # A command line of an example is shown as typed: unfilled, its blanks kept, never justified.
+    filled=$(awk '/^\.EX/ { ex = 1 } /^\.EE/ { ex = 0 }
+        /^\.SH/ { examples = ($2 == "EXAMPLES") }
+        examples && !ex && /^(pelorin|mv481)[a-z-]* / { print }' <<<"$text")
+    check "$page(1)'s example commands are unfilled (.EX)" test -z "$filled"
     for other in "${pages[@]}"; do
         [ "$other" = "$page" ] && continue
         check "$page(1) names $other(1) under SEE ALSO" grep -q "^\.BR $other (1)" <<<"$see_also"
     done
 done
+
+# No placeholder address is installed: a software centre or a reader would show it.
+placeholders=$(grep -rl 'example\.org' "$root" || true)
+check "no example.org in what is installed${placeholders:+: $placeholders}" test -z "$placeholders"
 
 # 8. The copyright file in Debian's machine-readable form, read by Debian's own parser.
 copyright="$root/usr/share/doc/pelorin/copyright"
