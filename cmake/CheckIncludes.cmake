@@ -8,8 +8,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
-set(kRooms coretext format files reading capture learn transfer transfer/serial transfer/network
-    transfer/ports text translations record ui cli app)
+set(kRooms coretext format files reading capture learn transfer transfer/serial
+    transfer/serial/posix transfer/serial/windows transfer/network transfer/ports text translations
+    record ui cli app)
 set(kAllowed_coretext "")
 set(kAllowed_format coretext)
 set(kAllowed_files format coretext)
@@ -17,7 +18,11 @@ set(kAllowed_reading format coretext)
 set(kAllowed_capture reading format coretext)
 set(kAllowed_learn capture reading format coretext)
 set(kAllowed_transfer coretext)
-set(kAllowed_transfer/serial transfer text coretext)
+# The serial layer's shared room names the platform's control and listening port; neither
+# platform's room includes the other's.
+set(kAllowed_transfer/serial transfer/serial/posix transfer/serial/windows transfer text coretext)
+set(kAllowed_transfer/serial/posix transfer/serial transfer text coretext)
+set(kAllowed_transfer/serial/windows transfer/serial transfer text coretext)
 set(kAllowed_transfer/network transfer transfer/serial text coretext)
 set(kAllowed_transfer/ports transfer transfer/serial transfer/network text coretext)
 set(kAllowed_text "")
@@ -26,7 +31,7 @@ set(kAllowed_record files format text transfer coretext)
 set(kAllowed_ui learn capture reading files format text translations record transfer
     transfer/serial transfer/ports coretext)
 set(kAllowed_cli learn capture reading files format text translations record transfer
-    transfer/serial transfer/ports coretext)
+    transfer/serial transfer/serial/posix transfer/ports coretext)
 set(kAllowed_app ui learn capture reading files format text translations record transfer
     transfer/serial coretext)
 set(kStandardRooms coretext format files reading capture learn transfer)

@@ -1,7 +1,7 @@
 #include "UploadLane.h"
 
 #if defined(__linux__)
-#include "EpollEventDispatcher.h"
+#include "transfer/serial/posix/EpollEventDispatcher.h"
 #endif
 
 #include <QMetaObject>

@@ -1,8 +1,8 @@
 #include "transfer/serial/ListeningPort.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/PortLockFile.h"
-#include "transfer/serial/PosixSerialControl.h"
+#include "transfer/serial/posix/PortLockFile.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
 
 #include "support/EventLoopWait.h"
 #include "support/ListeningPortSuite.h"

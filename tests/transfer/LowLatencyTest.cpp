@@ -1,5 +1,5 @@
-#include "transfer/serial/PosixSerialControl.h"
-#include "transfer/serial/TtyDriver.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
+#include "transfer/serial/posix/TtyDriver.h"
 
 #include "support/PtyPeer.h"
 

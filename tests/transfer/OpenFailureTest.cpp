@@ -1,5 +1,5 @@
-#include "transfer/serial/DeviceFileFacts.h"
 #include "transfer/serial/OpenFailureDescription.h"
+#include "transfer/serial/posix/DeviceFileFacts.h"
 
 #include "support/PtyPeer.h"
 

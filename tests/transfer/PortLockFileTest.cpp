@@ -1,6 +1,6 @@
-#include "transfer/serial/PortLockFile.h"
-#include "transfer/serial/PortLockRefusal.h"
-#include "transfer/serial/PosixSerialControl.h"
+#include "transfer/serial/posix/PortLockFile.h"
+#include "transfer/serial/posix/PortLockRefusal.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
 
 #include "support/PtyPeer.h"
 #include "support/SerialFailure.h"

@@ -1,8 +1,8 @@
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"
-#include "transfer/serial/PortLockFile.h"
-#include "transfer/serial/PosixSerialControl.h"
-#include "transfer/serial/TtyDriver.h"
+#include "transfer/serial/posix/PortLockFile.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
+#include "transfer/serial/posix/TtyDriver.h"
 
 #include "support/EventLoopWait.h"
 #include "support/PtyPeer.h"

@@ -1,7 +1,7 @@
-#include "transfer/serial/TerminalLine.h"
-#include "transfer/LineSettings.h"
-#include "transfer/serial/PosixSerialControl.h"
+#include "transfer/serial/posix/TerminalLine.h"
 #include "QtLineSettings.h"
+#include "transfer/LineSettings.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
 
 #include "support/PtyPeer.h"
 

@@ -1,6 +1,6 @@
 // The Win32 serial control on a COM port whose far end is another COM port of the same
 // pseudo-terminal pair (ComPeer): the behaviours the control on Linux shows on a pty.
-#include "transfer/serial/WinSerialControl.h"
+#include "transfer/serial/windows/WinSerialControl.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"
 

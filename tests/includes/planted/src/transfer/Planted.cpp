@@ -1,4 +1,4 @@
 // Planted for the include check: the protocol includes only itself.
 #include "format/FormatMessage.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/PosixSerialControl.h"
+#include "transfer/serial/posix/PosixSerialControl.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "transfer/LineSettings.h"
-#include "transfer/serial/CommHandle.h"
-#include "transfer/serial/CommReader.h"
 #include "transfer/serial/ListeningHandlers.h"
 #include "transfer/serial/ListeningLine.h"
+#include "transfer/serial/windows/CommHandle.h"
+#include "transfer/serial/windows/CommReader.h"
 
 #include <QObject>
 #include <QTimer>

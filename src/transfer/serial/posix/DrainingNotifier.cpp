@@ -1,4 +1,4 @@
-#include "transfer/serial/DrainingNotifier.h"
+#include "transfer/serial/posix/DrainingNotifier.h"
 
 #include <QVariant>
 

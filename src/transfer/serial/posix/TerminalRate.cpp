@@ -1,4 +1,4 @@
-#include "transfer/serial/TerminalRate.h"
+#include "transfer/serial/posix/TerminalRate.h"
 
 #include <cerrno>
 #include <cstring>

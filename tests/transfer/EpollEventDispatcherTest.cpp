@@ -1,5 +1,5 @@
-#include "cli/EpollEventDispatcher.h"
-#include "transfer/serial/DrainingNotifier.h"
+#include "transfer/serial/posix/EpollEventDispatcher.h"
+#include "transfer/serial/posix/DrainingNotifier.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>

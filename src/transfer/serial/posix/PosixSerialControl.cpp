@@ -1,9 +1,9 @@
-#include "transfer/serial/PosixSerialControl.h"
+#include "transfer/serial/posix/PosixSerialControl.h"
 
 #include "transfer/PortMapping.h"
-#include "transfer/serial/DrainingNotifier.h"
 #include "transfer/serial/OpenFailureDescription.h"
 #include "transfer/serial/SerialTexts.h"
+#include "transfer/serial/posix/DrainingNotifier.h"
 
 #include <QSocketNotifier>
 
@@ -64,17 +64,18 @@ void PosixSerialControl::setLineSettings(const std::string& settings) {
     const LineSettings parsed = ParseLineSettings(settings);
     // A terminal has no 1.5 stop bits; Qt Serial Port would quietly send 1.
     if (parsed.stopBits == LineSettings::StopBits::OneAndHalf)
-        throw SerialError(CoreText(PELORIN_TEXT("SerialPort",
-                                                "Cannot use the line settings \"%1\": serial "
+        throw SerialError(
+            CoreText(PELORIN_TEXT("SerialPort", "Cannot use the line settings \"%1\": serial "
                                                 "ports on this system offer 1 or 2 stop bits, "
                                                 "not 1.5."),
-                                   {Literal(settings)}));
+                     {Literal(settings)}));
     if (!m_terminal.IsOpen()) {
         m_lineSettings = parsed; // the open applies them and reports a failure
         return;
     }
     if (const int error = m_terminal.SetLine(parsed, m_lineSettings); error != 0)
-        throw SerialError(LineSettingsRefusedText(settings, m_events.Device(), SystemReason(error)));
+        throw SerialError(
+            LineSettingsRefusedText(settings, m_events.Device(), SystemReason(error)));
     m_lineSettings = parsed;
     m_events.Transmit().SetCharactersPerSecond(parsed.CharactersPerSecond());
 }

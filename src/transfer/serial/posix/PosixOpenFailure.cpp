@@ -1,8 +1,8 @@
-#include "transfer/serial/PosixOpenFailure.h"
+#include "transfer/serial/posix/PosixOpenFailure.h"
 
 #include "transfer/PortMapping.h"
-#include "transfer/serial/DeviceFileFacts.h"
 #include "transfer/serial/OpenFailureDescription.h"
+#include "transfer/serial/posix/DeviceFileFacts.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coretext/CoreText.h"
-#include "transfer/serial/PortLockFile.h"
+#include "transfer/serial/posix/PortLockFile.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "transfer/LineSettings.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/CommHandle.h"
-#include "transfer/serial/CommReader.h"
 #include "transfer/serial/ControlEvents.h"
 #include "transfer/serial/TransmitQueue.h"
+#include "transfer/serial/windows/CommHandle.h"
+#include "transfer/serial/windows/CommReader.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "EpollEventDispatcher.h"
+#include "transfer/serial/posix/EpollEventDispatcher.h"
 
-#include "transfer/serial/DrainingNotifier.h"
+#include "transfer/serial/posix/DrainingNotifier.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

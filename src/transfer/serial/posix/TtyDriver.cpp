@@ -1,4 +1,4 @@
-#include "transfer/serial/TtyDriver.h"
+#include "transfer/serial/posix/TtyDriver.h"
 
 #include <unistd.h>
 

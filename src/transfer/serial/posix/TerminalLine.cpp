@@ -1,6 +1,6 @@
-#include "transfer/serial/TerminalLine.h"
+#include "transfer/serial/posix/TerminalLine.h"
 
-#include "transfer/serial/TerminalRate.h"
+#include "transfer/serial/posix/TerminalRate.h"
 
 #include <cstddef>
 

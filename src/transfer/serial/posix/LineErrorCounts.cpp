@@ -1,4 +1,4 @@
-#include "transfer/serial/LineErrorCounts.h"
+#include "transfer/serial/posix/LineErrorCounts.h"
 
 #if defined(__linux__)
 #include <linux/serial.h>

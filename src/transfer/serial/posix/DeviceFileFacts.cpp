@@ -1,4 +1,4 @@
-#include "transfer/serial/DeviceFileFacts.h"
+#include "transfer/serial/posix/DeviceFileFacts.h"
 
 #if defined(__unix__)
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "transfer/serial/PortLockRefusal.h"
+#include "transfer/serial/posix/PortLockRefusal.h"
 
 #include "transfer/serial/OpenFailureDescription.h"
 

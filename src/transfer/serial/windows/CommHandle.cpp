@@ -1,4 +1,4 @@
-#include "transfer/serial/CommHandle.h"
+#include "transfer/serial/windows/CommHandle.h"
 
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"

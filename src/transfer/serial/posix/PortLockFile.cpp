@@ -1,4 +1,4 @@
-#include "transfer/serial/PortLockFile.h"
+#include "transfer/serial/posix/PortLockFile.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "transfer/serial/ListeningPort.h"
+#include "transfer/serial/posix/PosixListeningPort.h"
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"

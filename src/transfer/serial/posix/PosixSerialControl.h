@@ -3,9 +3,9 @@
 #include "transfer/LineSettings.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/ControlEvents.h"
-#include "transfer/serial/PosixTerminal.h"
 #include "transfer/serial/TransmitQueue.h"
-#include "transfer/serial/TtyDriver.h"
+#include "transfer/serial/posix/PosixTerminal.h"
+#include "transfer/serial/posix/TtyDriver.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "transfer/serial/CommReader.h"
+#include "transfer/serial/windows/CommReader.h"
 
 #include <QMetaObject>
 

@@ -1,13 +1,13 @@
-#include "transfer/serial/PosixTerminal.h"
+#include "transfer/serial/posix/PosixTerminal.h"
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
-#include "transfer/serial/DeviceFileFacts.h"
-#include "transfer/serial/DrainingNotifier.h"
-#include "transfer/serial/PortLockFile.h"
-#include "transfer/serial/PortLockRefusal.h"
-#include "transfer/serial/PosixOpenFailure.h"
-#include "transfer/serial/TerminalLine.h"
+#include "transfer/serial/posix/DeviceFileFacts.h"
+#include "transfer/serial/posix/DrainingNotifier.h"
+#include "transfer/serial/posix/PortLockFile.h"
+#include "transfer/serial/posix/PortLockRefusal.h"
+#include "transfer/serial/posix/PosixOpenFailure.h"
+#include "transfer/serial/posix/TerminalLine.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "transfer/serial/WinSerialControl.h"
+#include "transfer/serial/windows/WinSerialControl.h"
 
 #include "transfer/serial/SerialTexts.h"
 

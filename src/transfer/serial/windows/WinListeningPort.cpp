@@ -1,4 +1,4 @@
-#include "transfer/serial/WinListeningPort.h"
+#include "transfer/serial/windows/WinListeningPort.h"
 
 #include "transfer/PortMapping.h"
 #include "transfer/SerialControl.h"
