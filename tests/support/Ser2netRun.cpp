@@ -75,6 +75,8 @@ Ser2netRun::Ser2netRun(Protocol protocol, const std::vector<Line>& lines) : m_pr
                << m_ports[i] << "\n"
                << "  connector: serialdev," << lines[i].device << "," << lines[i].settings
                << ",local\n";
+        if (lines[i].newConnectionWins)
+            config << "  options:\n    kickolduser: true\n";
     }
     config.close();
     m_pid = ::fork();

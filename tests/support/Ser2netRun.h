@@ -16,6 +16,9 @@ public:
     struct Line {
         std::string device;
         std::string settings = "19200n81"; // the line ser2net sets when it opens the device
+        // A new connection takes the port from one ser2net still holds, as when a client
+        // reconnects at once (ser2net would otherwise refuse it until it has seen the close).
+        bool newConnectionWins = false;
     };
 
     Ser2netRun(Protocol protocol, const std::vector<Line>& lines);

@@ -28,7 +28,7 @@ struct Ser2netListening {
     }
 
     PtyPeer peer;
-    Ser2netRun server{Ser2netRun::Protocol::Rfc2217, {{peer.PortPath(), "9600n81"}}};
+    Ser2netRun server{Ser2netRun::Protocol::Rfc2217, {{peer.PortPath(), "9600n81", true}}};
 };
 
 } // namespace
