@@ -1768,7 +1768,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>over capacity</source>
-        <translation>über der Höchstlast</translation>
+        <translation>bei Überlast</translation>
     </message>
     <message>
         <source>No frame %1 seen among the frames of %2: frames of other lengths, an overload message among them perhaps, were set aside, and the display reads frames of one length.</source>
@@ -1816,7 +1816,7 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     </message>
     <message>
         <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
-        <translation>Das Zeichen an %1 zeigt %2 bei den %3 %4, aber seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status): in einem anderen Zustand zeigte dasselbe %4 einen anderen Code, was ein einzelner Flag-On-Code nicht treffen kann.</translation>
+        <translation>Das Zeichen an %1 zeigt %2 bei den %3 %4, aber seine Bits codieren mehrere Zustände zugleich (ein bitcodierter Status): in einem anderen Zustand stünde %4 ein anderer Code dort, was ein einzelner Flag-On-Code nicht treffen kann.</translation>
     </message>
     <message>
         <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
@@ -1825,6 +1825,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
     <message>
         <source>No frame without a unit seen: %1; switch the instrument to show no unit while learning to learn it.</source>
         <translation>Kein Telegramm ohne Einheit gesehen: %1; beim Lernen das Wägeinstrument auf „ohne Einheit“ umschalten, um es zu lernen.</translation>
+    </message>
+    <message>
+        <source>No position marks the %1 at the session&apos;s top weight as over capacity: if they were, the instrument does not mark it where the display can read it.</source>
+        <translation>Keine Position kennzeichnet die %1 beim höchsten Gewicht der Sitzung als Überlast: falls es eine war, kennzeichnet das Wägeinstrument sie nicht dort, wo die Anzeige es lesen kann.</translation>
     </message>
 </context>
 <context>

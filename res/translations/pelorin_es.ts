@@ -1765,7 +1765,7 @@ llegó ninguna).
     </message>
     <message>
         <source>over capacity</source>
-        <translation>por encima de la capacidad</translation>
+        <translation>con sobrecarga</translation>
     </message>
     <message>
         <source>No frame %1 seen among the frames of %2: frames of other lengths, an overload message among them perhaps, were set aside, and the display reads frames of one length.</source>
@@ -1813,7 +1813,7 @@ llegó ninguna).
     </message>
     <message>
         <source>The character at %1 shows %2 on the %3 %4, but its bits code several states at once (a bit-coded status): in another state the same %4 would show another code, which one Flag On code cannot match.</source>
-        <translation>El carácter en %1 muestra %2 en las %3 %4, pero sus bits codifican varios estados a la vez (un estado codificado en bits): en otro estado lo mismo %4 mostraría otro código, que un solo código Flag On no puede cumplir.</translation>
+        <translation>El carácter en %1 muestra %2 en las %3 %4, pero sus bits codifican varios estados a la vez (un estado codificado en bits): en otro estado, %4 mostraría otro código, que un solo código Flag On no puede cumplir.</translation>
     </message>
     <message>
         <source>only %1 of them would lie in frames of one length, too few for an instrument&apos;s output (noise, or the wrong line settings)</source>
@@ -1822,6 +1822,10 @@ llegó ninguna).
     <message>
         <source>No frame without a unit seen: %1; switch the instrument to show no unit while learning to learn it.</source>
         <translation>No se vio ninguna trama sin unidad: %1; cambie el instrumento para que no muestre unidad mientras aprende, para aprenderlo.</translation>
+    </message>
+    <message>
+        <source>No position marks the %1 at the session&apos;s top weight as over capacity: if they were, the instrument does not mark it where the display can read it.</source>
+        <translation>Ninguna posición marca las %1 con el peso más alto de la sesión como sobrecarga: si lo eran, el instrumento no la marca donde el visor pueda leerla.</translation>
     </message>
 </context>
 <context>

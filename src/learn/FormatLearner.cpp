@@ -225,8 +225,10 @@ CoreText OtherWords(FieldGroup group) {
     }
 }
 
+// `unmarkedTop`: frames at the session's top, far above every settled load, that no position
+// marked as over capacity (an overload the instrument may not mark, or a heavy load).
 void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
-                const StreamFrames& stream) {
+                const StreamFrames& stream, std::size_t unmarkedTop = 0) {
     const CoreText caption = GroupCaptionText(group);
     const CoreText at = At(found.position);
     switch (found.outcome) {
@@ -258,6 +260,16 @@ void DecideFlag(Proposal& proposal, FieldGroup group, const FlagFinding& found,
         return;
     }
     case FlagFinding::Outcome::NoStateFrames:
+        if (group == FieldGroup::Overcap && unmarkedTop > 0) {
+            // Loading the scale past its capacity again would show nothing new.
+            proposal.Undecided(
+                GroupRowList(group), caption,
+                {PELORIN_TEXT("Learning", "No position marks the %1 at the session's top weight "
+                                          "as over capacity: if they were, the instrument does "
+                                          "not mark it where the display can read it."),
+                 {Frames(unmarkedTop)}});
+            return;
+        }
         proposal.Undecided(
             GroupRowList(group), caption,
             group == FieldGroup::Overcap && !stream.otherLengths.empty()
@@ -919,7 +931,8 @@ FormatProposal LearnFormat(std::string_view bytes, const FormatFields& base) {
         }
         if (found.outcome == FlagFinding::Outcome::Found)
             taken.emplace_back(found.position, found.on);
-        DecideFlag(proposal, group, found, stream);
+        DecideFlag(proposal, group, found, stream,
+                   group == FieldGroup::Overcap ? over.unmarkedTop : 0);
     };
     flag(FieldGroup::Motion, moving, settled);
     std::vector<std::size_t> zero;

@@ -41,8 +41,10 @@ OverloadFrames FindOverloadFrames(const std::vector<std::string>& frames,
     if (top && heaviest && *heaviest > 0 && *top >= kFarAbove * *heaviest)
         for (std::size_t i = 0; i < frames.size(); ++i)
             atTop[i] = weight.values[i] && *weight.values[i] == *top;
+    // An overload lasts: a passing frame at the top is the load on its way.
+    const auto topFrames = static_cast<std::size_t>(std::count(atTop.begin(), atTop.end(), true));
     for (const bool withTop : {true, false}) {
-        if (withTop && std::none_of(atTop.begin(), atTop.end(), [](bool b) { return b; }))
+        if (withTop && topFrames < kRestFrames)
             continue;
         std::vector<bool> candidate = notNumber;
         for (std::size_t i = 0; withTop && i < frames.size(); ++i)
@@ -52,8 +54,12 @@ OverloadFrames FindOverloadFrames(const std::vector<std::string>& frames,
             other[i] = !candidate[i] && (timeline.states[i] == LoadState::Settled ||
                                          timeline.states[i] == LoadState::Moving);
         const FlagFinding mark = FindFlag(frames, free, Where(candidate), Where(other), weight);
-        if (mark.outcome != FlagFinding::Outcome::Found)
+        if (mark.outcome != FlagFinding::Outcome::Found) {
+            if (withTop)
+                found.unmarkedTop =
+                    static_cast<std::size_t>(std::count(atTop.begin(), atTop.end(), true));
             continue;
+        }
         const auto p = static_cast<std::size_t>(mark.position);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             found.frames[i] = candidate[i] && static_cast<unsigned char>(frames[i][p]) == mark.on;

@@ -12,9 +12,10 @@
 // a position outside the weight shows over capacity and hardly ever otherwise. Without such a
 // mark only the frames that show no number are over capacity.
 struct OverloadFrames {
-    std::vector<bool> frames;   // by index
-    int markPosition = -1;      // the mark's position, or -1 without one
-    bool anyWithWeight = false; // some show a number
+    std::vector<bool> frames;    // by index
+    int markPosition = -1;       // the mark's position, or -1 without one
+    bool anyWithWeight = false;  // some show a number
+    std::size_t unmarkedTop = 0; // frames at the top that nothing marked
 };
 
 OverloadFrames FindOverloadFrames(const std::vector<std::string>& frames,

@@ -485,6 +485,32 @@ TEST(LearnFormat, TheChecklistCountsWhatTheFramesShowed) {
     EXPECT_TRUE(IsUndecided(early, "Mode"));
 }
 
+// An overload nothing marks, the weight shown at the top: no advice to load the scale past its
+// capacity again, which would show nothing new.
+TEST(LearnFormat, AnOverloadNothingMarksIsSaidSoWithoutAdvice) {
+    const FrameLayout layout{"weight and unit only",
+                             '\x02',
+                             "\r",
+                             {[](const ScaleState& s) {
+                                  ScaleState shown = s;
+                                  shown.overload = false;
+                                  return Weight(8, 2, true, true, ' ', false)(shown);
+                              },
+                              Unit(3, false)},
+                             {},
+                             {},
+                             {},
+                             {}};
+    const FormatProposal proposal =
+        LearnFormat(PlaySession(layout, TechnicianSession()), Defaults());
+    const std::map<std::string, std::string> named = Named(proposal.undecided);
+    ASSERT_TRUE(named.count("Overcap"));
+    EXPECT_NE(named.at("Overcap").find("No position marks the 15 frames at the session's top"),
+              std::string::npos)
+        << named.at("Overcap");
+    EXPECT_EQ(named.at("Overcap").find("past its capacity"), std::string::npos);
+}
+
 // Frames over capacity that still show a number: they never shape the weight, nor count as a
 // load, a tare or the load taken off; a base that reads them right is kept.
 TEST(LearnFormat, OverloadFramesWithAWeightNeverShapeTheFormat) {
