@@ -293,10 +293,6 @@ std::optional<CapturedBytes> LearningBytes(const CliRequest& request) {
             captured.hint = Utf8(CliTexts::tr("the capture file is empty"));
         return captured;
     }
-    if (const std::string terminal = OwnTerminal(request.ports); !terminal.empty()) {
-        Fail(terminal);
-        return std::nullopt;
-    }
     const auto time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
     WriteError(
         std::string(kProgramName) + ": " +
@@ -330,6 +326,10 @@ int Learn(const CliRequest& request) {
         std::filesystem::exists(std::filesystem::u8path(request.output), exists))
         return Fail(Utf8(CliTexts::tr("%1 exists; --force overwrites it")
                              .arg(QString::fromStdString(ShownPath(request.output)))));
+    const bool fromPort = request.frame.source != FrameChoice::Source::File;
+    if (const std::string terminal = fromPort ? OwnTerminal(request.ports) : std::string();
+        !terminal.empty())
+        return Fail(terminal);
     const std::optional<CapturedBytes> captured = LearningBytes(request);
     if (!captured)
         return request.frame.source == FrameChoice::Source::File ? kUsageError : 1;

@@ -323,7 +323,7 @@ TEST(CliSend, TheControllingTerminalIsRefusedByAnyName) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         const std::string shown = Unread(terminal);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << shown;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << shown;
         EXPECT_TRUE(Holds(shown, port + " is the terminal this program runs in, not a serial port"))
             << shown;
         termios after{};
