@@ -4,9 +4,11 @@ include(GoogleTest)
 
 # Reports from uninstrumented system libraries (fontconfig, Qt's platform plugins) are suppressed
 # by library name; nothing of ours is listed there. The programs the tests start speak English
-# whatever the machine's locale; the translations' own tests choose theirs.
+# whatever the machine's locale; the translations' own tests choose theirs. The programs keep their
+# settings in a folder of the tests', never in the user's.
 set(PELORIN_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings"
     "LANG=C.UTF-8"
     "LC_ALL=C.UTF-8"
     "LANGUAGE="

@@ -256,6 +256,10 @@
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
         <translation>Die OLE-Initialisierung ist fehlgeschlagen.  Prüfen, ob die OLE-Bibliotheken die richtige Version haben.</translation>
     </message>
+    <message>
+        <source>the settings in %1 could not be read and are left out</source>
+        <translation>die Einstellungen in %1 ließen sich nicht lesen und bleiben außen vor</translation>
+    </message>
 </context>
 <context>
     <name>CPelorinDlg</name>
@@ -2692,28 +2696,6 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 <context>
     <name>StartupArguments</name>
     <message>
-        <source>Usage: pelorin [FILE]
-
-Opens the MV481 Smart Configuration window with the built-in default format or,
-given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
-pelorin-cli does the same work from a terminal.
-
-Options:
-  --version  show the program&apos;s version
-  --help     show this text
-</source>
-        <translation>Aufruf: pelorin [DATEI]
-
-Öffnet das Fenster MV481 Smart Configuration mit dem eingebauten Standardformat oder,
-mit DATEI, mit dem Format in dieser Datei (einer .mv4-Datei), gelesen wie Datei, Öffnen
-sie liest. pelorin-cli erledigt dasselbe aus einem Terminal.
-
-Optionen:
-  --version  die Version des Programms zeigen
-  --help     diesen Text zeigen
-</translation>
-    </message>
-    <message>
         <source>the system gave no reason</source>
         <translation>das System nannte keinen Grund</translation>
     </message>
@@ -2736,6 +2718,39 @@ Optionen:
     <message>
         <source>Try &quot;%1 --help&quot;.</source>
         <translation>Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin [FILE]
+
+Opens the MV481 Smart Configuration window with the built-in default format or,
+given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
+pelorin-cli does the same work from a terminal.
+
+It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame and the
+folders last used, never the format itself.
+
+Options:
+  --reset-settings  forget what the program remembers, and end
+  --version         show the program&apos;s version
+  --help            show this text
+</source>
+        <translation>Aufruf: pelorin [DATEI]
+
+Öffnet das Fenster MV481 Smart Configuration mit dem eingebauten Standardformat oder,
+mit DATEI, mit dem Format in dieser Datei (einer .mv4-Datei), gelesen wie Datei, Öffnen
+sie liest. pelorin-cli erledigt dasselbe aus einem Terminal.
+Es merkt sich die letzten Schnittstellen der Dialoge, Leitung und Telegramm der
+Telegrammprüfung und die zuletzt benutzten Ordner, nie das Format selbst.
+
+Optionen:
+  --reset-settings  vergessen, was sich das Programm merkt, und enden
+  --version         die Version des Programms zeigen
+  --help            diesen Text zeigen
+</translation>
+    </message>
+    <message>
+        <source>cannot forget the settings in %1</source>
+        <translation>die Einstellungen in %1 lassen sich nicht vergessen</translation>
     </message>
 </context>
 <context>

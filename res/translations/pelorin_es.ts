@@ -256,6 +256,10 @@
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
         <translation>Falló la inicialización de OLE.  Compruebe que las bibliotecas OLE son de la versión correcta.</translation>
     </message>
+    <message>
+        <source>the settings in %1 could not be read and are left out</source>
+        <translation>no se pudo leer la configuración de %1 y se deja de lado</translation>
+    </message>
 </context>
 <context>
     <name>CPelorinDlg</name>
@@ -2689,28 +2693,6 @@ llegó ninguna).
 <context>
     <name>StartupArguments</name>
     <message>
-        <source>Usage: pelorin [FILE]
-
-Opens the MV481 Smart Configuration window with the built-in default format or,
-given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
-pelorin-cli does the same work from a terminal.
-
-Options:
-  --version  show the program&apos;s version
-  --help     show this text
-</source>
-        <translation>Uso: pelorin [ARCHIVO]
-
-Abre la ventana MV481 Smart Configuration con el formato predeterminado o, con
-ARCHIVO, con el formato de ese archivo (un archivo .mv4), leído como lo lee Archivo,
-Abrir. pelorin-cli hace el mismo trabajo desde un terminal.
-
-Opciones:
-  --version  mostrar la versión del programa
-  --help     mostrar este texto
-</translation>
-    </message>
-    <message>
         <source>the system gave no reason</source>
         <translation>el sistema no dio ningún motivo</translation>
     </message>
@@ -2733,6 +2715,39 @@ Opciones:
     <message>
         <source>Try &quot;%1 --help&quot;.</source>
         <translation>Pruebe &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: pelorin [FILE]
+
+Opens the MV481 Smart Configuration window with the built-in default format or,
+given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
+pelorin-cli does the same work from a terminal.
+
+It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame and the
+folders last used, never the format itself.
+
+Options:
+  --reset-settings  forget what the program remembers, and end
+  --version         show the program&apos;s version
+  --help            show this text
+</source>
+        <translation>Uso: pelorin [ARCHIVO]
+
+Abre la ventana MV481 Smart Configuration con el formato predeterminado o, con
+ARCHIVO, con el formato de ese archivo (un archivo .mv4), leído como lo lee Archivo,
+Abrir. pelorin-cli hace el mismo trabajo desde un terminal.
+Recuerda los últimos puertos de los diálogos, la línea y la trama de Comprobar
+trama y las últimas carpetas usadas, nunca el formato en sí.
+
+Opciones:
+  --reset-settings  olvidar lo que el programa recuerda, y terminar
+  --version         mostrar la versión del programa
+  --help            mostrar este texto
+</translation>
+    </message>
+    <message>
+        <source>cannot forget the settings in %1</source>
+        <translation>no se puede olvidar la configuración de %1</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,15 @@
 #include "text/Latin1Text.h"
 #include "ui/ApplicationName.h"
 #include "ui/PelorinDlg.h"
+#include "ui/ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <QSettings>
+
+#include <cstdio>
+#include <memory>
 
 #include <utility>
 
@@ -41,6 +47,16 @@ bool CPelorinApp::InitInstance() {
         CAboutDlg about(owner);
         about.exec();
     });
+    // Settings that cannot be read are left out with a line, never a box: the window comes up all
+    // the same and writes them anew.
+    const std::unique_ptr<QSettings> settings =
+        OpenProgramSettings(QCoreApplication::applicationDirPath());
+    if (!dlg.RememberIn(*settings))
+        std::fprintf(stderr, "pelorin: %s\n",
+                     qUtf8Printable(
+                         QCoreApplication::translate(
+                             "CPelorinApp", "the settings in %1 could not be read and are left out")
+                             .arg(QDir::toNativeSeparators(settings->fileName()))));
     if (!m_startFile.isEmpty())
         dlg.OpenAtStart(m_startFile);
     dlg.exec();

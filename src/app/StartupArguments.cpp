@@ -2,11 +2,15 @@
 
 #include "PelorinVersion.h"
 
+#include "ui/ProgramSettings.h"
+
 #include <QCoreApplication>
+#include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 const char* const kStartupUsage = QT_TRANSLATE_NOOP(
     "StartupArguments",
@@ -16,9 +20,13 @@ const char* const kStartupUsage = QT_TRANSLATE_NOOP(
     "given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.\n"
     "pelorin-cli does the same work from a terminal.\n"
     "\n"
+    "It remembers the dialogs' last ports, Frame Check's line and frame and the\n"
+    "folders last used, never the format itself.\n"
+    "\n"
     "Options:\n"
-    "  --version  show the program's version\n"
-    "  --help     show this text\n");
+    "  --reset-settings  forget what the program remembers, and end\n"
+    "  --version         show the program's version\n"
+    "  --help            show this text\n");
 
 namespace {
 
@@ -31,6 +39,24 @@ std::string Utf8(const QString& text) {
 // An argument as the system gave it, for a message.
 QString Local(const std::string& argument) {
     return QString::fromLocal8Bit(argument.c_str());
+}
+
+// Forgets every setting of the program where it keeps them.
+int ForgetSettings() {
+    const std::unique_ptr<QSettings> settings =
+        OpenProgramSettings(QCoreApplication::applicationDirPath());
+    settings->clear();
+    settings->sync();
+    // Garbage read before the clear leaves its error behind: what counts is what is left.
+    const std::unique_ptr<QSettings> left =
+        OpenProgramSettings(QCoreApplication::applicationDirPath());
+    if (left->status() == QSettings::NoError && left->allKeys().isEmpty())
+        return 0;
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 qUtf8Printable(QCoreApplication::translate("StartupArguments",
+                                                            "cannot forget the settings in %1")
+                                    .arg(settings->fileName())));
+    return 1;
 }
 
 StartupRequest Refuse(std::string error) {
@@ -70,6 +96,9 @@ StartupRequest ReadStartupArguments(const std::vector<std::string>& arguments) {
         } else if (option && (argument == "--version" || argument == "-v")) {
             if (request.action != StartupRequest::Action::ShowHelp)
                 request.action = StartupRequest::Action::ShowVersion;
+        } else if (option && argument == "--reset-settings") {
+            if (request.action == StartupRequest::Action::RunWindow)
+                request.action = StartupRequest::Action::ResetSettings;
         } else if (option) {
             return Refuse(Utf8(QCoreApplication::translate("StartupArguments", "unknown option %1")
                                    .arg(Local(argument))));
@@ -97,6 +126,8 @@ int AnswerStartupRequest(const StartupRequest& request) {
         return WriteAnswer(Utf8(QCoreApplication::translate("StartupArguments", kStartupUsage)));
     case StartupRequest::Action::ShowVersion:
         return WriteAnswer(std::string(kProgram) + " " + PELORIN_VERSION + "\n");
+    case StartupRequest::Action::ResetSettings:
+        return ForgetSettings();
     case StartupRequest::Action::Refuse:
         break;
     }

@@ -7,7 +7,7 @@
 // window or display: the window (with a format file to open, or none), the usage, the version,
 // or a command line that cannot be used.
 struct StartupRequest {
-    enum class Action { RunWindow, ShowHelp, ShowVersion, Refuse };
+    enum class Action { RunWindow, ShowHelp, ShowVersion, ResetSettings, Refuse };
     Action action = Action::RunWindow;
     std::string path;  // RunWindow: the format file to open first; empty for none
     std::string error; // Refuse: what is wrong with the command line
@@ -17,10 +17,10 @@ struct StartupRequest {
 // after "--" every argument does.
 StartupRequest ReadStartupArguments(const std::vector<std::string>& arguments);
 
-// Answers a request for the usage, the version or a refusal as a command-line program does:
-// the text on standard output (0, or 1 when it cannot be written, with a line on standard
-// error), a refusal with a hint on standard error (2). Returns -1 for a request to run the
-// window.
+// Answers a request for the usage, the version, forgetting the settings or a refusal as a
+// command-line program does: the text on standard output (0, or 1 when it cannot be written, with
+// a line on standard error), the settings forgotten (0, or 1 with a line on standard error), a
+// refusal with a hint on standard error (2). Returns -1 for a request to run the window.
 int AnswerStartupRequest(const StartupRequest& request);
 
 extern const char* const kStartupUsage;

@@ -3,9 +3,13 @@
 #include "transfer/SerialControl.h"
 
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace {
+
+// The parities' letters, in the order of LineSettings::Parity.
+constexpr char kParityLetters[] = "neoms";
 
 std::vector<std::string> SplitFields(const std::string& text) {
     std::vector<std::string> fields(1);
@@ -76,27 +80,12 @@ LineSettings ParseLineSettings(const std::string& text) {
     const char p = parity.size() == 1
                        ? static_cast<char>(std::tolower(static_cast<unsigned char>(parity[0])))
                        : '\0';
-    switch (p) {
-    case 'n':
-        settings.parity = LineSettings::Parity::None;
-        break;
-    case 'e':
-        settings.parity = LineSettings::Parity::Even;
-        break;
-    case 'o':
-        settings.parity = LineSettings::Parity::Odd;
-        break;
-    case 'm':
-        settings.parity = LineSettings::Parity::Mark;
-        break;
-    case 's':
-        settings.parity = LineSettings::Parity::Space;
-        break;
-    default:
+    const char* const letter = p != '\0' ? std::strchr(kParityLetters, p) : nullptr;
+    if (letter == nullptr)
         Fail(text,
              Naming(PELORIN_TEXT("LineSettings", "the parity \"%1\" is not one of n, e, o, m, s."),
                     parity));
-    }
+    settings.parity = static_cast<LineSettings::Parity>(letter - kParityLetters);
 
     const std::string& data = fields[2];
     if (data.size() != 1 || data[0] < '5' || data[0] > '8')
@@ -117,4 +106,13 @@ LineSettings ParseLineSettings(const std::string& text) {
                           stop));
 
     return settings;
+}
+
+std::string LineSettingsText(const LineSettings& settings) {
+    const char* stop = settings.stopBits == LineSettings::StopBits::One          ? "1"
+                       : settings.stopBits == LineSettings::StopBits::OneAndHalf ? "1.5"
+                                                                                 : "2";
+    return std::to_string(settings.baudRate) + ',' +
+           kParityLetters[static_cast<int>(settings.parity)] + ',' +
+           std::to_string(settings.dataBits) + ',' + stop;
 }

@@ -20,3 +20,6 @@ struct LineSettings {
 // Parses "baud,parity,data,stop": baud a positive decimal number, parity one of n, e, o, m, s
 // (either case), data 5 to 8, stop 1, 1.5 or 2. Throws SerialError naming what is wrong.
 LineSettings ParseLineSettings(const std::string& text);
+
+// The text that ParseLineSettings reads back as these settings: "9600,n,8,1", "19200,e,7,1.5".
+std::string LineSettingsText(const LineSettings& settings);

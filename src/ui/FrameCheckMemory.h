@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-// What Frame Check keeps from one opening to the next while the program runs; nothing of it is
-// stored between runs.
+// What Frame Check keeps from one opening to the next, kept in the settings between runs.
 struct FrameCheckMemory {
     QString listenPort;                    // the port last listened to; empty: none yet
     LineSettings line;                     // its line settings (9600,n,8,1 at first)

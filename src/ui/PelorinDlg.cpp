@@ -52,7 +52,7 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     : TemplateDialog(parent), m_icon(PelorinIcon()), m_runAbout(std::move(runAbout)),
       // The file dialogs open where the last format file of this run was chosen.
       m_choosePath([this](QWidget* owner, FormatFileDialog kind) {
-          return ChooseFormatPath(owner, kind, m_formatFolder);
+          return ChooseFormatPath(owner, kind, m_remembered.formatFolder);
       }) {
     // A top-level window of its own (own taskbar entry), with a minimise box and no maximise
     // box; the fixed-size layout below keeps it from being resized.
@@ -244,3 +244,15 @@ bool CPelorinDlg::nativeEvent(const QByteArray& eventType, void* message, qintpt
     return QDialog::nativeEvent(eventType, message, result);
 }
 #endif
+
+bool CPelorinDlg::RememberIn(QSettings& settings) {
+    bool damaged = false;
+    m_remembered = ReadRemembered(settings, damaged);
+    m_settings = &settings;
+    return !damaged;
+}
+
+void CPelorinDlg::Remember() {
+    if (m_settings)
+        WriteRemembered(*m_settings, m_remembered);
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormatPathChooser.h"
-#include "FrameCheckMemory.h"
+#include "ProgramSettings.h"
 #include "TemplateDialog.h"
 #include "format/FormatFields.h"
 
@@ -13,6 +13,7 @@
 
 class QLabel;
 class QMenuBar;
+class QSettings;
 
 // The main configuration window: shows one format in 37 edit boxes and 2 check boxes and offers
 // File, Open, File, Save, Send, Quit and About. Values reach the format only when the window
@@ -48,6 +49,11 @@ public:
 
     // Whether the controls hold values other than those last shown from a known source.
     bool ValuesDiffer() const;
+
+    // Takes what the settings remember (the dialogs' last ports, Frame Check's line and frame,
+    // the folders) and keeps them there from now on; false when the settings were damaged and
+    // were left out.
+    bool RememberIn(QSettings& settings);
 
 public slots:
     // File, New, File, Open, File, Save and Send: their bodies belong to those commands' own
@@ -112,10 +118,12 @@ private:
     QString m_sourcePath;
     bool m_sourceSaved = false; // the source was last saved, not opened
     QString m_startPath;        // the file to open once the window is up
-    // What this run remembers for the next time a dialog opens, never between runs.
-    QString m_lastUploadPort; // the port of the last upload that began
-    QString m_formatFolder;   // the folder of the last format file chosen to open or save
-    FrameCheckMemory m_frameCheckMemory;
+    // Keeps what the dialogs remember in the settings, when there are settings.
+    void Remember();
+
+    // What the window remembers for the next time a dialog opens, in this run and the next.
+    RememberedValues m_remembered;
+    QSettings* m_settings = nullptr;
     QLabel* m_status = nullptr;
     bool m_showingValues = false; // while ShowValues fills the boxes
     QIcon m_icon;

@@ -62,7 +62,8 @@ void CPelorinDlg::OnFileOpen() {
     UpdateData(true);
     if (path.isEmpty()) // cancelled: nothing to read and nothing to report
         return;
-    m_formatFolder = QFileInfo(path).absolutePath();
+    m_remembered.formatFolder = QFileInfo(path).absolutePath();
+    Remember();
     OpenFormatFile(path);
 }
 
@@ -92,7 +93,8 @@ bool CPelorinDlg::SaveFormat() {
     UpdateData(true);
     if (path.isEmpty())
         return false;
-    m_formatFolder = QFileInfo(path).absolutePath();
+    m_remembered.formatFolder = QFileInfo(path).absolutePath();
+    Remember();
     if (const std::error_code error = WriteFormatFile(LocalPath(path), EncodeFormat(m_fields))) {
         ReportFileFailure(this, tr("Cannot save the file"), path, error);
         return false;

@@ -14,9 +14,10 @@ void CPelorinDlg::OnFrameCheck() {
     // they stand, which is what the next read-back takes.
     UpdateData(true);
     const FormatFields shown = ShownFields();
-    CFrameCheckDlg dialog(shown, this, m_frameCheckMemory);
+    CFrameCheckDlg dialog(shown, this, m_remembered.frameCheck);
     const int result = dialog.exec();
-    m_frameCheckMemory = dialog.Memory();
+    m_remembered.frameCheck = dialog.Memory();
+    Remember();
     if (result != QDialog::Accepted)
         return;
     // Only the changed values go into their boxes, as typing would put them there: the format

@@ -15,15 +15,16 @@ void CPelorinDlg::OnSend() {
     UpdateData(true);
     dialog.SetMessage(EncodeFormat(m_fields));
     dialog.SetFormatProblems(FormatProblems(m_fields));
-    // The port of this run's last upload comes first; the run forgets it when it ends.
-    if (!m_lastUploadPort.isEmpty())
-        dialog.OfferPort(m_lastUploadPort);
+    // The port of the last upload comes first, also after the program was started anew.
+    if (!m_remembered.uploadPort.isEmpty())
+        dialog.OfferPort(m_remembered.uploadPort);
     // The status line says how the upload ended; a dialog closed before any upload began
     // leaves it as it was.
     const int result = dialog.exec();
     if (dialog.PortInUse().isEmpty())
         return;
-    m_lastUploadPort = dialog.PortInUse();
+    m_remembered.uploadPort = dialog.PortInUse();
+    Remember();
     if (result == QDialog::Accepted)
         ShowOutcome(SentStatus(dialog.PortInUse(), QTime::currentTime()));
     else if (dialog.RefusedBeforeSending())

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ TEST(StartupArguments, EachCommandLineGivesItsRequest) {
         {{"-h"}, Action::ShowHelp, "", ""},
         {{"--version"}, Action::ShowVersion, "", ""},
         {{"-v"}, Action::ShowVersion, "", ""},
+        {{"--reset-settings"}, Action::ResetSettings, "", ""},
+        {{"--reset-settings", "a.mv4"}, Action::ResetSettings, "", ""},
+        {{"--reset-settings", "--help"}, Action::ShowHelp, "", ""},
         // Help wins over the version, and neither opens a file.
         {{"--version", "--help"}, Action::ShowHelp, "", ""},
         {{"a.mv4", "--version"}, Action::ShowVersion, "", ""},
@@ -79,6 +84,31 @@ TEST(StartupArguments, TheProgramAnswersWithoutADisplay) {
         EXPECT_EQ(process.readAllStandardOutput().toStdString(), c.out) << shown;
         EXPECT_EQ(process.readAllStandardError().toStdString(), c.errStart) << shown;
     }
+}
+
+// --reset-settings forgets every setting where the program keeps them, without a display.
+TEST(StartupArguments, ResetSettingsForgetsThemAll) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("Pelorin/pelorin.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Send/Port"), QStringLiteral("ttyUSB4"));
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PELORIN_PROGRAM), {QStringLiteral("--reset-settings")});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+    QSettings settings(file, QSettings::IniFormat);
+    EXPECT_TRUE(settings.allKeys().isEmpty());
 }
 
 } // namespace

@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 using Parity = LineSettings::Parity;
 using StopBits = LineSettings::StopBits;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 struct Valid {
     const char* text;
@@ -33,6 +42,9 @@ TEST(LineSettings, ParsesEveryParityDataAndStopValue) {
         EXPECT_EQ(s.parity, c.parity);
         EXPECT_EQ(s.dataBits, c.data);
         EXPECT_EQ(s.stopBits, c.stop);
+        // The text form reads back as the same settings, in small letters.
+        const std::string text = LineSettingsText(s);
+        EXPECT_EQ(Lower(text), Lower(c.text));
     }
 }
 

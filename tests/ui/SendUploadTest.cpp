@@ -19,11 +19,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
@@ -616,6 +619,79 @@ TEST(SilentDisplay, TheNoAnswerLineComesAfterTheDelayAndTheWakeCodeGoesOn) {
         << status->text().toStdString();
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The port of the last upload and the folder of the last format file come back when the program
+// is started anew, from the settings; nothing of the format does.
+TEST_F(SendTest, APortAndAFolderChosenAreOfferedAgainAfterAStartAnew) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString settingsPath = folder.filePath(QStringLiteral("settings/pelorin.ini"));
+    const QString formats = folder.filePath(QStringLiteral("formats"));
+    ASSERT_TRUE(QDir().mkpath(formats));
+    {
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        EXPECT_TRUE(window->RememberIn(settings));
+        DisplayRun display;
+        TypeOver(Box(&FormatFields::unitsLb), QStringLiteral("LBS"));
+        Send([&](CSendFormatDlg* dialog) {
+            TypePort(dialog, display.Path());
+            QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        });
+        ASSERT_EQ(result, QDialog::Accepted);
+        const QString file = formats + QStringLiteral("/scale.mv4");
+        window->SetPathChooser([&file](QWidget*, FormatFileDialog) { return file; });
+        window->OnFileSave();
+        ASSERT_TRUE(QFileInfo(file).isFile());
+
+        // Started anew on the same settings: the built-in format, the last port, the folder.
+        window = std::make_unique<CPelorinDlg>();
+        EXPECT_TRUE(window->RememberIn(settings));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_EQ(Box(&FormatFields::unitsLb)->text(), QStringLiteral("lb "));
+        Send([&](CSendFormatDlg* dialog) {
+            EXPECT_EQ(Entry(dialog)->currentText(), QString::fromStdString(display.Path()));
+            dialog->reject();
+        });
+        QString openedIn;
+        RescueTimer rescue;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            openedIn = dialog->directory().canonicalPath();
+            dialog->reject();
+        });
+        window->OnFileOpen();
+        EXPECT_EQ(openedIn, QFileInfo(formats).canonicalFilePath());
+    }
+    QFile written(settingsPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("LBS"));
+}
+
+// A settings file of garbage is left out: the window starts as if there were none.
+TEST_F(SendTest, ASettingsFileOfGarbageIsLeftOut) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("pelorin.ini"));
+    {
+        QFile garbage(path);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        std::string bytes;
+        for (int i = 0; i < 4096; ++i)
+            bytes += static_cast<char>((i * 7919) % 251);
+        garbage.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        garbage.write("\n[Send]\nPort=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10garbage)\n");
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_FALSE(window->RememberIn(settings));
+    Send([&](CSendFormatDlg* dialog) {
+        EXPECT_EQ(Entry(dialog)->currentText(), QStringLiteral("COM3"));
+        dialog->reject();
+    });
 }
 
 } // namespace
