@@ -42,6 +42,7 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
             m_answerTimer.start(std::chrono::ceil<std::chrono::milliseconds>(left));
             return;
         }
+        m_answerTimerOn = false;
         // Frames heard instead of answers say more than the silence does; a device server that
         // never confirmed the line kept every word from the display.
         if (m_port.IsConnecting())
@@ -173,6 +174,7 @@ void PortUpload::FollowSession() {
 
 void PortUpload::Fail(const QString& reason, UploadOutcome outcome) {
     m_answerTimer.stop();
+    m_answerTimerOn = false;
     m_status.phase = UploadPhase::Failed;
     m_status.reason = reason;
     m_status.outcome = outcome;
@@ -189,8 +191,9 @@ void PortUpload::Fail(const QString& reason, UploadOutcome outcome) {
 // anew each time, which the timer catches up with when it fires.
 void PortUpload::RestartTimer() {
     m_answerDue = std::chrono::steady_clock::now() + m_timeout;
-    if (!m_answerTimer.isActive())
+    if (!m_answerTimerOn)
         m_answerTimer.start(m_timeout);
+    m_answerTimerOn = true;
 }
 
 // The board shows the characters sent, not the dialog's bar, which also moves while waking.
@@ -209,6 +212,7 @@ void PortUpload::ShowMessageBox(const CoreText& text, const std::string&) {
 // many ports the closes would otherwise all come after the last "Done".
 void PortUpload::EndWithOk() {
     m_answerTimer.stop();
+    m_answerTimerOn = false;
     m_status.phase = UploadPhase::Done;
     m_status.sent = m_status.total;
     try {

@@ -59,6 +59,9 @@ private:
     std::chrono::seconds m_timeout;
     QTimer m_answerTimer;
     std::chrono::steady_clock::time_point m_answerDue; // the timer's end, moved by each answer
+    // The timer runs; kept here, since asking the timer at every answer costs a look at its
+    // private data, most often not in the processor's cache with hundreds of ports.
+    bool m_answerTimerOn = false;
     PortStatus m_status;
     std::function<void()> m_changed;
     bool m_connecting = false; // a network port's connection is not made yet

@@ -9,19 +9,21 @@ SessionSerialControl::SessionSerialControl(SerialControl& control) : m_control(c
 }
 
 void SessionSerialControl::HoldWrites(std::chrono::milliseconds duration) {
+    m_holding = true;
     m_hold.start(duration);
 }
 
 void SessionSerialControl::setOpen(bool open) {
     if (!open) {
         m_hold.stop();
+        m_holding = false;
         m_held.clear();
     }
     m_control.setOpen(open);
 }
 
 void SessionSerialControl::writeText(const std::string& text) {
-    if (!m_hold.isActive()) {
+    if (!m_holding) {
         m_control.writeText(text);
         return;
     }
@@ -38,6 +40,7 @@ std::string SessionSerialControl::readText() {
 // A held write that fails is lost as the upload would lose it: a failed write inside an event's
 // handling is not reported either, and the next answer goes on from there.
 void SessionSerialControl::ReleaseHeld() {
+    m_holding = false;
     std::string held;
     held.swap(m_held);
     try {

@@ -53,4 +53,7 @@ private:
     std::string m_read;
     std::string m_held;
     QTimer m_hold;
+    // The hold is on; kept here, since asking the timer at every write costs a look at its
+    // private data, most often not in the processor's cache with hundreds of ports.
+    bool m_holding = false;
 };

@@ -206,22 +206,21 @@ TEST(EpollEventDispatcher, ADrainingNotifierIsWokenByEachArrivalAndAgainByAHangU
     EpollThread thread;
     Pipe pipe;
     std::vector<std::string> heard;
+    QSocketNotifier* notifier = nullptr;
     thread.Run([&](QEventLoop& loop) {
-        QSocketNotifier* notifier =
-            MakeDrainingNotifier(pipe.Reader(), QSocketNotifier::Read, &loop).release();
-        QObject::connect(notifier, &QSocketNotifier::activated, &loop, [&, notifier] {
-            heard.push_back(pipe.Take());
-            if (heard.size() == 1) {
-                pipe.Put("second");
-            } else if (heard.size() == 2) {
-                pipe.Put("last");
-                ::close(pipe.ends[1]);
-                pipe.ends[1] = -1;
-            } else if (heard.back().empty()) {
-                notifier->setEnabled(false);
-                loop.quit();
-            }
-        });
+        notifier = MakeDrainingNotifier(pipe.Reader(), QSocketNotifier::Read, &loop, [&] {
+                       heard.push_back(pipe.Take());
+                       if (heard.size() == 1) {
+                           pipe.Put("second");
+                       } else if (heard.size() == 2) {
+                           pipe.Put("last");
+                           ::close(pipe.ends[1]);
+                           pipe.ends[1] = -1;
+                       } else if (heard.back().empty()) {
+                           notifier->setEnabled(false);
+                           loop.quit();
+                       }
+                   }).release();
         pipe.Put("first");
     });
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "last", ""}));

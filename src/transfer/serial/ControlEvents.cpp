@@ -22,8 +22,10 @@ ControlEvents::ControlEvents(QObject* owner, const TransmitLine& line, PortState
                }) {
     m_sendTimer.setSingleShot(true);
     m_sendTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_sendTimer, &QTimer::timeout, owner,
-                     [this] { WatchTransmit(Noticed::FromLoop); });
+    QObject::connect(&m_sendTimer, &QTimer::timeout, owner, [this] {
+        m_sendTimerOn = false;
+        WatchTransmit(Noticed::FromLoop);
+    });
 }
 
 void ControlEvents::setPortNumber(std::int16_t number) {
@@ -68,7 +70,7 @@ void ControlEvents::Opened(double charactersPerSecond) {
 }
 
 void ControlEvents::Closed() {
-    m_sendTimer.stop();
+    StopSendTimer();
     m_events.Clear();
     m_transmitQueue.Clear();
     m_transmitQueue.SetThreshold(0);
@@ -104,12 +106,22 @@ void ControlEvents::WatchTransmit(Noticed noticed) {
         m_events.Post(SerialControl::kSendEvent, noticed);
     const auto wait = m_transmitQueue.TimeToCrossing();
     if (!wait) {
-        m_sendTimer.stop();
+        StopSendTimer();
         return;
     }
     // Wake when the projected fall is due; never earlier than the next millisecond.
+    m_sendTimerOn = true;
     m_sendTimer.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*wait),
                                std::chrono::milliseconds(1)));
+}
+
+// A character answered at a time stops no timer: the flag spares a look at the timer's private
+// data, most often not in the processor's cache with hundreds of ports.
+void ControlEvents::StopSendTimer() {
+    if (!m_sendTimerOn)
+        return;
+    m_sendTimerOn = false;
+    m_sendTimer.stop();
 }
 
 void ControlEvents::WatchReceive(Noticed noticed) {

@@ -67,6 +67,7 @@ public:
 private:
     void RequireOpen(TextSource sentence) const;
     bool StillHolds(std::int16_t code) const;
+    void StopSendTimer();
     void RunHandler(std::int16_t code);
 
     PortState m_port;
@@ -79,5 +80,6 @@ private:
     std::int16_t m_eventCode = 0;
     TransmitQueue m_transmitQueue;
     QTimer m_sendTimer;
+    bool m_sendTimerOn = false; // started and neither stopped nor fired since
     SerialEventQueue m_events;
 };

@@ -55,7 +55,7 @@ void EpollEventDispatcher::Watch(int descriptor, const Watched& watched, bool kn
     for (int type = 0; type < kTypes; ++type)
         if (watched.notifiers[type]) {
             event.events |= kEventsOfType[type];
-            drained = drained && IsDraining(*watched.notifiers[type]);
+            drained = drained && watched.draining[type];
         }
     // Handlers that take all there is need no second look at the descriptor after each wake-up,
     // which costs a tty the kernel's poll of its input: woken only by what comes next.
@@ -80,6 +80,7 @@ void EpollEventDispatcher::registerSocketNotifier(QSocketNotifier* notifier) {
     const bool known = found != m_watched.end();
     Watched& watched = m_watched[descriptor];
     watched.notifiers[Index(notifier->type())] = notifier;
+    watched.draining[Index(notifier->type())] = AsDraining(notifier);
     Watch(descriptor, watched, known);
 }
 
@@ -89,6 +90,7 @@ void EpollEventDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
     if (found == m_watched.end() || found->second.notifiers[Index(notifier->type())] != notifier)
         return;
     found->second.notifiers[Index(notifier->type())] = nullptr;
+    found->second.draining[Index(notifier->type())] = nullptr;
     Watch(descriptor, found->second, true);
 }
 
@@ -179,6 +181,10 @@ void EpollEventDispatcher::Activate(int descriptor, unsigned events) {
         QSocketNotifier* notifier = found->second.notifiers[type];
         if (!notifier)
             continue;
+        if (const DrainingNotifier* draining = found->second.draining[type]) {
+            draining->Wake();
+            continue;
+        }
         QEvent activated(QEvent::SockAct);
         QCoreApplication::sendEvent(notifier, &activated);
     }

@@ -12,6 +12,8 @@
 // input work; with a dozen ports a lane, answered a character at a time, that came to more CPU
 // time than the uploads themselves. epoll hands over only the ports that are ready.
 // Timers of every type are kept to the millisecond.
+class DrainingNotifier;
+
 class EpollEventDispatcher final : public QAbstractEventDispatcher {
 public:
     EpollEventDispatcher();
@@ -40,6 +42,7 @@ private:
     // The notifiers of one descriptor, by QSocketNotifier::Type (Read, Write, Exception).
     struct Watched {
         QSocketNotifier* notifiers[3] = {};
+        const DrainingNotifier* draining[3] = {}; // the same, where it is one
     };
     struct Timer {
         int id;

@@ -142,10 +142,8 @@ void PosixSerialControl::writeText(const std::string& text) {
         m_unsent.append(characters, direct, std::string::npos);
         queue.Buffered(characters.size() - direct);
         if (!m_writeNotifier) {
-            m_writeNotifier =
-                MakeDrainingNotifier(m_terminal.Descriptor(), QSocketNotifier::Write, this);
-            connect(m_writeNotifier.get(), &QSocketNotifier::activated, this,
-                    [this] { OnWritable(); });
+            m_writeNotifier = MakeDrainingNotifier(m_terminal.Descriptor(), QSocketNotifier::Write,
+                                                   this, [this] { OnWritable(); });
         } else {
             m_writeNotifier->setEnabled(true);
         }

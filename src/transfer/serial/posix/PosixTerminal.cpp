@@ -99,10 +99,12 @@ int PosixTerminal::SetLine(const LineSettings& line, const LineSettings& before)
 }
 
 void PosixTerminal::WatchInput(QObject* owner, std::function<void()> readable, Handler handler) {
-    m_readNotifier =
-        handler == Handler::TakesAll
-            ? MakeDrainingNotifier(m_descriptor, QSocketNotifier::Read, owner)
-            : std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read, owner);
+    if (handler == Handler::TakesAll) {
+        m_readNotifier =
+            MakeDrainingNotifier(m_descriptor, QSocketNotifier::Read, owner, std::move(readable));
+        return;
+    }
+    m_readNotifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read, owner);
     QObject::connect(m_readNotifier.get(), &QSocketNotifier::activated, m_readNotifier.get(),
                      std::move(readable));
 }
