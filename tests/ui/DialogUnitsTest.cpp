@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,11 @@ namespace {
 TEST(DialogUnits, QuarterCharacterWidthAcrossEighthCharacterHeightDown) {
     // The base units of 8-point MS Sans Serif at 96 dpi.
     const DialogUnits units(6, 13);
-    EXPECT_EQ(units.ToPixels(7, 7, 46, 130), QRect(11, 11, 69, 211));
+    // The edges are mapped: 7 + 130 = 137 units down is 222.625 pixels, so the height is 212.
+    EXPECT_EQ(units.ToPixels(7, 7, 46, 130), QRect(11, 11, 69, 212));
+    // Items that meet in units meet in pixels, where the sizes rounded alone would overlap.
+    const DialogUnits nine(7, 14);
+    EXPECT_EQ(nine.ToPixels(15, 18, 20, 10).bottom() + 1, nine.ToPixels(15, 28, 23, 14).top());
     EXPECT_EQ(units.ToPixelsX(349), 524); // 523.5 rounds up
     EXPECT_EQ(units.ToPixelsY(198), 322); // 321.75
     EXPECT_EQ(units.ToPixelsX(0), 0);
@@ -33,9 +38,20 @@ TEST(DialogUnits, BaseUnitsComeFromTheFontsMetrics) {
     EXPECT_GT(largerUnits.ToPixelsY(100), units.ToPixelsY(100));
 }
 
-TEST(DialogUnits, DialogFontIsEightPointSansSerif) {
+// 8 points on Windows; elsewhere the desktop's size, as the application's font gives it.
+TEST(DialogUnits, DialogFontIsSansSerifOfTheDesktopsSize) {
     const QFont font = DialogFont();
+#ifdef Q_OS_WIN
     EXPECT_EQ(font.pointSize(), 8);
+#else
+    EXPECT_EQ(font.pointSizeF(), QGuiApplication::font().pointSizeF());
+    const QFont desktop = QGuiApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(14.5);
+    QGuiApplication::setFont(larger);
+    EXPECT_EQ(DialogFont().pointSizeF(), 14.5);
+    QGuiApplication::setFont(desktop);
+#endif
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
     EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));

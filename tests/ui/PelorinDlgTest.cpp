@@ -72,19 +72,23 @@ TEST_F(MainWindowTest, EachControlStandsWhereTheLayoutPutsIt) {
     auto* quit = qobject_cast<QPushButton*>(window->Control(kQuitButton));
     ASSERT_NE(quit, nullptr);
     const QFontMetrics metrics(quit->font());
-    const int baseX = (metrics.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                           26 +
-                       1) /
-                      2;
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+#ifdef Q_OS_WIN
+    const int baseX = (letters / 26 + 1) / 2; // the average letter, rounded
+#else
+    const int baseX = (letters + 51) / 52; // rounded up
+#endif
     const int baseY = metrics.height();
     auto px = [](int units, int base, int div) { return (units * base + div / 2) / div; };
     for (const LayoutItem& item : kMainWindowLayout) {
         if (item.Control() == kNoControl || item.kind == DialogItemKind::Label)
             continue;
         SCOPED_TRACE(item.Control());
-        const QRect expected(px(item.x, baseX, 4), px(item.y, baseY, 8), px(item.width, baseX, 4),
-                             px(item.height, baseY, 8));
+        // Each edge mapped: the right and bottom edges from the far corner in units.
+        const QPoint topLeft(px(item.x, baseX, 4), px(item.y, baseY, 8));
+        const QRect expected(topLeft, QPoint(px(item.x + item.width, baseX, 4) - 1,
+                                             px(item.y + item.height, baseY, 8) - 1));
         EXPECT_EQ(window->Control(item.Control())->geometry(), expected);
     }
     EXPECT_TRUE(quit->isDefault());
