@@ -60,6 +60,7 @@ PortUpload::PortUpload(std::string port, const FormatMessage& message, std::chro
                     .arg(FromLatin1Text(m_status.port), QString::number(m_timeout.count())),
                 UploadOutcome::NoAnswer);
     });
+    m_session.SetHeldBack([this] { return m_serial.HeldCharacters() > 0; });
     m_serial.SetEventHandler([this] { OnSerialEvent(); });
     // A device unplugged or a connection dropped ends the upload at once, not at the timeout. A
     // network port whose connection could not be made fails as a failed start does, with the

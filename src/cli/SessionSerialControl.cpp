@@ -9,6 +9,7 @@ SessionSerialControl::SessionSerialControl(SerialControl& control) : m_control(c
 }
 
 void SessionSerialControl::HoldWrites(std::chrono::milliseconds duration) {
+    m_held.clear();
     m_holding = true;
     m_hold.start(duration);
 }

@@ -20,7 +20,8 @@ public:
     void ForgetRead() { m_read.clear(); }
     const std::string& Read() const { return m_read; }
 
-    // Writes from now on wait until the duration has passed, then go out in order.
+    // Writes from now on wait until the duration has passed, then go out in order. What an
+    // earlier hold still holds is dropped: the upload has started over before it went out.
     void HoldWrites(std::chrono::milliseconds duration);
     // The characters written and held back so far.
     std::size_t HeldCharacters() const { return m_held.size(); }

@@ -154,7 +154,7 @@ void UploadSession::OnReceiveEvent() {
     case UploadMarker::Ready:
         // Starting over would be exact only for a display that dropped what it had counted,
         // and only if the answer left it before the first character reached it.
-        if (m_transferBegun) {
+        if (m_transferBegun && !(m_heldBack && m_heldBack())) {
             EndFailed(kReadyAgain);
             break;
         }

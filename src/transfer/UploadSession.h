@@ -20,6 +20,9 @@ public:
 
     // The format message to send, CR LF included; given before the upload starts.
     void SetMessage(std::string message);
+    // For a pause that holds the port's writes back instead of blocking: whether what was
+    // written since it began is still held, so that no character of the message has gone out.
+    void SetHeldBack(std::function<bool()> heldBack) { m_heldBack = std::move(heldBack); }
 
     // Configures and opens the port with this number and writes the wake code once.
     void start(std::int16_t port);
@@ -36,7 +39,8 @@ public:
     // Why the upload started last ended failed after its start, if it did: the port went away,
     // or the display answered "Ready" again once a character of the message had gone out. No
     // answer can tell which characters such a display counted, so that upload is never taken up
-    // again: its port is closed and later events are ignored until the next start.
+    // again: its port is closed and later events are ignored until the next start. (A "Ready"
+    // while the first character is still held back starts over: the display has seen none.)
     const std::optional<CoreText>& Failure() const { return m_failure; }
 
     const std::string& message() const noexcept { return m_message; }
@@ -67,6 +71,7 @@ private:
     SerialControl& m_control;
     UploadOwner& m_owner;
     UploadPause m_pause;
+    std::function<bool()> m_heldBack;
     std::string m_message;
     const std::string m_wakeCode;
     std::string m_portText; // the port of the upload started last, as given
@@ -74,7 +79,7 @@ private:
     std::string m_receiveBuffer;
     bool m_stopReceived = false;
     bool m_sentAnyCharacter = false;
-    bool m_transferBegun = false; // a message character went out after "Ready"
+    bool m_transferBegun = false; // a message character was written after "Ready"
     std::optional<CoreText> m_failure;
     InstrumentOutput m_heard;
 };

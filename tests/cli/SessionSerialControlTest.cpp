@@ -45,11 +45,29 @@ TEST(SessionSerialControl, ClosingDropsTheHeldWrites) {
     SessionSerialControl control(fake);
     control.HoldWrites(20ms);
     control.writeText("A");
+    EXPECT_EQ(control.HeldCharacters(), 1u);
     control.setOpen(false);
     // Past the moment the held write would have gone out.
     ASSERT_TRUE(RunPast(20ms));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("setOpen"), std::string::npos);
+}
+
+// A new pause, as a "Ready" that starts the upload over brings, drops what the last one held:
+// that character never went out, and goes again after the new pause.
+TEST(SessionSerialControl, ANewHoldDropsWhatTheLastOneHeld) {
+    std::vector<std::string> log;
+    FakeSerialControl fake(log);
+    SessionSerialControl control(fake);
+    control.HoldWrites(20ms);
+    control.writeText("A");
+    control.HoldWrites(20ms);
+    control.writeText("A");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }, 10'000));
+    ASSERT_TRUE(RunPast(20ms));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "writeText A");
+    EXPECT_EQ(control.HeldCharacters(), 0u);
 }
 
 } // namespace

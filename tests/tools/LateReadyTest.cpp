@@ -88,7 +88,8 @@ private:
 };
 
 // How the program waits the 100 ms after "Ready": the window blocks its thread (nothing is read
-// meanwhile); pelorin-cli holds the port's writes back and goes on reading.
+// meanwhile); pelorin-cli holds the port's writes back and goes on reading, so that a "Ready"
+// while the first character is still held starts over.
 enum class Pause { Blocks, HoldsWrites };
 
 // The serial control at the program's end of the line, and the line itself.
@@ -96,7 +97,10 @@ class SimulatedLine final : public SerialControl, private UploadOwner {
 public:
     SimulatedLine(DisplayModel& display, const std::string& message, Pause pause, int lateBy)
         : m_display(display), m_pauseKind(pause), m_lateBy(lateBy),
-          m_session(*this, *this, message, [this](std::chrono::milliseconds) { Wait(); }) {}
+          m_session(*this, *this, message, [this](std::chrono::milliseconds) { Wait(); }) {
+        if (pause == Pause::HoldsWrites)
+            m_session.SetHeldBack([this] { return !m_held.empty(); });
+    }
 
     // Runs the upload to its end (or the tick limit).
     void Run() {
@@ -160,6 +164,7 @@ private:
 
     void Wait() {
         if (m_pauseKind == Pause::HoldsWrites) {
+            m_held.clear(); // what a pause before still held never went out
             m_heldUntil = m_tick + kPauseTicks;
             return;
         }
@@ -215,9 +220,12 @@ TEST(LateReady, AnUploadEndsExactOrFailsWithEitherDisplayAndEitherPause) {
         SCOPED_TRACE(pause == Pause::Blocks ? "the window's pause" : "pelorin-cli's pause");
         int done = 0, failed = 0;
         CheckEveryDelay<VirtualDisplayModel>(pause, done, failed);
-        // Both ends are reached: a prompt program is served, a late one answered twice.
+        // A prompt program is served; a late one that blocks is answered twice after its first
+        // character went out.
         EXPECT_GT(done, 0);
-        EXPECT_GT(failed, 0);
+        if (pause == Pause::Blocks) {
+            EXPECT_GT(failed, 0);
+        }
         CheckEveryDelay<KeepingDisplayModel>(pause, done, failed);
     }
 }
