@@ -6,6 +6,7 @@
 #include "format/DefaultFormat.h"
 #include "learn/FormatLearner.h"
 #include "learn/StreamFrames.h"
+#include "reading/FormatGroups.h"
 #include "reading/FormatProblems.h"
 #include "reading/FormatReading.h"
 
@@ -28,6 +29,15 @@ void Said(bool property, const char* broken) {
         std::fprintf(stderr, "%s\n", broken);
         std::abort();
     }
+}
+
+// Where the weight is, learned from the frames (not the base's, kept or left unused).
+bool LearnedWeight(const FormatProposal& proposal) {
+    const std::size_t index = RowOf(&FormatFields::weightIndex);
+    for (const LearnedValue& value : proposal.decided)
+        if (value.row == index)
+            return true;
+    return false;
 }
 
 // The frames of the usual length, back to back.
@@ -75,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const FormatProposal without =
         LearnFormat(Joined(FindStreamFrames(frames), whole.overloadWithWeight), base);
-    const bool comparable = without.framesFound && without.overloadWithWeight.empty() &&
+    const bool comparable = LearnedWeight(whole) && LearnedWeight(without) &&
+                            without.overloadWithWeight.empty() &&
                             without.format.startMarker == whole.format.startMarker &&
                             without.format.stopMarker == whole.format.stopMarker &&
                             without.format.totalLength == whole.format.totalLength;
