@@ -53,6 +53,9 @@ inline QString CutText(QWidget& widget) {
     } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
         text = button->text();
         needed = TextWidth(widget, text) + 2 * style.pixelMetric(QStyle::PM_ButtonMargin);
+        // A button that a layout sizes gets what the style says its text needs.
+        if (widget.parentWidget() && widget.parentWidget()->layout())
+            needed = std::min(needed, button->sizeHint().width());
     } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
         text = group->title();
         needed = TextWidth(widget, text) + 2 * widget.fontMetrics().averageCharWidth();

@@ -142,8 +142,9 @@ TEST_F(TranslatedWindows, FrameCheckWhileListeningHoldingAndLearningHasNothingCu
     QTest::mouseClick(dialog.HoldButton(), Qt::LeftButton);
     QTest::mouseClick(dialog.LearnButton(), Qt::LeftButton);
     ASSERT_TRUE(dialog.Learning());
-    EXPECT_EQ(CutText(*dialog.LearnButton()), QString());
-    EXPECT_EQ(CutText(*dialog.ListenButton()), QString());
+    QCoreApplication::sendPostedEvents(); // the panel's layout, for the status just shown
+    SCOPED_TRACE("learning");
+    ExpectNothingCut(dialog);
 }
 
 // Qt's own translation comes with the program's: the standard buttons of a question speak the
