@@ -202,8 +202,8 @@ TEST_F(FrameLearnTest, LearnsFromTheCaptureOpenedAndAHeardFrameCanBePointedAt) {
             << room.width() << " " << dialog->frameGeometry().width();
     }
     QPushButton* apply = dialog->Learning()->ApplyButton();
-    EXPECT_TRUE(dialog->rect().contains(
-        QRect(apply->mapTo(dialog.get(), QPoint(0, 0)), apply->size())));
+    EXPECT_TRUE(
+        dialog->rect().contains(QRect(apply->mapTo(dialog.get(), QPoint(0, 0)), apply->size())));
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         EXPECT_EQ(tree->topLevelItem(i)->toolTip(3), tree->topLevelItem(i)->text(3));
     // The problems shown are those of the format applied, on a frame it learned from.
@@ -257,6 +257,26 @@ TEST_F(FrameLearnTest, FramesThatConfirmTheFormatAreSaidToAndOthersShownAsTheyCa
             FromLatin1Text(FrameDisplayForm(frames[static_cast<std::size_t>(i)])) +
             QStringLiteral("  \u00d710, last at ")))
             << heard->item(i)->text().toStdString();
+
+    // One moving frame shows Motion with low confidence: offered, not ticked.
+    std::string few;
+    for (const char* frame :
+         {"\nZ1G       0.000kg \r", "\nZ1G       0.000kg \r", "\nZ1G       0.000kg \r",
+          "\n 1GM      5.000kg \r", "\n 1G      10.000kg \r", "\n 1G      10.000kg \r",
+          "\n 1G      10.000kg \r"})
+        few += frame;
+    learn(few, Misplaced());
+    const QTreeWidget* tree = dialog->Learning()->ProposalTree();
+    bool offered = false;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->text(0) != QStringLiteral("Motion Index"))
+            continue;
+        offered = true;
+        EXPECT_EQ(item->text(2), QStringLiteral("low"));
+        EXPECT_EQ(item->checkState(0), Qt::Unchecked);
+    }
+    EXPECT_TRUE(offered);
 }
 
 } // namespace
