@@ -45,7 +45,7 @@ _pelorin_cli() {
     local options
     case $command in
     send) options='--port --default --timeout --quiet --force --record --help' ;;
-    ports) options='--json --help' ;;
+    ports) options='--json --watch --help' ;;
     show) options='--default --json --help' ;;
     check) options='--default --frame --frame-file --json --help' ;;
     listen) options='--port --line --default --frames --seconds --json --help' ;;

@@ -1002,6 +1002,28 @@ unlesbares Protokoll.</translation>
         </translation>
     </message>
     <message>
+        <source>%1 is the terminal this program runs in, not a serial port</source>
+        <translation>%1 ist das Terminal, in dem dieses Programm läuft, keine serielle Schnittstelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
+        <translation>
+            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
+            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
+        <translation>unterbrochen, bevor ein Zeichen des Formats hinausging: das Format der Anzeige ist unverändert; die Schnittstelle ist geschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
+        <translation>
+            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
+            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: pelorin-cli COMMAND [options]
 
 Uploads MV481 formats to one display or many at once, lists serial ports, shows
@@ -1010,7 +1032,8 @@ formats and listens to weighing instruments, without the window.
 Commands:
   send [--port PORT]... [--record FILE] (FILE.mv4 | --default)
                   upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
+  ports [--json] [--watch]
+                  list the serial ports of this machine, or follow them
   show (FILE.mv4 | --default) [--json]
                   show a format value by value
   check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
@@ -1043,7 +1066,8 @@ Schnittstellen auf, zeigt Formate und hört Wägeinstrumenten zu, ohne das Fenst
 Befehle:
   send [--port PORT]... [--record DATEI] (DATEI.mv4 | --default)
                   eine Formatdatei oder das eingebaute Standardformat übertragen
-  ports [--json]  die seriellen Schnittstellen dieses Rechners auflisten
+  ports [--json] [--watch]
+                  die seriellen Schnittstellen dieses Rechners auflisten, oder ihnen folgen
   show (DATEI.mv4 | --default) [--json]
                   ein Format Wert für Wert zeigen
   check (DATEI.mv4 | --default) [--frame TEXT | --frame-file DATEI] [--json]
@@ -1073,26 +1097,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 </translation>
     </message>
     <message>
-        <source>%1 is the terminal this program runs in, not a serial port</source>
-        <translation>%1 ist das Terminal, in dem dieses Programm läuft, keine serielle Schnittstelle</translation>
-    </message>
-    <message numerus="yes">
-        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
-        <translation>
-            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
-            <numerusform>der Geräteserver hat die Leitung für %1 nicht innerhalb von %n s bestätigt; nichts hat die Anzeige erreicht</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
-        <translation>unterbrochen, bevor ein Zeichen des Formats hinausging: das Format der Anzeige ist unverändert; die Schnittstelle ist geschlossen</translation>
-    </message>
-    <message numerus="yes">
-        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
-        <translation>
-            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
-            <numerusform>unterbrochen, das Format nach %1 von %n Zeichen abgeschnitten; die Schnittstelle ist geschlossen</numerusform>
-        </translation>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes
+(&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Die Schnittstellen ausgeben, die dieser Rechner zu COM1 bis COM10 hinzufügt, dann jede, die
+kommt oder geht („+“ oder „-“ vorn), sobald es geschieht, bis Strg+C.</translation>
     </message>
 </context>
 <context>

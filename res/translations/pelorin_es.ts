@@ -1001,6 +1001,28 @@ registro ilegible.</translation>
         </translation>
     </message>
     <message>
+        <source>%1 is the terminal this program runs in, not a serial port</source>
+        <translation>%1 es el terminal en el que se ejecuta este programa, no un puerto serie</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
+        <translation>
+            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
+            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
+        <translation>interrumpido antes de que saliera ningún carácter del formato: el formato del visor no ha cambiado; el puerto está cerrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
+        <translation>
+            <numerusform>interrumpido, el formato cortado tras %1 de %n carácter; el puerto está cerrado</numerusform>
+            <numerusform>interrumpido, el formato cortado tras %1 de %n caracteres; el puerto está cerrado</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: pelorin-cli COMMAND [options]
 
 Uploads MV481 formats to one display or many at once, lists serial ports, shows
@@ -1009,7 +1031,8 @@ formats and listens to weighing instruments, without the window.
 Commands:
   send [--port PORT]... [--record FILE] (FILE.mv4 | --default)
                   upload a format file or the built-in default format
-  ports [--json]  list the serial ports of this machine
+  ports [--json] [--watch]
+                  list the serial ports of this machine, or follow them
   show (FILE.mv4 | --default) [--json]
                   show a format value by value
   check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]
@@ -1042,7 +1065,8 @@ muestra formatos y escucha instrumentos de pesaje, sin la ventana.
 Órdenes:
   send [--port PUERTO]... [--record ARCHIVO] (ARCHIVO.mv4 | --default)
                   enviar un archivo de formato o el formato predeterminado
-  ports [--json]  listar los puertos serie de este equipo
+  ports [--json] [--watch]
+                  listar los puertos serie de este equipo, o seguirlos
   show (ARCHIVO.mv4 | --default) [--json]
                   mostrar un formato valor a valor
   check (ARCHIVO.mv4 | --default) [--frame TEXTO | --frame-file ARCHIVO] [--json]
@@ -1070,26 +1094,10 @@ llegó ninguna).
 </translation>
     </message>
     <message>
-        <source>%1 is the terminal this program runs in, not a serial port</source>
-        <translation>%1 es el terminal en el que se ejecuta este programa, no un puerto serie</translation>
-    </message>
-    <message numerus="yes">
-        <source>the device server did not confirm the line for %1 within %n s; nothing reached the display</source>
-        <translation>
-            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
-            <numerusform>el servidor de dispositivos no confirmó la línea de %1 en %n s; nada llegó al visor</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>interrupted before any character of the format went out: the display&apos;s format is unchanged; the port is closed</source>
-        <translation>interrumpido antes de que saliera ningún carácter del formato: el formato del visor no ha cambiado; el puerto está cerrado</translation>
-    </message>
-    <message numerus="yes">
-        <source>interrupted, the format cut after %1 of %n characters; the port is closed</source>
-        <translation>
-            <numerusform>interrumpido, el formato cortado tras %1 de %n carácter; el puerto está cerrado</numerusform>
-            <numerusform>interrumpido, el formato cortado tras %1 de %n caracteres; el puerto está cerrado</numerusform>
-        </translation>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes
+(&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Mostrar los puertos que este equipo añade a COM1 a COM10 y luego cada puerto que llega o se va
+(«+» o «-» delante), en cuanto ocurre, hasta Ctrl+C.</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,8 @@ const char* const kProgramHelp = QT_TRANSLATE_NOOP(
     "Commands:\n"
     "  send [--port PORT]... [--record FILE] (FILE.mv4 | --default)\n"
     "                  upload a format file or the built-in default format\n"
-    "  ports [--json]  list the serial ports of this machine\n"
+    "  ports [--json] [--watch]\n"
+    "                  list the serial ports of this machine, or follow them\n"
     "  show (FILE.mv4 | --default) [--json]\n"
     "                  show a format value by value\n"
     "  check (FILE.mv4 | --default) [--frame TEXT | --frame-file FILE] [--json]\n"
@@ -211,10 +212,14 @@ std::string ParseRecord(const QStringList& arguments, CliRequest& request) {
 std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption json = JsonOption();
-    parser.addOption(json);
+    const QCommandLineOption watch(
+        "watch", CliTexts::tr("Print the ports this machine adds to COM1 to COM10, then each port "
+                              "that comes or goes\n(\"+\" or \"-\" first), as it happens, until "
+                              "Ctrl+C."));
+    parser.addOptions({json, watch});
     std::string error;
     if (!ParseCommand(
-            parser, arguments, "ports [--json]",
+            parser, arguments, "ports [--json] [--watch]",
             CliTexts::tr("Lists the ports that the Send Format dialog offers, one a line: name, "
                          "device path,\ndescription, manufacturer and serial number, separated by "
                          "tabs (empty when not known)."),
@@ -225,6 +230,7 @@ std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
                         .arg(parser.positionalArguments().join(QLatin1Char(' '))));
     request.action = CliAction::Ports;
     request.json = parser.isSet(json);
+    request.watch = parser.isSet(watch);
     return {};
 }
 

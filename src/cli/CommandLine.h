@@ -35,7 +35,8 @@ struct CliRequest {
     bool quiet = false;             // send
     bool force = false;             // send: a file not shaped like a format is sent all the same;
                                     // learn: the output file is overwritten
-    bool json = false;              // ports, show, check, listen, learn
+    bool json = false;              // ports, show, check, listen, learn, record
+    bool watch = false;             // ports: each change until Ctrl+C
     std::string line;               // listen, learn: the line settings, "9600,n,8,1"
     std::optional<long> frames;     // listen: end after this many frames
     std::optional<double> seconds;  // listen, learn: end after this long

@@ -11,6 +11,7 @@
 #include "OwnTerminal.h"
 #include "PortCapture.h"
 #include "PortListing.h"
+#include "PortWatch.h"
 #include "ProgressBoard.h"
 #include "ReadingReport.h"
 #include "RepeatedDevice.h"
@@ -237,6 +238,26 @@ int Check(const CliRequest& request) {
 }
 
 int Ports(const CliRequest& request) {
+    if (request.watch) {
+        PortWatch watch(AvailablePorts, request.json, [](const std::string& lines) {
+            errno = 0;
+            if (std::fputs(lines.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+                return 0;
+            return errno != 0 ? errno : EIO;
+        });
+        const InterruptSignal interrupt([&watch](int signal) { watch.Interrupt(signal); });
+#if defined(SIGPIPE)
+        // A reader that goes away ends the watch through the write's EPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+#endif
+        const int status = watch.Run();
+        if (watch.WriteFailure() != 0)
+            WriteError(std::string(kProgramName) + ": " +
+                       Utf8(CliTexts::tr("cannot write the output: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(watch.WriteFailure())))) +
+                       "\n");
+        return status;
+    }
     const auto ports = DialogPortList(AvailablePorts());
     const std::string text = request.json ? PortsJson(ports) : PortsTable(ports);
     std::fputs(text.c_str(), stdout);
@@ -420,8 +441,9 @@ int main(int argc, char** argv) {
         WriteError(std::string(kProgramName) + ": " + error.what() + "\n");
         status = 1;
     }
-    // listen checks each of its writes itself.
-    if (request.action == CliAction::Listen)
+    // listen and ports --watch check each of their writes themselves.
+    if (request.action == CliAction::Listen ||
+        (request.action == CliAction::Ports && request.watch))
         return status;
     // check's 1 means problems found, so its output failure is told apart.
     const int unwritten = CheckOutput(request.action == CliAction::Check ? kUsageError : 1);

@@ -3,6 +3,7 @@
 #include "text/Latin1Text.h"
 #include "transfer/PortMapping.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -29,6 +30,23 @@ PortEntry::PortEntry(QWidget* parent, PortLister listPorts)
     setCompleter(nullptr);
     for (const char* port : kFixedPorts)
         addItem(FromLatin1Text(port));
+    m_lookUp.setInterval(kLookUpInterval);
+    connect(&m_lookUp, &QTimer::timeout, this, [this] {
+        // An open list was refreshed as it opened; changing it under the user's hand would not do.
+        // While an upload runs nothing can be chosen, and its events come first.
+        if (!m_locked && !view()->isVisible())
+            RefreshDetectedPorts();
+    });
+}
+
+void PortEntry::showEvent(QShowEvent* event) {
+    QComboBox::showEvent(event);
+    m_lookUp.start();
+}
+
+void PortEntry::hideEvent(QHideEvent* event) {
+    m_lookUp.stop();
+    QComboBox::hideEvent(event);
 }
 
 void PortEntry::showPopup() {
@@ -39,23 +57,40 @@ void PortEntry::showPopup() {
 }
 
 void PortEntry::RefreshDetectedPorts() {
-    // Replacing the entries may move the selection; the text field keeps what it showed.
-    const QString text = currentText();
-    const int fixed = static_cast<int>(kFixedPortCount);
-    while (count() > fixed)
-        removeItem(count() - 1);
+    std::vector<std::pair<QString, QString>> detected; // name, tool tip
     for (const AvailablePort& port : m_listPorts()) {
         // COM1 to COM10 above already stand for their devices.
-        if (IsFixedPortDevice(port.devicePath))
-            continue;
-        addItem(FromLatin1Text(port.name));
-        setItemData(count() - 1, ToolTipFor(port), Qt::ToolTipRole);
+        if (!IsFixedPortDevice(port.devicePath))
+            detected.emplace_back(FromLatin1Text(port.name), ToolTipFor(port));
     }
-    const int same = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (same >= 0)
-        setCurrentIndex(same);
+    const int fixed = static_cast<int>(kFixedPortCount);
+    bool same = count() - fixed == static_cast<int>(detected.size());
+    for (int i = 0; same && i < static_cast<int>(detected.size()); ++i)
+        same = itemText(fixed + i) == detected[i].first &&
+               itemData(fixed + i, Qt::ToolTipRole).toString() == detected[i].second;
+    if (same)
+        return;
+    // Replacing the entries may move the selection; the text field keeps what it showed, where
+    // the cursor was: the port typed or in use stays whether or not the machine still has it.
+    const QString text = currentText();
+    const int cursor = lineEdit()->cursorPosition();
+    const int selectionStart = lineEdit()->selectionStart();
+    const int selectionLength = lineEdit()->selectedText().size();
+    while (count() > fixed)
+        removeItem(count() - 1);
+    for (const auto& [name, toolTip] : detected) {
+        addItem(name);
+        setItemData(count() - 1, toolTip, Qt::ToolTipRole);
+    }
+    const int shown = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (shown >= 0)
+        setCurrentIndex(shown);
     else
         setEditText(text);
+    if (selectionStart >= 0)
+        lineEdit()->setSelection(selectionStart, selectionLength);
+    else
+        lineEdit()->setCursorPosition(cursor);
 }
 
 void PortEntry::SetLocked(bool locked) {

@@ -98,6 +98,30 @@ TEST_F(PortEntryTest, TheTextStaysAsItWasWhenTheListIsRefreshed) {
     EXPECT_EQ(entry->currentText(), QStringLiteral("COM3"));
 }
 
+// While the entry shows, it follows the machine's ports without the list being opened: an
+// adapter plugged in appears with its description, one pulled out goes, and the port typed or
+// chosen stays in the field, with the cursor where it was.
+TEST_F(PortEntryTest, WhileItShowsAPortPluggedInAppearsAndOnePulledOutGoes) {
+    ports = {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", ""}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Texts().contains(QStringLiteral("ttyUSB0")); }));
+    EXPECT_EQ(Texts(), FixedPorts() << "ttyUSB0");
+    EXPECT_EQ(entry->itemData(10, Qt::ToolTipRole).toString(),
+              QStringLiteral("FT232R USB UART\nFTDI"));
+
+    entry->setCurrentIndex(10);
+    ports = {{"ttyACM0", "/dev/ttyACM0", "", "Arduino", ""}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Texts().contains(QStringLiteral("ttyACM0")); }));
+    EXPECT_EQ(Texts(), FixedPorts() << "ttyACM0");
+    EXPECT_EQ(entry->currentText(), QStringLiteral("ttyUSB0"));
+
+    TypeOver(entry->lineEdit(), QStringLiteral("/dev/ttyUSB9"));
+    entry->lineEdit()->setCursorPosition(5);
+    ports = {};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->count() == 10; }));
+    EXPECT_EQ(entry->currentText(), QStringLiteral("/dev/ttyUSB9"));
+    EXPECT_EQ(entry->lineEdit()->cursorPosition(), 5);
+}
+
 TEST_F(PortEntryTest, TypedTextIsNeitherCompletedNorAddedToTheList) {
     TypeOver(entry->lineEdit(), QStringLiteral("C"));
     EXPECT_EQ(entry->currentText(), QStringLiteral("C"));
