@@ -3,13 +3,22 @@
 // in every language.
 #include "support/ScriptedServer.h"
 
+#include "PtyMaster.h"
+#include "support/UniquePortPath.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +213,37 @@ TEST(TranslatedCli, ADeviceServersFailureSpeaksTheLocalesLanguage) {
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.silent).arg(address(silent))))
             << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("the device server"))) << err.toStdString();
+    }
+}
+
+// A line's hint joined after "pelorin-cli: " is a clause in the language's own form: German keeps
+// the capital of its noun, where lowercasing the sentence's first letter would drop it.
+TEST(TranslatedCli, ALinesHintIsTheLanguagesClause) {
+    const struct {
+        const char* locale;
+        const char* hint;
+    } cases[] = {
+        {"de_DE.UTF-8", "pelorin-cli: Telegramme mit 4 und 20 Zeichen kamen: ein Format liest"},
+        {"es_ES.UTF-8", "pelorin-cli: llegaron tramas de 4 y 20 caracteres: un formato lee"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        PtyMaster instrument;
+        const UniquePortPath port(instrument.SlavePath());
+        const std::string frames = "\n 1G       5.025lb \r\nOL\r";
+        std::atomic<bool> listening{true};
+        std::thread sending([&] {
+            while (listening &&
+                   (::write(instrument.Fd(), frames.data(), frames.size()) >= 0 || errno == EAGAIN))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        const CliRun listen = Cli(QString::fromLatin1(c.locale),
+                                  {QStringLiteral("listen"), QStringLiteral("--port"),
+                                   QString::fromStdString(port.Path()), QStringLiteral("--default"),
+                                   QStringLiteral("--seconds"), QStringLiteral("1.2")});
+        listening = false;
+        sending.join();
+        EXPECT_TRUE(listen.err.contains(QString::fromUtf8(c.hint))) << listen.err.toStdString();
     }
 }
 
