@@ -65,14 +65,24 @@ Ser2netRun::Ser2netRun(Protocol protocol, const std::vector<Line>& lines) : m_pr
     if (!::mkdtemp(folder))
         throw std::runtime_error("cannot make a folder for ser2net");
     m_folder = folder;
+    // A port free when chosen can be taken before ser2net binds it (another test's connection
+    // gets it as its own port), and ser2net then runs on without listening: it starts again on
+    // other ports.
+    for (int attempt = 0; attempt < 4; ++attempt)
+        if (Start(lines))
+            return;
+    throw std::runtime_error("ser2net did not listen on the ports chosen, four times");
+}
+
+bool Ser2netRun::Start(const std::vector<Line>& lines) {
     std::ofstream config(m_folder + "/ser2net.yaml");
     config << "%YAML 1.1\n---\n";
     m_ports = FreeLocalPorts(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         config << "connection: &line" << i << "\n"
                << "  accepter: "
-               << (protocol == Protocol::Rfc2217 ? "telnet(rfc2217),tcp," : "tcp,") << "127.0.0.1,"
-               << m_ports[i] << "\n"
+               << (m_protocol == Protocol::Rfc2217 ? "telnet(rfc2217),tcp," : "tcp,")
+               << "127.0.0.1," << m_ports[i] << "\n"
                << "  connector: serialdev," << lines[i].device << "," << lines[i].settings
                << ",local\n";
         if (lines[i].newConnectionWins)
@@ -90,14 +100,14 @@ Ser2netRun::Ser2netRun(Protocol protocol, const std::vector<Line>& lines) : m_pr
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {
         const std::set<std::uint16_t> listening = ListeningPorts();
         bool all = true;
         for (const std::uint16_t port : m_ports)
             all = all && listening.count(port) > 0;
         if (all)
-            return;
+            return true;
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
@@ -107,7 +117,7 @@ Ser2netRun::Ser2netRun(Protocol protocol, const std::vector<Line>& lines) : m_pr
         }
         if (std::chrono::steady_clock::now() > deadline) {
             Kill();
-            throw std::runtime_error("ser2net did not listen within 10 s");
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -33,6 +33,9 @@ public:
     void Kill();
 
 private:
+    // Starts ser2net on ports chosen afresh; false where it did not listen on them within 5 s.
+    bool Start(const std::vector<Line>& lines);
+
     Protocol m_protocol;
     std::string m_folder;
     std::vector<std::uint16_t> m_ports;
