@@ -27,4 +27,7 @@ endif()
 # is the same on every start.
 find_program(PELORIN_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(PELORIN_SETARCH NAMES setarch NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PELORIN_SETARCH} -R ${PELORIN_WINE})
+# Everything run here (the build's own helper, the tests) runs in the build's own Wine prefix,
+# the one `make windows-check` tests in, never in ~/.wine; Wine's debugging lines stay off.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
+                                  ${PELORIN_SETARCH} -R ${PELORIN_WINE})

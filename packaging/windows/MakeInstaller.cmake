@@ -1,12 +1,19 @@
 # Stages the installed tree, strips it, lists its files for the installer and its uninstaller,
-# and runs NSIS. Run by the `installer` target:
+# runs NSIS, and packs the same files with the portable settings file into a ZIP. Run by the `installer`
+# target:
 #   cmake -DBUILD_DIR= -DSTAGE= -DSTRIP= -DNSI= -DOUTFILE= -DVERSION= -DPUBLISHER= -DICON=
-#         -P MakeInstaller.cmake
+#         [-DZIPFILE= -DPORTABLE_MARK=] -P MakeInstaller.cmake
+# With -DSTAGE_FROM=<folder> in place of BUILD_DIR the tree is that folder's (the installer's
+# tests make other versions so).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
-                COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+if(STAGE_FROM)
+  file(COPY ${STAGE_FROM}/ DESTINATION ${STAGE})
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
+                  COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+endif()
 file(GLOB_RECURSE staged RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT staged)
 
@@ -53,3 +60,18 @@ execute_process(
 file(SIZE ${OUTFILE} installer_size)
 math(EXPR installer_mb "${installer_size} / 1048576")
 message(STATUS "Installer: ${OUTFILE} (${installer_size} bytes, about ${installer_mb} MB)")
+
+# The portable ZIP: the same files in one folder, and the settings file whose presence tells the
+# programs to keep their settings beside themselves.
+if(ZIPFILE)
+  get_filename_component(zip_folder ${ZIPFILE} NAME_WLE)
+  set(zip_root ${STAGE}-zip)
+  file(REMOVE_RECURSE ${zip_root})
+  file(COPY ${STAGE}/ DESTINATION ${zip_root}/${zip_folder})
+  file(COPY ${PORTABLE_MARK} DESTINATION ${zip_root}/${zip_folder})
+  file(REMOVE ${ZIPFILE})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIPFILE} --format=zip ${zip_folder}
+                  WORKING_DIRECTORY ${zip_root} COMMAND_ERROR_IS_FATAL ANY)
+  file(SIZE ${ZIPFILE} zip_size)
+  message(STATUS "Portable ZIP: ${ZIPFILE} (${zip_size} bytes)")
+endif()

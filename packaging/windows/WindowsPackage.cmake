@@ -40,17 +40,22 @@ foreach(plugin ${PELORIN_QT_PLUGINS})
   install(FILES ${qt_plugins}/${plugin} DESTINATION ${folder})
 endforeach()
 
-# pelorin-<version>-setup-x64.exe in the build folder, from the staged and stripped tree.
+# pelorin-<version>-setup-x64.exe and the portable pelorin-<version>-x64.zip in the build folder,
+# from the staged and stripped tree.
 set(PELORIN_PUBLISHER "Pelorin developers" CACHE STRING "Publisher named by the Windows installer")
 set(PELORIN_INSTALLER ${CMAKE_BINARY_DIR}/pelorin-${PROJECT_VERSION}-setup-x64.exe)
+set(PELORIN_PORTABLE_ZIP ${CMAKE_BINARY_DIR}/pelorin-${PROJECT_VERSION}-x64.zip)
+# The settings file beside the programs, which keeps their settings in the folder.
+set(PELORIN_PORTABLE_MARK ${CMAKE_CURRENT_LIST_DIR}/pelorin.ini)
 add_custom_command(
-  OUTPUT ${PELORIN_INSTALLER}
+  OUTPUT ${PELORIN_INSTALLER} ${PELORIN_PORTABLE_ZIP}
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE=${CMAKE_BINARY_DIR}/stage
           -DSTRIP=${CMAKE_STRIP} -DNSI=${CMAKE_CURRENT_LIST_DIR}/pelorin.nsi
           -DOUTFILE=${PELORIN_INSTALLER} -DVERSION=${PROJECT_VERSION}
           "-DPUBLISHER=${PELORIN_PUBLISHER}" -DICON=${PROJECT_SOURCE_DIR}/res/pelorin.ico
+          -DZIPFILE=${PELORIN_PORTABLE_ZIP} -DPORTABLE_MARK=${PELORIN_PORTABLE_MARK}
           -P ${CMAKE_CURRENT_LIST_DIR}/MakeInstaller.cmake
   DEPENDS pelorin pelorin-cli ${CMAKE_CURRENT_LIST_DIR}/pelorin.nsi
-          ${CMAKE_CURRENT_LIST_DIR}/MakeInstaller.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/MakeInstaller.cmake ${PELORIN_PORTABLE_MARK}
   VERBATIM)
-add_custom_target(installer ALL DEPENDS ${PELORIN_INSTALLER})
+add_custom_target(installer ALL DEPENDS ${PELORIN_INSTALLER} ${PELORIN_PORTABLE_ZIP})

@@ -3,18 +3,19 @@
 #include "PelorinApp.h"
 #include "PlatformServices.h"
 #include "StartupArguments.h"
+#include "text/RunningMark.h"
 #include "translations/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <string>
 #include <vector>
 
 int PelorinMain(int argc, char** argv) {
+    HoldRunningMark();
     int qtArgc = argc > 0 ? 1 : 0;
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = StartupArgumentList(argc, argv);
     // Reading the command line has no side effects: only an answer needs an application, and the
     // window starts without making one first.
     const StartupRequest request = ReadStartupArguments(arguments);
@@ -28,7 +29,7 @@ int PelorinMain(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     InstallTranslations(application);
     SystemServices services;
-    CPelorinApp app(services, QFile::decodeName(QByteArray::fromStdString(request.path)));
+    CPelorinApp app(services, StartupPath(request.path));
     app.InitInstance();
     return 0;
 }

@@ -1,11 +1,20 @@
 #include "StartupArguments.h"
 
 #include "PelorinVersion.h"
+#include "StartupConsole.h"
+#include "text/ConsoleText.h"
 
 #include "ui/ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -38,7 +47,7 @@ std::string Utf8(const QString& text) {
 
 // An argument as the system gave it, for a message.
 QString Local(const std::string& argument) {
-    return QString::fromLocal8Bit(argument.c_str());
+    return StartupPath(argument);
 }
 
 // Forgets every setting of the program where it keeps them.
@@ -66,20 +75,24 @@ StartupRequest Refuse(std::string error) {
     return request;
 }
 
-int WriteAnswer(const std::string& text) {
-    errno = 0;
-    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    if (written && !std::ferror(stdout))
-        return 0;
+// The answer on its stream, or in a box where the program has no console to write to.
+int WriteAnswer(std::FILE* stream, const std::string& text, int status) {
+    if (!AnswersHaveAConsole(stream)) {
+        ShowAnswerInBox(text, stream == stderr);
+        return status;
+    }
+    if (WriteText(stream, text))
+        return status;
     const int reason = errno;
     const QString why =
         reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
                     : QCoreApplication::translate("StartupArguments", "the system gave no reason");
-    std::fprintf(stderr, "%s: %s\n", kProgram,
-                 qUtf8Printable(
-                     QCoreApplication::translate("StartupArguments", "cannot write the output: %1")
-                         .arg(why)));
-    return 1;
+    WriteText(stderr, std::string(kProgram) + ": " +
+                          Utf8(QCoreApplication::translate("StartupArguments",
+                                                           "cannot write the output: %1")
+                                   .arg(why)) +
+                          "\n");
+    return stream == stderr ? status : 1;
 }
 
 } // namespace
@@ -123,17 +136,48 @@ int AnswerStartupRequest(const StartupRequest& request) {
     case StartupRequest::Action::RunWindow:
         return -1;
     case StartupRequest::Action::ShowHelp:
-        return WriteAnswer(Utf8(QCoreApplication::translate("StartupArguments", kStartupUsage)));
+        return WriteAnswer(stdout,
+                           Utf8(QCoreApplication::translate("StartupArguments", kStartupUsage)), 0);
     case StartupRequest::Action::ShowVersion:
-        return WriteAnswer(std::string(kProgram) + " " + PELORIN_VERSION + "\n");
+        return WriteAnswer(stdout, std::string(kProgram) + " " + PELORIN_VERSION + "\n", 0);
     case StartupRequest::Action::ResetSettings:
         return ForgetSettings();
     case StartupRequest::Action::Refuse:
         break;
     }
-    std::fprintf(
-        stderr, "%s: %s\n%s\n", kProgram, request.error.c_str(),
-        qUtf8Printable(QCoreApplication::translate("StartupArguments", "Try \"%1 --help\".")
-                           .arg(QLatin1String(kProgram))));
-    return 2;
+    return WriteAnswer(
+        stderr,
+        std::string(kProgram) + ": " + request.error + "\n" +
+            Utf8(QCoreApplication::translate("StartupArguments", "Try \"%1 --help\".")
+                     .arg(QLatin1String(kProgram))) +
+            "\n",
+        2);
+}
+
+std::vector<std::string> StartupArgumentList(int argc, char** argv) {
+    std::vector<std::string> arguments;
+#ifdef Q_OS_WIN
+    // argv is in the ANSI code page, which has no letter for most names: the wide command line
+    // instead, split as Windows splits it.
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide != nullptr && i < count; ++i)
+        arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+    if (wide != nullptr)
+        LocalFree(wide);
+#else
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+#endif
+    return arguments;
+}
+
+QString StartupPath(const std::string& argument) {
+#ifdef Q_OS_WIN
+    return QString::fromStdString(argument);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(argument));
+#endif
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,16 @@ StartupRequest ReadStartupArguments(const std::vector<std::string>& arguments);
 // Answers a request for the usage, the version, forgetting the settings or a refusal as a
 // command-line program does: the text on standard output (0, or 1 when it cannot be written, with
 // a line on standard error), the settings forgotten (0, or 1 with a line on standard error), a
-// refusal with a hint on standard error (2). Returns -1 for a request to run the window.
+// refusal with a hint on standard error (2). On Windows, where the program has no console of its
+// own, the answer goes to the console of the program that started it, or into a message box when
+// there is none. Returns -1 for a request to run the window.
 int AnswerStartupRequest(const StartupRequest& request);
+
+// The arguments after the program's name, each as the system holds it: the bytes on POSIX
+// systems, on Windows the UTF-8 of the wide command line.
+std::vector<std::string> StartupArgumentList(int argc, char** argv);
+
+// A name from that list as text.
+QString StartupPath(const std::string& argument);
 
 extern const char* const kStartupUsage;

@@ -1,7 +1,6 @@
 #include "ArgumentText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -80,7 +79,7 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 std::string ArgumentBytes(const QString& argument) {
 #if defined(Q_OS_WIN)
-    return QFile::encodeName(argument).toStdString();
+    return argument.toStdString();
 #else
     std::string bytes;
     qsizetype start = 0;
@@ -96,6 +95,10 @@ std::string ArgumentBytes(const QString& argument) {
     }
     return bytes;
 #endif
+}
+
+std::filesystem::path ArgumentPath(const std::string& bytes) {
+    return std::filesystem::u8path(bytes);
 }
 
 std::string ShownPath(std::string_view bytes) {

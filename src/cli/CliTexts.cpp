@@ -1,5 +1,6 @@
 #include "CliTexts.h"
 
+#include "files/FileReason.h"
 #include "files/NotAFile.h"
 
 #include "translations/TranslatedText.h"
@@ -15,5 +16,5 @@ std::string Utf8(const CoreText& text) {
 QString ErrorText(const std::error_code& error) {
     if (error.category() == NotAFileCategory())
         return Translated("Files", error.message().c_str());
-    return QString::fromLocal8Bit(error.message());
+    return QString::fromStdString(SystemFileReason(error));
 }

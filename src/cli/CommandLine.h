@@ -11,7 +11,7 @@ enum class CliAction { Send, Ports, Show, Check, Listen, Learn, Record, ShowHelp
 // Where the format comes from: a format file, or the built-in default.
 struct FormatChoice {
     bool builtIn = false;
-    std::string path; // when not builtIn: as given on the command line, in local 8-bit form
+    std::string path; // when not builtIn: as given on the command line, as ArgumentBytes gives it
 };
 
 // The frame that check reads the format against: none, a text already read from its escapes and
@@ -20,7 +20,7 @@ struct FrameChoice {
     enum class Source { None, Text, File };
     Source source = Source::None;
     std::string bytes; // Text: the frame's bytes
-    std::string path;  // File: as given on the command line, in local 8-bit form
+    std::string path;  // File: as given on the command line, as ArgumentBytes gives it
 };
 
 // What the command line asks for. Texts are 8-bit, as the ports and files take them.
@@ -40,10 +40,10 @@ struct CliRequest {
     std::string line;               // listen, learn: the line settings, "9600,n,8,1"
     std::optional<long> frames;     // listen: end after this many frames
     std::optional<double> seconds;  // listen, learn: end after this long
-    std::string output;             // learn: where to write the learned format (local 8-bit)
-    std::string record;             // send: the upload record to append to; record: the one to
-                                    // read (local 8-bit)
-    std::string helpText;           // ShowHelp: the text for the program or the command
+    std::string output;   // learn: where to write the learned format (as ArgumentBytes gives it)
+    std::string record;   // send: the upload record to append to; record: the one to read (as
+                          // ArgumentBytes gives it)
+    std::string helpText; // ShowHelp: the text for the program or the command
 };
 
 struct ParsedCommandLine {

@@ -14,7 +14,7 @@ LoadedFormat LoadFormat(const FormatChoice& choice) {
         loaded.fields.SetFromRecord(kDefaultFormat);
         return loaded;
     }
-    const FormatFileText file = ReadFormatFile(choice.path);
+    const FormatFileText file = ReadFormatFile(ArgumentPath(choice.path));
     if (!file.HasText()) {
         loaded.error =
             Utf8(CliTexts::tr("cannot read the format file %1: %2")

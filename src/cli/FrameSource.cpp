@@ -42,7 +42,8 @@ LoadedFrame LoadFrame(const FrameChoice& choice, FrameFileUse use) {
     case FrameChoice::Source::File: {
         // One byte over the limit tells a file at the limit from a larger one.
         std::string bytes;
-        const std::error_code error = ReadFileHead(choice.path, kFrameFileMaxBytes + 1, bytes);
+        const std::error_code error =
+            ReadFileHead(ArgumentPath(choice.path), kFrameFileMaxBytes + 1, bytes);
         const QString path = QString::fromStdString(ShownPath(choice.path));
         if (error)
             loaded.error = Utf8(Unreadable(use, path, ErrorText(error)));

@@ -25,6 +25,8 @@
 #include "reading/ProblemSummary.h"
 #include "reading/ReadingJson.h"
 #include "record/RecordFile.h"
+#include "text/ConsoleText.h"
+#include "text/RunningMark.h"
 #include "transfer/ListenLineSettings.h"
 #include "transfer/serial/AvailablePorts.h"
 #include "translations/TranslatedText.h"
@@ -54,10 +56,16 @@ constexpr int kUsageError = 2;
 int errorOutputFailure = 0;
 
 void WriteError(const std::string& text) {
-    errno = 0;
-    const bool written = std::fputs(text.c_str(), stderr) >= 0 && std::fflush(stderr) == 0;
-    if (!written && errorOutputFailure == 0)
-        errorOutputFailure = errno != 0 ? errno : EIO;
+    if (!WriteText(stderr, text) && errorOutputFailure == 0)
+        errorOutputFailure = errno;
+}
+
+// The first failure to write standard output (an errno), told once the command has written all.
+int outputFailure = 0;
+
+void WriteOutput(const std::string& text) {
+    if (!WriteText(stdout, text) && outputFailure == 0)
+        outputFailure = errno;
 }
 
 // The line after a signal ended a command that had a port open.
@@ -87,9 +95,9 @@ void WarnIfUnlike(const LoadedFormat& format) {
 int CheckOutput(int failedStatus) {
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    if (flushed && !std::ferror(stdout))
+    if (flushed && !std::ferror(stdout) && outputFailure == 0)
         return 0;
-    const int reason = errno;
+    const int reason = outputFailure != 0 ? outputFailure : errno;
     WriteError(std::string(kProgramName) + ": " +
                Utf8(CliTexts::tr("cannot write the output: %1")
                         .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
@@ -144,7 +152,7 @@ int Send(const CliRequest& request) {
     if (!request.record.empty()) {
         record = [&](const PortStatus& status) {
             const std::error_code error =
-                AppendRecord(std::filesystem::u8path(request.record),
+                AppendRecord(ArgumentPath(request.record),
                              RecordOfUpload(status.port, formatShown, message,
                                             OutcomeText(status.outcome, status.sent, status.total),
                                             PELORIN_VERSION));
@@ -187,7 +195,7 @@ int Send(const CliRequest& request) {
 // The last upload that ended done on each port of the record (or on the one asked about).
 int Record(const CliRequest& request) {
     RecordRead read;
-    if (const std::error_code error = ReadRecords(std::filesystem::u8path(request.record), read))
+    if (const std::error_code error = ReadRecords(ArgumentPath(request.record), read))
         return Fail(
             Utf8(CliTexts::tr("cannot read the upload record %1: %2")
                      .arg(QString::fromStdString(ShownPath(request.record)), ErrorText(error))));
@@ -208,7 +216,7 @@ int Record(const CliRequest& request) {
                    last.end());
     }
     for (const UploadRecord& record : last)
-        std::fputs((request.json ? RecordLine(record) : RecordColumnsLine(record)).c_str(), stdout);
+        WriteOutput(request.json ? RecordLine(record) : RecordColumnsLine(record));
     return last.empty() ? 1 : 0;
 }
 
@@ -218,7 +226,7 @@ int Show(const CliRequest& request) {
         return Fail(format.error);
     WarnIfUnlike(format);
     const std::string text = request.json ? FormatJson(format.fields) : FormatTable(format.fields);
-    std::fputs(text.c_str(), stdout);
+    WriteOutput(text);
     return 0;
 }
 
@@ -233,7 +241,7 @@ int Check(const CliRequest& request) {
         return Fail(frame.error);
     const FormatReading reading = ReadFormat(format.fields, frame.bytes);
     const std::string text = request.json ? ReadingJson(reading) + "\n" : ReadingReport(reading);
-    std::fputs(text.c_str(), stdout);
+    WriteOutput(text);
     return reading.problems.empty() ? 0 : 1;
 }
 
@@ -260,7 +268,7 @@ int Ports(const CliRequest& request) {
     }
     const auto ports = DialogPortList(AvailablePorts());
     const std::string text = request.json ? PortsJson(ports) : PortsTable(ports);
-    std::fputs(text.c_str(), stdout);
+    WriteOutput(text);
     return 0;
 }
 
@@ -286,13 +294,7 @@ int Listen(const CliRequest& request) {
         plan.time = std::chrono::milliseconds(static_cast<long long>(*request.seconds * 1000));
     ListenRunner runner(
         std::move(plan),
-        [](const std::string& line) {
-            errno = 0;
-            if (std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
-                return 0;
-            return errno != 0 ? errno : EIO;
-        },
-        WriteError);
+        [](const std::string& line) { return WriteText(stdout, line) ? 0 : errno; }, WriteError);
     const InterruptSignal interrupt([&runner](int signal) { runner.Interrupt(signal); });
 #if defined(SIGPIPE)
     // A reader that closes the pipe (`| head -1`) ends the listening through the write's EPIPE.
@@ -344,7 +346,7 @@ int Learn(const CliRequest& request) {
     WarnIfUnlike(base);
     std::error_code exists;
     if (!request.output.empty() && !request.force &&
-        std::filesystem::exists(std::filesystem::u8path(request.output), exists))
+        std::filesystem::exists(ArgumentPath(request.output), exists))
         return Fail(Utf8(CliTexts::tr("%1 exists; --force overwrites it")
                              .arg(QString::fromStdString(ShownPath(request.output)))));
     const bool fromPort = request.frame.source != FrameChoice::Source::File;
@@ -378,20 +380,21 @@ int Learn(const CliRequest& request) {
         // The reason first; no file, since no format reads these frames right.
         for (const UndecidedValue& value : proposal.unreadable)
             WriteError(std::string(kProgramName) + ": " + Utf8(value.reason) + "\n");
-        std::fputs(text.c_str(), stdout);
+        WriteOutput(text);
         return kNoFormatReads;
     }
-    std::fputs(text.c_str(), stdout);
+    WriteOutput(text);
     if (!request.output.empty()) {
-        if (const std::error_code failed = WriteFormatFile(std::filesystem::u8path(request.output),
-                                                           EncodeFormat(proposal.format)))
+        if (const std::error_code failed =
+                WriteFormatFile(ArgumentPath(request.output), EncodeFormat(proposal.format)))
             return Fail(Utf8(
                 CliTexts::tr("cannot write %1: %2")
                     .arg(QString::fromStdString(ShownPath(request.output)), ErrorText(failed))));
         if (!request.json)
-            std::printf("\n%s\n", Utf8(CliTexts::tr("Written to %1.")
-                                           .arg(QString::fromStdString(ShownPath(request.output))))
-                                      .c_str());
+            WriteOutput("\n" +
+                        Utf8(CliTexts::tr("Written to %1.")
+                                 .arg(QString::fromStdString(ShownPath(request.output)))) +
+                        "\n");
     }
     return 0;
 }
@@ -399,6 +402,7 @@ int Learn(const CliRequest& request) {
 } // namespace
 
 int main(int argc, char** argv) {
+    HoldRunningMark();
     QCoreApplication app(argc, argv);
     InstallTranslations(app);
     const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv).mid(1));
@@ -410,10 +414,10 @@ int main(int argc, char** argv) {
     try {
         switch (request.action) {
         case CliAction::ShowHelp:
-            std::fputs(request.helpText.c_str(), stdout);
+            WriteOutput(request.helpText);
             break;
         case CliAction::ShowVersion:
-            std::printf("%s %s\n", kProgramName, PELORIN_VERSION);
+            WriteOutput(std::string(kProgramName) + " " + PELORIN_VERSION + "\n");
             break;
         case CliAction::Send:
             status = Send(request);

@@ -1,5 +1,6 @@
 #include "PosixFileChecks.h"
 
+#include "FileReason.h"
 #include "NotAFile.h"
 
 #include <cerrno>
@@ -64,4 +65,8 @@ std::error_code FollowLinks(const fs::path& path, fs::path& name) {
 
 bool RenameKeepsOwnerAndLinks(const struct stat& target) {
     return target.st_nlink <= 1 && target.st_uid == geteuid();
+}
+
+std::string SystemFileReason(const std::error_code& error) {
+    return error.message();
 }

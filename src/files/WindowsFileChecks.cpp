@@ -1,6 +1,8 @@
 #include "WindowsFileChecks.h"
 
+#include "FileReason.h"
 #include "NotAFile.h"
+#include "coretext/WindowsErrorText.h"
 
 #include <cwctype>
 #include <string>
@@ -79,4 +81,26 @@ std::error_code CheckOpenedFile(HANDLE file) {
     if (!GetFileInformationByHandle(file, &information))
         return LastWindowsError();
     return CheckFileAttributes(information.dwFileAttributes);
+}
+
+std::string SystemFileReason(const std::error_code& error) {
+    if (error.category() == std::system_category())
+        return WindowsErrorText(static_cast<unsigned long>(error.value()));
+    // ERROR_DIRECTORY_NOT_SUPPORTED, which MinGW-w64's headers lack.
+    constexpr DWORD kNotForAFolder = 336;
+    // The reasons given here in POSIX's terms, as Windows says them.
+    static constexpr struct {
+        std::errc reason;
+        DWORD windows;
+    } kWindowsReasons[] = {
+        {std::errc::is_a_directory, kNotForAFolder},
+        {std::errc::permission_denied, ERROR_ACCESS_DENIED},
+        {std::errc::io_error, ERROR_WRITE_FAULT},
+        {std::errc::no_such_file_or_directory, ERROR_FILE_NOT_FOUND},
+    };
+    if (error.category() == std::generic_category())
+        for (const auto& known : kWindowsReasons)
+            if (error == known.reason)
+                return WindowsErrorText(known.windows);
+    return error.message();
 }

@@ -10,3 +10,7 @@ QString ApplicationName() {
 QString ApplicationNameFromPath(const QString& programPath) {
     return QFileInfo(programPath).completeBaseName();
 }
+
+QString ProgramTitle() {
+    return QStringLiteral("MV481 Smart Configuration");
+}

@@ -2,6 +2,7 @@
 
 #include "ApplicationName.h"
 #include "SystemReason.h"
+#include "files/FileReason.h"
 #include "files/NotAFile.h"
 #include "translations/TranslatedText.h"
 
@@ -26,6 +27,6 @@ void ReportFileFailure(QWidget* owner, const QString& what, const QString& path,
             ? QCoreApplication::translate("CPelorinDlg", "%1 is %2, not a file.")
                   .arg(shown, Translated("Files", error.message().c_str()))
             : QCoreApplication::translate("CPelorinDlg", "%1 \"%2\".\n%3.")
-                  .arg(what, shown, SystemReason(QString::fromLocal8Bit(error.message())));
-    QMessageBox::warning(owner, ApplicationName(), text);
+                  .arg(what, shown, SystemReason(QString::fromStdString(SystemFileReason(error))));
+    QMessageBox::warning(owner, ProgramTitle(), text);
 }

@@ -289,7 +289,7 @@ void CFrameCheckDlg::ToggleListening() {
     try {
         m_listener->Start(ToLatin1Text(port), line, CaptureMarkersOf(MarkersOf(m_fields)));
     } catch (const SerialError& failure) {
-        QMessageBox::warning(this, ApplicationName(), Translated(failure.Text()));
+        QMessageBox::warning(this, ProgramTitle(), Translated(failure.Text()));
         return;
     }
     m_memory.listenPort = port;
@@ -332,7 +332,7 @@ void CFrameCheckDlg::ListeningEnded(const QString& message, bool connected) {
     ShowListening(false);
     // A connection never made lost no port; the box says why it was not made.
     ShowListenStatus(connected ? tr("Stopped: the port was lost.") : tr("Stopped."));
-    QMessageBox::warning(this, ApplicationName(), message);
+    QMessageBox::warning(this, ProgramTitle(), message);
 }
 
 void CFrameCheckDlg::done(int result) {

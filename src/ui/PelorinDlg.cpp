@@ -59,7 +59,7 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("MV481 Smart Configuration"));
+    setWindowTitle(ProgramTitle());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

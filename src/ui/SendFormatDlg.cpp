@@ -228,10 +228,10 @@ void CSendFormatDlg::OnCancel() {
     try {
         m_session.cancel();
     } catch (const SerialError& error) {
-        QMessageBox::warning(this, ApplicationName(), Translated(error.Text()));
+        QMessageBox::warning(this, ProgramTitle(), Translated(error.Text()));
         return;
     } catch (const std::exception&) {
-        QMessageBox::warning(this, ApplicationName(), tr("The serial port could not be closed."));
+        QMessageBox::warning(this, ProgramTitle(), tr("The serial port could not be closed."));
         return;
     }
     TemplateDialog::OnCancel();

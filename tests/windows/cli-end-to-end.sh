@@ -44,3 +44,43 @@ diff -u "$work/linux-show.json" "$work/wine-show-lf.json" ||
   { echo "FAILED: show --json differs"; exit 1; }
 grep -q '"' "$work/linux-show.json" || { echo "FAILED: show printed no JSON"; exit 1; }
 echo "show --json: the same $(wc -c <"$work/linux-show.json") bytes on both" | tee -a "$work/report.txt"
+
+# Names in Polish, Cyrillic and Greek, as the wide command line gives them: show, check, learn -o
+# and listen reach the files, and a message names a file as it was typed.
+windows_path() { echo "Z:$(echo "$1" | tr / '\\')"; }
+polish="$work/Waage-Łódź.mv4" cyrillic="$work/Весы.mv4" greek="$work/Ζυγός кадр.txt"
+cp "$work/values.mv4" "$polish"
+cp "$work/values.mv4" "$cyrillic"
+printf '\n 1GM      5.025lb \r' >"$greek"
+for name in "$polish" "$cyrillic"; do
+  wine_run "$windows_bin/pelorin-cli.exe" show --json "$(windows_path "$name")" </dev/null \
+    >"$work/name-show.json" 2>&1 || { cat "$work/name-show.json"; echo "FAILED: show $name"; exit 1; }
+  tr -d '\r' <"$work/name-show.json" | diff -u "$work/linux-show.json" - ||
+    { echo "FAILED: show of $name differs"; exit 1; }
+done
+"$host_bin/pelorin-cli" check "$polish" --frame-file "$greek" >"$work/linux-check.txt" 2>&1 || true
+wine_run "$windows_bin/pelorin-cli.exe" check "$(windows_path "$cyrillic")" \
+  --frame-file "$(windows_path "$greek")" </dev/null >"$work/name-check.txt" 2>&1 || true
+tr -d '\r' <"$work/name-check.txt" | diff -u "$work/linux-check.txt" - ||
+  { echo "FAILED: check with a Cyrillic format and a Greek frame file differs"; exit 1; }
+for _ in $(seq 30); do printf '\n 1GM      5.025lb \r'; done >"$work/Запись.cap"
+"$host_bin/pelorin-cli" learn --capture-file "$work/Запись.cap" -o "$work/linux-learned.mv4" \
+  >/dev/null 2>&1 || { echo "FAILED: the Linux learn"; exit 1; }
+learned="$work/gelernt-ä Łódź Ζυγός.mv4"
+wine_run "$windows_bin/pelorin-cli.exe" learn --capture-file "$(windows_path "$work/Запись.cap")" \
+  -o "$(windows_path "$learned")" </dev/null >"$work/name-learn.txt" 2>&1 ||
+  { cat "$work/name-learn.txt"; echo "FAILED: learn -o with a Polish and Greek name"; exit 1; }
+cmp "$work/linux-learned.mv4" "$learned" || { echo "FAILED: the learned file differs"; exit 1; }
+grep -q "gelernt-ä Łódź Ζυγός.mv4" "$work/name-learn.txt" ||
+  { cat "$work/name-learn.txt"; echo "FAILED: learn did not name the file as typed"; exit 1; }
+status=0
+wine_run "$windows_bin/pelorin-cli.exe" listen --port COM5 --seconds 1 "$(windows_path "$polish")" \
+  </dev/null >"$work/name-listen.txt" 2>&1 || status=$?
+[ "$status" != 2 ] || { cat "$work/name-listen.txt"; echo "FAILED: listen could not use $polish"; exit 1; }
+missing="$work/Fehlt-Łódź.mv4"
+wine_run "$windows_bin/pelorin-cli.exe" show "$(windows_path "$missing")" </dev/null \
+  >"$work/name-missing.txt" 2>&1 && { echo "FAILED: show of a missing file succeeded"; exit 1; }
+grep -qF "$(windows_path "$missing")" "$work/name-missing.txt" ||
+  { cat "$work/name-missing.txt"; echo "FAILED: the message does not name the file as typed"; exit 1; }
+echo "names in Polish, Cyrillic and Greek: show, check, learn -o and listen reach them; a message: $(tr -d '\r' <"$work/name-missing.txt")" |
+  tee -a "$work/report.txt"

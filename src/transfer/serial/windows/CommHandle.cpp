@@ -1,5 +1,6 @@
 #include "transfer/serial/windows/CommHandle.h"
 
+#include "coretext/WindowsErrorText.h"
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/OpenFailureDescription.h"
@@ -82,14 +83,7 @@ std::wstring CommDevicePath(const std::string& device) {
 }
 
 CoreText SystemErrorText(unsigned long error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString words =
-        length ? QString::fromWCharArray(text, static_cast<int>(length)) : QString::number(error);
-    if (text)
-        LocalFree(text);
+    QString words = QString::fromStdString(WindowsErrorText(error));
     words = words.trimmed();
     if (words.endsWith(QLatin1Char('.')))
         words.chop(1);

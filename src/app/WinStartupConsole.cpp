@@ -1,0 +1,40 @@
+#include "StartupConsole.h"
+
+#include "ui/ApplicationName.h"
+
+#include <io.h>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+bool LeadsSomewhere(std::FILE* stream) {
+    const int descriptor = _fileno(stream);
+    return descriptor >= 0 && _get_osfhandle(descriptor) != -1;
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+} // namespace
+
+bool AnswersHaveAConsole(std::FILE* stream) {
+    // Redirected to a file or a pipe: the stream has its handle already.
+    if (LeadsSomewhere(stream))
+        return true;
+    // ERROR_ACCESS_DENIED: joined already, for the other stream.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return false;
+    return std::freopen("CONOUT$", "w", stream) != nullptr && LeadsSomewhere(stream);
+}
+
+void ShowAnswerInBox(const std::string& utf8, bool error) {
+    MessageBoxW(nullptr, Wide(utf8).c_str(), ProgramTitle().toStdWString().c_str(),
+                MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
+}
