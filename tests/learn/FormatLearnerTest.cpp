@@ -1,6 +1,5 @@
 #include "FrameLayouts.h"
 
-#include "format/DefaultFormat.h"
 #include "learn/FormatLearner.h"
 #include "reading/FormatGroups.h"
 #include "reading/FormatProblems.h"
@@ -16,20 +15,6 @@
 #include <set>
 
 namespace {
-
-FormatFields Defaults() {
-    FormatFields fields;
-    fields.SetFromRecord(kDefaultFormat);
-    return fields;
-}
-
-bool IsUndecided(const FormatProposal& proposal, const std::string& subject) {
-    const auto named = [&](const std::vector<UndecidedValue>& values) {
-        return std::any_of(values.begin(), values.end(),
-                           [&](const UndecidedValue& u) { return u.subject.English() == subject; });
-    };
-    return named(proposal.undecided) || named(proposal.unreadable);
-}
 
 const GroupReading& ReadingOf(const FormatReading& reading, FieldGroup group) {
     return *std::find_if(reading.groups.begin(), reading.groups.end(),

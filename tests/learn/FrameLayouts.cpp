@@ -1,5 +1,7 @@
 #include "FrameLayouts.h"
 
+#include "format/DefaultFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -39,33 +41,6 @@ std::string Digits(double weight, int decimals, bool point) {
     else
         std::snprintf(text, sizeof text, "%.0f", magnitude);
     return text;
-}
-
-// Loads settle for this many frames; a move takes this many.
-constexpr int kRest = 30;
-constexpr int kMove = 8;
-
-void Settle(std::vector<ScaleState>& states, ScaleState state, int frames = kRest) {
-    state.motion = false;
-    for (int i = 0; i < frames; ++i)
-        states.push_back(state);
-}
-
-void Move(std::vector<ScaleState>& states, ScaleState from, double to) {
-    for (int i = 1; i <= kMove; ++i) {
-        ScaleState step = from;
-        step.motion = true;
-        step.weight = from.weight + (to - from.weight) * i / (kMove + 1);
-        states.push_back(step);
-    }
-}
-
-ScaleState At(double weight, bool net, const std::string& unit) {
-    ScaleState state;
-    state.weight = weight;
-    state.net = net;
-    state.unit = unit;
-    return state;
 }
 
 Piece SmaStatus() {
@@ -334,6 +309,13 @@ std::vector<FrameLayout> BuildLayouts() {
         {"weight counting by 20", '\n', "\r", SmaPieces(CountedBy(0.02, SmaWeight())),
          [](const ScaleState& s) { return Rounded(std::round(s.weight / 0.02) * 0.02, 3, true); },
          NotOverloaded, none, Unseen({{"Mode Tare", "No third letter"}})});
+    // The sign apart as before, a blank where the weight is not negative.
+    {
+        FrameLayout layout = layouts[7];
+        layout.name = "STX-ETX frame with the sign apart, a blank for plus";
+        layout.pieces.front() = StateChar({{Negative, '-'}}, ' ');
+        layouts.push_back(layout);
+    }
     // The two-letter header frame learned from a format whose unused unit boxes are empty.
     {
         FrameLayout layout = layouts[1];
@@ -426,6 +408,29 @@ std::string FrameLayout::DisplayFrame(const ScaleState& state) const {
     return frame + end.front();
 }
 
+ScaleState At(double weight, bool net, const std::string& unit) {
+    ScaleState state;
+    state.weight = weight;
+    state.net = net;
+    state.unit = unit;
+    return state;
+}
+
+void Settle(std::vector<ScaleState>& states, ScaleState state, int frames) {
+    state.motion = false;
+    for (int i = 0; i < frames; ++i)
+        states.push_back(state);
+}
+
+void Move(std::vector<ScaleState>& states, ScaleState from, double to, int frames) {
+    for (int i = 1; i <= frames; ++i) {
+        ScaleState step = from;
+        step.motion = true;
+        step.weight = from.weight + (to - from.weight) * i / (frames + 1);
+        states.push_back(step);
+    }
+}
+
 std::vector<ScaleState> TechnicianSession(int variant) {
     const double load = variant == 0 ? 12.34 : 123.45;
     const double overload = 40 * load;
@@ -489,4 +494,18 @@ std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>
 const std::vector<FrameLayout>& ManualLayouts() {
     static const std::vector<FrameLayout> layouts = BuildLayouts();
     return layouts;
+}
+
+FormatFields Defaults() {
+    FormatFields fields;
+    fields.SetFromRecord(kDefaultFormat);
+    return fields;
+}
+
+bool IsUndecided(const FormatProposal& proposal, const std::string& subject) {
+    const auto named = [&](const std::vector<UndecidedValue>& values) {
+        return std::any_of(values.begin(), values.end(),
+                           [&](const UndecidedValue& u) { return u.subject.English() == subject; });
+    };
+    return named(proposal.undecided) || named(proposal.unreadable);
 }

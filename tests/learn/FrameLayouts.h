@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/FormatFields.h"
+#include "learn/LearnedFormat.h"
 
 #include <cstddef>
 #include <functional>
@@ -78,6 +79,14 @@ Piece CountedBy(double step, Piece piece);
 
 double Rounded(double weight, int decimals, bool point);
 
+// A session built state by state: loads settle for kRest frames and move in kMove unless told.
+constexpr int kRest = 30;
+constexpr int kMove = 8;
+ScaleState At(double weight, bool net = false, const std::string& unit = "kg");
+void Settle(std::vector<ScaleState>& states, ScaleState state, int frames = kRest);
+// The frames on the way from `from` to `to`, in motion; `to` itself is not among them.
+void Move(std::vector<ScaleState>& states, ScaleState from, double to, int frames = kMove);
+
 // A technician's minute: empty, load on in motion, settle, tare, take the load off (negative
 // net), units switched, one overload, the load back off. Variant 1 has loads ten times as heavy
 // (negative nets too): fresh frames of the same session.
@@ -86,3 +95,9 @@ std::vector<ScaleState> TechnicianSession(int variant = 0);
 std::string PlaySession(const FrameLayout& layout, const std::vector<ScaleState>& states);
 
 const std::vector<FrameLayout>& ManualLayouts();
+
+// The built-in format, which the learner starts from unless told otherwise.
+FormatFields Defaults();
+
+// The learner named the value (a group's caption, "Units kg") as not learned or unreadable.
+bool IsUndecided(const FormatProposal& proposal, const std::string& subject);

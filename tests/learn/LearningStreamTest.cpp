@@ -1,9 +1,12 @@
 #include "FrameLayouts.h"
 
-#include "format/DefaultFormat.h"
+#include "format/FieldTable.h"
 #include "learn/LearningStream.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
 
 namespace {
 
@@ -11,12 +14,6 @@ using Time = LearningStream::Time;
 
 Time At(int ms) {
     return Time(std::chrono::milliseconds(ms));
-}
-
-FormatFields Defaults() {
-    FormatFields fields;
-    fields.SetFromRecord(kDefaultFormat);
-    return fields;
 }
 
 TEST(LearningStream, DistinctFramesCountedAcrossChunksWithTheirLastTime) {
@@ -37,6 +34,63 @@ TEST(LearningStream, DistinctFramesCountedAcrossChunksWithTheirLastTime) {
     const DistinctFrames::Heard& empty = stream.Distinct().front();
     EXPECT_EQ(empty.frame, "\nZ1G       0.000kg \r");
     EXPECT_GT(empty.times, 40u);
+}
+
+// Everything a learning shows: the values with their evidence, what it could not learn, the
+// checklist, and the distinct frames heard with their counts.
+std::string Shown(const FormatProposal& proposal, const LearningStream& stream) {
+    std::ostringstream shown;
+    for (const FieldRow& field : kFieldTable)
+        shown << (field.IsFlag() ? std::to_string(proposal.format.*field.flag)
+                                 : proposal.format.*field.text)
+              << "|";
+    for (const LearnedValue& value : proposal.decided)
+        shown << value.row << " " << value.after << " " << static_cast<int>(value.confidence) << " "
+              << value.evidence.English() << "\n";
+    for (const auto* values : {&proposal.undecided, &proposal.unreadable})
+        for (const UndecidedValue& value : *values)
+            shown << value.subject.English() << ": " << value.reason.English() << "\n";
+    for (const StepProgress& step : proposal.steps)
+        shown << step.text << " " << step.frames << " " << step.done << "\n";
+    for (const DistinctFrames::Heard& heard : stream.Distinct())
+        shown << heard.frame << " x" << heard.times << "\n";
+    return shown.str();
+}
+
+// How the bytes arrive, in pieces, and how often the learning runs meanwhile, changes nothing.
+TEST(LearningStream, TheSameBytesInAnyPiecesLearnTheSame) {
+    // Heard from the middle of a frame, a minute and a half of the session.
+    const std::string session = PlaySession(ManualLayouts()[0], TechnicianSession());
+    const std::string bytes = (session + session).substr(3 * 20 + 7, session.size() * 3 / 2);
+    std::mt19937 random(5);
+    const struct {
+        const char* name;
+        std::size_t (*piece)(std::mt19937&);
+        std::size_t learnEvery; // pieces; 0: only at the end
+    } ways[] = {
+        {"all at once", [](std::mt19937&) { return std::string::npos; }, 0},
+        {"a byte at a time", [](std::mt19937&) { return std::size_t{1}; }, 997},
+        {"a frame at a time", [](std::mt19937&) { return std::size_t{20}; }, 50},
+        {"pieces of any size",
+         [](std::mt19937& r) { return std::uniform_int_distribution<std::size_t>(1, 900)(r); }, 3},
+    };
+    std::string first;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        LearningStream stream;
+        std::size_t n = 0;
+        for (std::size_t at = 0; at < bytes.size(); ++n) {
+            const std::string_view piece = std::string_view(bytes).substr(at, way.piece(random));
+            stream.Feed(At(static_cast<int>(n)), piece);
+            at += piece.size();
+            if (way.learnEvery && n % way.learnEvery == 0)
+                stream.Learn(Defaults());
+        }
+        const std::string shown = Shown(stream.Learn(Defaults()), stream);
+        if (first.empty())
+            first = shown;
+        EXPECT_EQ(shown, first);
+    }
 }
 
 TEST(DistinctFrames, TheFrameHeardLongestAgoGoesFirst) {

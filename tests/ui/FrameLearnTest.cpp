@@ -10,6 +10,7 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
+#include "reading/FormatGroups.h"
 #include "reading/FrameText.h"
 #include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -91,6 +93,17 @@ protected:
                 return false;
         return true;
     }
+    // The checklist asks for no overload, but the format this minute teaches does: Overcap, and
+    // CenterZero's Flag Off ("any other character" only once 'O' came beside ' ' and 'Z'). How
+    // much of the repeating minute has come when the checklist fills depends on where listening
+    // began in it.
+    bool OverloadHeard() const {
+        const auto& proposal = dialog->Learning()->Proposal();
+        return proposal && std::any_of(proposal->decided.begin(), proposal->decided.end(),
+                                       [](const LearnedValue& value) {
+                                           return value.row == RowOf(&FormatFields::overcapFlagOn);
+                                       });
+    }
     QStringList Changed() const {
         QStringList names;
         const QTreeWidget* tree = dialog->Learning()->ProposalTree();
@@ -120,7 +133,7 @@ TEST_F(FrameLearnTest, LearnsFromTheScaleWhileTheChecklistFillsAndAppliesTheProp
     // The window system may take its time to widen the window.
     EXPECT_TRUE(RunUntil([&] { return dialog->width() > narrow; }, kPatienceMs));
     EXPECT_EQ(dialog->LearnButton()->text(), QStringLiteral("Stop lear&ning"));
-    ASSERT_TRUE(RunUntil([&] { return AllStepsDone(); }, kPatienceMs));
+    ASSERT_TRUE(RunUntil([&] { return AllStepsDone() && OverloadHeard(); }, kPatienceMs));
     // Each distinct frame once, the empty scale's among them.
     const QListWidget* heard = dialog->Learning()->HeardFrames();
     EXPECT_GT(heard->count(), 10);
