@@ -343,6 +343,14 @@
             <numerusform>%1 sieht nicht wie eine Formatdatei aus: sie enthält %n Werte, ein Format hat %2. Trotzdem öffnen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Upload Record...</source>
+        <translation>Ü&amp;bertragungsprotokoll...</translation>
+    </message>
+    <message>
+        <source>Cannot add the upload to the record</source>
+        <translation>Die Übertragung lässt sich nicht ins Protokoll eintragen</translation>
+    </message>
 </context>
 <context>
     <name>CSendFormatDlg</name>
@@ -377,6 +385,80 @@
     <message>
         <source>Format problems</source>
         <translation>Probleme des Formats</translation>
+    </message>
+</context>
+<context>
+    <name>CUploadRecordDlg</name>
+    <message>
+        <source>Upload Record</source>
+        <translation>Übertragungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Device or server</source>
+        <translation>Gerät oder Server</translation>
+    </message>
+    <message>
+        <source>Format file</source>
+        <translation>Formatdatei</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>No upload record is kept: Choose File picks the file each Send adds a line to.</source>
+        <translation>Es wird kein Übertragungsprotokoll geführt: Datei wählen bestimmt die Datei, der jedes Senden eine Zeile anfügt.</translation>
+    </message>
+    <message>
+        <source>Each Send adds a line to %1, which holds none yet.</source>
+        <translation>Jedes Senden fügt %1 eine Zeile an; die Datei hat noch keine.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Each Send adds a line to %1.</source>
+        <translation>Jedes Senden fügt %1 eine Zeile an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each Send adds a line to %1; %n of its lines are no upload records.</source>
+        <translation>
+            <numerusform>Jedes Senden fügt %1 eine Zeile an; %n ihrer Zeilen ist kein Übertragungseintrag.</numerusform>
+            <numerusform>Jedes Senden fügt %1 eine Zeile an; %n ihrer Zeilen sind keine Übertragungseinträge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Uploads, newest first</source>
+        <translation>Übertragungen, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Choose File...</source>
+        <translation>Datei &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>Protokoll &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

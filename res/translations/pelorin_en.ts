@@ -57,6 +57,16 @@
     </message>
 </context>
 <context>
+    <name>CUploadRecordDlg</name>
+    <message numerus="yes">
+        <source>Each Send adds a line to %1; %n of its lines are no upload records.</source>
+        <translation>
+            <numerusform>Each Send adds a line to %1; %n of its lines is no upload record.</numerusform>
+            <numerusform>Each Send adds a line to %1; %n of its lines are no upload records.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CliTexts</name>
     <message numerus="yes">
         <source>%1 does not look like a format file: it holds %n values where a format has %2</source>

@@ -343,6 +343,14 @@
             <numerusform>%1 no parece un archivo de formato: contiene %n valores y un formato tiene %2. ¿Abrirlo de todos modos?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Upload Record...</source>
+        <translation>&amp;Registro de envíos...</translation>
+    </message>
+    <message>
+        <source>Cannot add the upload to the record</source>
+        <translation>No se puede añadir el envío al registro</translation>
+    </message>
 </context>
 <context>
     <name>CSendFormatDlg</name>
@@ -377,6 +385,80 @@
     <message>
         <source>Format problems</source>
         <translation>Problemas del formato</translation>
+    </message>
+</context>
+<context>
+    <name>CUploadRecordDlg</name>
+    <message>
+        <source>Upload Record</source>
+        <translation>Registro de envíos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Device or server</source>
+        <translation>Dispositivo o servidor</translation>
+    </message>
+    <message>
+        <source>Format file</source>
+        <translation>Archivo de formato</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>No upload record is kept: Choose File picks the file each Send adds a line to.</source>
+        <translation>No se lleva registro de envíos: Elegir archivo escoge el archivo al que cada Enviar añade una línea.</translation>
+    </message>
+    <message>
+        <source>Each Send adds a line to %1, which holds none yet.</source>
+        <translation>Cada Enviar añade una línea a %1, que aún no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Each Send adds a line to %1.</source>
+        <translation>Cada Enviar añade una línea a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each Send adds a line to %1; %n of its lines are no upload records.</source>
+        <translation>
+            <numerusform>Cada Enviar añade una línea a %1; %n de sus líneas no es un registro de envío.</numerusform>
+            <numerusform>Cada Enviar añade una línea a %1; %n de sus líneas no son registros de envío.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>Uploads, newest first</source>
+        <translation>Envíos, los más recientes primero</translation>
+    </message>
+    <message>
+        <source>&amp;Choose File...</source>
+        <translation>&amp;Elegir archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Dejar de registrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

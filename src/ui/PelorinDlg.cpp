@@ -71,6 +71,8 @@ CPelorinDlg::CPelorinDlg(QWidget* parent, AboutRunner runAbout)
     QMenu* tools = m_menuBar->addMenu(tr("&Tools"));
     connect(tools->addAction(tr("&Frame Check...")), &QAction::triggered, this,
             &CPelorinDlg::OnFrameCheck);
+    connect(tools->addAction(tr("&Upload Record...")), &QAction::triggered, this,
+            &CPelorinDlg::OnUploadRecord);
     layout->setMenuBar(m_menuBar);
 
     auto* client = new QWidget(this);

@@ -64,6 +64,8 @@ public slots:
     void OnSend();
     // Tools, Frame Check: the boxes' values checked against a frame and set by pointing at it.
     void OnFrameCheck();
+    // Tools, Upload Record: the record of the uploads, and the file each Send adds a line to.
+    void OnUploadRecord();
 
 protected:
     // Fills the window with the built-in format when it first opens.
@@ -120,6 +122,10 @@ private:
     QString m_startPath;        // the file to open once the window is up
     // Keeps what the dialogs remember in the settings, when there are settings.
     void Remember();
+    // Adds the upload that the Send Format dialog ran last to the record file, when one is kept.
+    void RecordUpload(const class CSendFormatDlg& dialog, const std::string& message, bool done);
+    // The format file the values in the boxes are, as the record names it.
+    std::string RecordedFormatName() const;
 
     // What the window remembers for the next time a dialog opens, in this run and the next.
     RememberedValues m_remembered;

@@ -1,12 +1,22 @@
 // Send: hands the window's format to a new Send Format dialog and runs it over the window.
 #include "PelorinDlg.h"
 
+#include "FileFailure.h"
 #include "SendFormatDlg.h"
 #include "StatusTexts.h"
 #include "format/FormatMessage.h"
 #include "reading/FormatProblems.h"
+#include "record/RecordFile.h"
+#include "record/UploadOutcome.h"
+#include "text/Latin1Text.h"
+#include "transfer/UploadPosition.h"
 
+#include "PelorinVersion.h"
+
+#include <QDir>
 #include <QTime>
+
+#include <algorithm>
 
 void CPelorinDlg::OnSend() {
     CSendFormatDlg dialog(this);
@@ -20,11 +30,13 @@ void CPelorinDlg::OnSend() {
         dialog.OfferPort(m_remembered.uploadPort);
     // The status line says how the upload ended; a dialog closed before any upload began
     // leaves it as it was.
+    const std::string message = EncodeFormat(m_fields);
     const int result = dialog.exec();
     if (dialog.PortInUse().isEmpty())
         return;
     m_remembered.uploadPort = dialog.PortInUse();
     Remember();
+    RecordUpload(dialog, message, result == QDialog::Accepted);
     if (result == QDialog::Accepted)
         ShowOutcome(SentStatus(dialog.PortInUse(), QTime::currentTime()));
     else if (dialog.RefusedBeforeSending())
@@ -33,4 +45,32 @@ void CPelorinDlg::OnSend() {
         ShowOutcome(CancelledBeforeSendingStatus(dialog.PortInUse(), QTime::currentTime()));
     else
         ShowOutcome(CancelledStatus(dialog.PortInUse(), QTime::currentTime()));
+}
+
+std::string CPelorinDlg::RecordedFormatName() const {
+    if (ValuesDiffer())
+        return "unsaved";
+    return m_sourcePath.isEmpty() ? "default"
+                                  : QDir::toNativeSeparators(m_sourcePath).toStdString();
+}
+
+void CPelorinDlg::RecordUpload(const CSendFormatDlg& dialog, const std::string& message,
+                               bool done) {
+    if (m_remembered.recordFile.isEmpty())
+        return;
+    const UploadSession& session = dialog.Session();
+    const std::size_t sent = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(0, UploadPosition::Value())), message.size());
+    const UploadOutcome outcome = done                            ? UploadOutcome::Done
+                                  : dialog.RefusedBeforeSending() ? UploadOutcome::Refused
+                                  : session.SentAnyCharacter()    ? UploadOutcome::Cut
+                                  : session.Failure()             ? UploadOutcome::Lost
+                                                                  : UploadOutcome::Interrupted;
+    const std::error_code error =
+        AppendRecord(LocalPath(m_remembered.recordFile),
+                     RecordOfUpload(ToLatin1Text(dialog.PortInUse()), RecordedFormatName(), message,
+                                    OutcomeText(outcome, sent, message.size()), PELORIN_VERSION));
+    if (error)
+        ReportFileFailure(this, tr("Cannot add the upload to the record"), m_remembered.recordFile,
+                          error);
 }

@@ -20,9 +20,10 @@ constexpr const char* kListenPort = "FrameCheck/Port";
 constexpr const char* kListenLine = "FrameCheck/Line";
 constexpr const char* kHeardFrame = "FrameCheck/Frame";
 constexpr const char* kCaptureFolder = "FrameCheck/CaptureFolder";
+constexpr const char* kRecordFile = "Record/File";
 
-constexpr const char* kKeys[] = {kUploadPort, kFormatFolder, kListenPort,
-                                 kListenLine, kHeardFrame,   kCaptureFolder};
+constexpr const char* kKeys[] = {kUploadPort, kFormatFolder,  kListenPort, kListenLine,
+                                 kHeardFrame, kCaptureFolder, kRecordFile};
 
 // The file is this program's alone: a key it never writes is damage, as garbage gives.
 bool HoldsOtherKeys(const QSettings& settings) {
@@ -71,6 +72,7 @@ RememberedValues ReadRemembered(QSettings& settings, bool& damaged) {
     values.formatFolder = Text(settings, kFormatFolder, damaged);
     values.frameCheck.listenPort = Text(settings, kListenPort, damaged);
     values.frameCheck.captureFolder = Text(settings, kCaptureFolder, damaged);
+    values.recordFile = Text(settings, kRecordFile, damaged);
     if (const QString line = Text(settings, kListenLine, damaged); !line.isEmpty()) {
         try {
             values.frameCheck.line = ParseLineSettings(ToLatin1Text(line));
@@ -100,6 +102,7 @@ void WriteRemembered(QSettings& settings, const RememberedValues& values) {
     put(kFormatFolder, values.formatFolder);
     put(kListenPort, values.frameCheck.listenPort);
     put(kCaptureFolder, values.frameCheck.captureFolder);
+    put(kRecordFile, values.recordFile);
     settings.setValue(QLatin1String(kListenLine),
                       QString::fromStdString(LineSettingsText(values.frameCheck.line)));
     if (values.frameCheck.heardFrame)

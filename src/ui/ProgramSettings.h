@@ -13,6 +13,7 @@ struct RememberedValues {
     QString uploadPort;   // the port of the last upload that began
     QString formatFolder; // the folder of the last format file chosen to open or save
     FrameCheckMemory frameCheck;
+    QString recordFile; // the upload record each Send adds a line to; empty: none is kept
 };
 
 // The file beside the program that keeps its settings instead of the platform's place, when it

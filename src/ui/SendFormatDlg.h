@@ -47,6 +47,8 @@ public:
 
     // The port of the upload that was started last, as the user gave it; empty when none was.
     const QString& PortInUse() const { return m_portInUse; }
+    // The upload's conversation, for what became of it once the dialog has ended.
+    const UploadSession& Session() const { return m_session; }
     // The line that names the format's problems; nullptr when it has none.
     QLabel* FormatProblemsLine() const { return m_problemsLine; }
     // Whether the display refused that upload ("*") before any character of the format went out:

@@ -55,9 +55,10 @@ TEST_F(MainWindowTest, MenuBarHoldsFileToolsAndHelp) {
     EXPECT_EQ(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     const QList<QAction*> tools = menus[1]->menu()->actions();
-    ASSERT_EQ(tools.size(), 1);
+    ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(tools[0]->text(), QStringLiteral("&Frame Check..."));
     EXPECT_TRUE(tools[0]->shortcut().isEmpty());
+    EXPECT_EQ(tools[1]->text(), QStringLiteral("&Upload Record..."));
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 1);
     EXPECT_EQ(help[0]->text(), QStringLiteral("&About Pelorin..."));

@@ -3,6 +3,7 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "format/FormatMessage.h"
+#include "record/RecordFile.h"
 #include "support/DisplayRun.h"
 #include "support/FieldControl.h"
 #include "support/PtyPeer.h"
@@ -14,6 +15,8 @@
 #include "ui/PelorinDlg.h"
 #include "ui/SendFormatDlg.h"
 #include "ui/SendFormatLayout.h"
+#include "ui/UploadRecordDlg.h"
+#include "ui/UploadRecordLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -692,6 +696,69 @@ TEST_F(SendTest, ASettingsFileOfGarbageIsLeftOut) {
         EXPECT_EQ(Entry(dialog)->currentText(), QStringLiteral("COM3"));
         dialog->reject();
     });
+}
+
+} // namespace
+
+namespace {
+
+// With a record file chosen in Tools, Upload Record, each Send adds its line; the dialog shows
+// them newest first, and Stop Recording keeps none from then on.
+TEST_F(SendTest, EachSendAddsALineToTheUploadRecordShownNewestFirst) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("uploads.jsonl"));
+    QSettings settings(folder.filePath(QStringLiteral("pelorin.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Record/File"), record);
+    ASSERT_TRUE(window->RememberIn(settings));
+    DisplayRun willing;
+    DisplayOptions refusingOptions;
+    refusingOptions.script.answerStar = true;
+    DisplayRun refusing(refusingOptions);
+
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, willing.Path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+    });
+    ASSERT_EQ(result, QDialog::Accepted);
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, refusing.Path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !refusing.Listener().Answers().empty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Status(dialog).contains(QLatin1Char('*')); }));
+        dialog->reject();
+    });
+
+    RecordRead read;
+    ASSERT_FALSE(ReadRecords(record.toStdString(), read));
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].port, willing.Path());
+    EXPECT_EQ(read.records[0].outcome, "done");
+    EXPECT_EQ(read.records[0].format, "default");
+    EXPECT_EQ(read.records[0].sha256, MessageDigest(EncodeFormat(window->Fields())));
+    EXPECT_EQ(read.records[1].outcome, "refused");
+
+    RescueTimer rescue;
+    WhenModal<CUploadRecordDlg>([&](CUploadRecordDlg* dialog) {
+        QTableWidget* table = dialog->Table();
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->item(0, 1)->text(), QString::fromStdString(refusing.Path()));
+        EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("refused"));
+        EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("done"));
+        EXPECT_EQ(table->item(1, 5)->text(), QString::fromStdString(read.records[0].sha256));
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->Control(kStopRecordButton)),
+                          Qt::LeftButton);
+        EXPECT_EQ(dialog->RecordFile(), QString());
+        dialog->reject();
+    });
+    window->OnUploadRecord();
+    EXPECT_FALSE(settings.contains(QStringLiteral("Record/File")));
+    Send([&](CSendFormatDlg* dialog) {
+        TypePort(dialog, willing.Path());
+        QTest::mouseClick(Start(dialog), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ReadRecords(record.toStdString(), read) == std::error_code());
+    EXPECT_EQ(read.records.size(), 2u);
 }
 
 } // namespace
