@@ -52,7 +52,8 @@ _pelorin_cli() {
     learn) options='--port --line --seconds --capture-file --default --from --output --json --force --help' ;;
     record) options='--port --json --help' ;;
     esac
-    if [[ $cur == -* || $command == ports ]]; then
+    # ports and learn take no file of their own (learn's come after --capture-file and --from).
+    if [[ $cur == -* || $command == ports || $command == learn ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ $command == record ]]; then
         _filedir # the record file

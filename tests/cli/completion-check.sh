@@ -88,6 +88,8 @@ expect "any file after send --record" "$(offered send --record '')" \
     "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
 expect "any file for record" "$(offered record '')" \
     "$(lines capture.bin notes.txt plant 'scale 1.mv4' scale.MV4)"
+expect "learn's options, never a file of its own" "$(offered learn '')" \
+    "$("$cli" learn --help | sed -n '/^Options:/,/^$/p' | grep -o -- '--[a-z-]*' | LC_ALL=C sort -u)"
 expect "format files after learn --from" "$(offered learn --from '')" \
     "$(lines plant 'scale 1.mv4' scale.MV4)"
 
