@@ -27,6 +27,10 @@
 //   static bool Taken(Control&, std::size_t characters);
 //       runs the loop until the control has taken in that many characters from the line and
 //       what they called for has been posted and delivered (or held, inside a handler)
+//   static bool Ready(Control&);       runs the loop until the open control's line is up
+//   static constexpr bool kTakesInputInAHandler;  whether characters that come while a handler
+//       runs its own loop are taken in then (a network port takes them once it returns)
+//   static constexpr bool kHasPortNumbers;        whether the control's ports have numbers
 // The suite defines tests, so a test program includes this header in one source file only.
 
 struct PortNaming {
@@ -71,6 +75,7 @@ protected:
         control.setReceiveThreshold(receiveThreshold);
         control.setOpen(true);
         ASSERT_TRUE(control.isOpen());
+        ASSERT_TRUE(Line::Ready(control));
     }
     void RecordEvents(std::function<void(std::int16_t)> also = {}) {
         control.SetEventHandler([this, also] {
@@ -177,7 +182,9 @@ TYPED_TEST_P(SerialControlSuite, AnEventDuringTheHandlerComesAfterItReturns) {
         if (reads.size() == 1) {
             // More text arrives while this handler still runs its own loop.
             this->line.Write("Done");
-            EXPECT_TRUE(TypeParam::Taken(this->control, 4));
+            if (TypeParam::kTakesInputInAHandler) {
+                EXPECT_TRUE(TypeParam::Taken(this->control, 4));
+            }
         }
         --depth;
     });
@@ -291,7 +298,9 @@ TYPED_TEST_P(SerialControlSuite, FailuresCarryADescription) {
 
     this->OpenControl();
     EXPECT_TRUE(Contains(FailureOf([&] { control.setOpen(true); }), "already open"));
-    EXPECT_TRUE(Contains(FailureOf([&] { control.setPortNumber(2); }), this->line.PortName()));
+    if (TypeParam::kHasPortNumbers) {
+        EXPECT_TRUE(Contains(FailureOf([&] { control.setPortNumber(2); }), this->line.PortName()));
+    }
     EXPECT_TRUE(control.isOpen());
     control.setOpen(false);
     control.setOpen(false); // closing what is closed is no failure

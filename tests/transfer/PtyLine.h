@@ -31,6 +31,9 @@ struct PtyLine : PtyPeer {
         return {{"/dev/ttyPelorinMissing",
                  {"/dev/ttyPelorinMissing", "No such file or directory", "no such port"}}};
     }
+    static bool Ready(PosixSerialControl&) { return true; }
+    static constexpr bool kTakesInputInAHandler = true;
+    static constexpr bool kHasPortNumbers = true;
     // The control's buffer holds what it has read; it looked at its threshold as it read.
     static bool Taken(PosixSerialControl& control, std::size_t characters) {
         return RunUntil([&] { return control.Waiting() >= characters; },

@@ -42,6 +42,9 @@ struct ComLine : ComPeer {
             missing.push_back({name, {"Cannot open " + name + ": ", "There is no such port"}});
         return missing;
     }
+    static bool Ready(WinSerialControl&) { return true; }
+    static constexpr bool kTakesInputInAHandler = true;
+    static constexpr bool kHasPortNumbers = true;
     // What the reader thread brought reaches the control through the loop.
     static bool Taken(WinSerialControl& control, std::size_t characters) {
         return RunUntil([&] { return control.Waiting() >= characters; }, kPatienceMs) &&

@@ -46,6 +46,8 @@ public:
     void SetLostHandler(LostHandler handler) { m_lostHandler = std::move(handler); }
     // Open, and the connection not made yet (or the far line's settings not yet confirmed).
     bool IsConnecting() const { return m_link.IsConnecting(); }
+    // Characters received and not read yet.
+    std::size_t Waiting() const { return isOpen() ? m_link.Waiting() : 0; }
 
 private:
     using Noticed = ControlEvents::Noticed;
