@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -127,20 +129,26 @@ TEST(CliRecord, TwoProgramsAppendToOneRecordAtOnce) {
         EXPECT_EQ(line.outcome, "done") << line.port;
 }
 
-// A record that cannot be written never stops the upload; the command fails after it.
+// A record that cannot be written never stops the upload; the command fails after it. A named
+// pipe at the record's name is no file: it is neither opened nor waited on.
 TEST(CliRecord, ARecordThatCannotBeWrittenFailsTheCommandAfterTheUpload) {
     QTemporaryDir folder;
-    DisplayRun display;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& record : {folder.path(), pipe}) {
+        SCOPED_TRACE(record.toStdString());
+        DisplayRun display;
 
-    const CliResult result = RunCli(
-        {"send", "--default", "--quiet", "--record", folder.path(), "--port", Q(display.Path())});
+        const CliResult result = RunCli(
+            {"send", "--default", "--quiet", "--record", record, "--port", Q(display.Path())});
 
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(
-        display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
-    EXPECT_TRUE(
-        Holds(result.err, "cannot write the upload record " + folder.path().toStdString() + ": "))
-        << result.err;
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(
+            display.Listener().WaitUntil([&] { return !display.Listener().Formats().empty(); }));
+        EXPECT_TRUE(
+            Holds(result.err, "cannot write the upload record " + record.toStdString() + ": "))
+            << result.err;
+    }
 }
 
 // record shows the last upload that ended done on each port, or on the one asked about.

@@ -3,10 +3,13 @@
 #include "ui/ProgramSettings.h"
 #include "transfer/LineSettings.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,25 @@ TEST(ProgramSettings, WhatIsWrittenReadsBackAndAnythingElseIsDamage) {
         EXPECT_TRUE(left.uploadPort.isEmpty()) << c.name;
         EXPECT_FALSE(left.frameCheck.heardFrame) << c.name;
     }
+}
+
+// pelorin.ini beside the program keeps the settings there (the portable build ships it, with
+// comments alone); without it the settings are where the platform keeps them.
+TEST(ProgramSettings, AFileBesideTheProgramKeepsThemThere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString beside = folder.filePath(QString::fromLatin1(kPortableSettingsName));
+    EXPECT_NE(OpenProgramSettings(folder.path())->fileName(), beside);
+    {
+        QFile marker(beside);
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("; Pelorin's settings in its portable folder.\n");
+    }
+    const std::unique_ptr<QSettings> settings = OpenProgramSettings(folder.path());
+    EXPECT_EQ(settings->fileName(), beside);
+    bool damaged = true;
+    ReadRemembered(*settings, damaged);
+    EXPECT_FALSE(damaged);
 }
 
 } // namespace
