@@ -1027,10 +1027,8 @@ Format sie lesen kann (dann wird nichts geschrieben).</translation>
         </translation>
     </message>
     <message>
-        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256
-of the characters sent, their values and how the upload ended.</source>
-        <translation>Je Schnittstelle eine Zeile an dieses Übertragungsprotokoll anhängen: wann, die Schnittstelle,
-die Formatdatei, die SHA-256 der gesendeten Zeichen, ihre Werte und wie die Übertragung endete.</translation>
+        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256 of the characters sent, their values and how the upload ended.</source>
+        <translation>Je Schnittstelle eine Zeile an dieses Übertragungsprotokoll anhängen: wann, die Schnittstelle, die Formatdatei, die SHA-256 der gesendeten Zeichen, ihre Werte und wie die Übertragung endete.</translation>
     </message>
     <message>
         <source>Only this port: as given to send, or another name of the same device or server.</source>
@@ -1179,10 +1177,8 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 </translation>
     </message>
     <message>
-        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes
-(&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
-        <translation>Die Schnittstellen ausgeben, die dieser Rechner zu COM1 bis COM10 hinzufügt, dann jede, die
-kommt oder geht („+“ oder „-“ vorn), sobald es geschieht, bis Strg+C.</translation>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Die Schnittstellen ausgeben, die dieser Rechner zu COM1 bis COM10 hinzufügt, dann jede, die kommt oder geht („+“ oder „-“ vorn), sobald es geschieht, bis Strg+C.</translation>
     </message>
 </context>
 <context>

@@ -1026,10 +1026,8 @@ encontraron tramas, 3 si ningún formato puede leerlas (entonces no se escribe n
         </translation>
     </message>
     <message>
-        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256
-of the characters sent, their values and how the upload ended.</source>
-        <translation>Añadir una línea por puerto a este registro de envíos: cuándo, el puerto, el archivo de formato,
-el SHA-256 de los caracteres enviados, sus valores y cómo terminó el envío.</translation>
+        <source>Append one line per port to this upload record: when, the port, the format file, the SHA-256 of the characters sent, their values and how the upload ended.</source>
+        <translation>Añadir una línea por puerto a este registro de envíos: cuándo, el puerto, el archivo de formato, el SHA-256 de los caracteres enviados, sus valores y cómo terminó el envío.</translation>
     </message>
     <message>
         <source>Only this port: as given to send, or another name of the same device or server.</source>
@@ -1176,10 +1174,8 @@ llegó ninguna).
 </translation>
     </message>
     <message>
-        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes
-(&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
-        <translation>Mostrar los puertos que este equipo añade a COM1 a COM10 y luego cada puerto que llega o se va
-(«+» o «-» delante), en cuanto ocurre, hasta Ctrl+C.</translation>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Mostrar los puertos que este equipo añade a COM1 a COM10 y luego cada puerto que llega o se va («+» o «-» delante), en cuanto ocurre, hasta Ctrl+C.</translation>
     </message>
 </context>
 <context>

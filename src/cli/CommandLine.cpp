@@ -140,7 +140,7 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption record(
         "record",
         CliTexts::tr("Append one line per port to this upload record: when, the port, the format "
-                     "file, the SHA-256\nof the characters sent, their values and how the upload "
+                     "file, the SHA-256 of the characters sent, their values and how the upload "
                      "ended."),
         "FILE");
     parser.addOptions({port, builtIn, timeout, quiet, force, record});
@@ -214,7 +214,7 @@ std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
     const QCommandLineOption json = JsonOption();
     const QCommandLineOption watch(
         "watch", CliTexts::tr("Print the ports this machine adds to COM1 to COM10, then each port "
-                              "that comes or goes\n(\"+\" or \"-\" first), as it happens, until "
+                              "that comes or goes (\"+\" or \"-\" first), as it happens, until "
                               "Ctrl+C."));
     parser.addOptions({json, watch});
     std::string error;
