@@ -28,6 +28,7 @@
 #include "text/ConsoleText.h"
 #include "text/RunningMark.h"
 #include "transfer/ListenLineSettings.h"
+#include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"
 #include "translations/TranslatedText.h"
 #include "translations/Translations.h"
@@ -266,7 +267,10 @@ int Ports(const CliRequest& request) {
                        "\n");
         return status;
     }
-    const auto ports = DialogPortList(AvailablePorts());
+    // Windows knows which ports exist (the registry's): those alone. Elsewhere the list begins
+    // with the dialog's COM1 to COM10, which the serial devices of a PC always are.
+    const auto ports = kThisPortSystem == PortSystem::Windows ? AvailablePorts()
+                                                              : DialogPortList(AvailablePorts());
     const std::string text = request.json ? PortsJson(ports) : PortsTable(ports);
     WriteOutput(text);
     return 0;

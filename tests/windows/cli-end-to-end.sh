@@ -84,3 +84,13 @@ grep -qF "$(windows_path "$missing")" "$work/name-missing.txt" ||
   { cat "$work/name-missing.txt"; echo "FAILED: the message does not name the file as typed"; exit 1; }
 echo "names in Polish, Cyrillic and Greek: show, check, learn -o and listen reach them; a message: $(tr -d '\r' <"$work/name-missing.txt")" |
   tee -a "$work/report.txt"
+
+# ports lists the ports the registry names (HARDWARE\DEVICEMAP\SERIALCOMM), and no others.
+wine_run reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' </dev/null >"$work/serialcomm.txt" 2>&1 || true
+registered=$(tr -d '\r' <"$work/serialcomm.txt" | awk '$2 == "REG_SZ" { print $3 }' | sort)
+wine_run "$windows_bin/pelorin-cli.exe" ports </dev/null >"$work/ports.txt" 2>&1 ||
+  { cat "$work/ports.txt"; echo "FAILED: ports"; exit 1; }
+listed=$(tr -d '\r' <"$work/ports.txt" | cut -f1 | sort)
+[ "$listed" = "$registered" ] ||
+  { echo "listed: $listed"; echo "registered: $registered"; echo "FAILED: ports lists other ports than the registry's"; exit 1; }
+echo "ports: the registry's ports, $(echo $listed)" | tee -a "$work/report.txt"
