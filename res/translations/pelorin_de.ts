@@ -1075,6 +1075,13 @@ unlesbares Protokoll.</translation>
         <translation>das Übertragungsprotokoll %1 lässt sich nicht lesen: %2</translation>
     </message>
     <message numerus="yes">
+        <source>%n ports need %1 open files, more than the limit of %2 (ulimit -n); nothing was sent</source>
+        <translation>
+            <numerusform>%n Schnittstelle braucht %1 offene Dateien, mehr als die Grenze von %2 (ulimit -n); nichts wurde gesendet</numerusform>
+            <numerusform>%n Schnittstellen brauchen %1 offene Dateien, mehr als die Grenze von %2 (ulimit -n); nichts wurde gesendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>warning: %n lines of %1 are no upload records</source>
         <translation>
             <numerusform>Warnung: %n Zeile von %1 ist kein Übertragungseintrag</numerusform>

@@ -153,6 +153,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n ports need %1 open files, more than the limit of %2 (ulimit -n); nothing was sent</source>
+        <translation>
+            <numerusform>%n port needs %1 open files, more than the limit of %2 (ulimit -n); nothing was sent</numerusform>
+            <numerusform>%n ports need %1 open files, more than the limit of %2 (ulimit -n); nothing was sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>warning: %n lines of %1 are no upload records</source>
         <translation>
             <numerusform>warning: %n line of %1 is no upload record</numerusform>

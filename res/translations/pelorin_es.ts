@@ -1074,6 +1074,13 @@ registro ilegible.</translation>
         <translation>no se puede leer el registro de envíos %1: %2</translation>
     </message>
     <message numerus="yes">
+        <source>%n ports need %1 open files, more than the limit of %2 (ulimit -n); nothing was sent</source>
+        <translation>
+            <numerusform>%n puerto necesita %1 archivos abiertos, más del límite de %2 (ulimit -n); no se envió nada</numerusform>
+            <numerusform>%n puertos necesitan %1 archivos abiertos, más del límite de %2 (ulimit -n); no se envió nada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>warning: %n lines of %1 are no upload records</source>
         <translation>
             <numerusform>aviso: %n línea de %1 no es un registro de envío</numerusform>

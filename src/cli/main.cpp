@@ -8,6 +8,7 @@
 #include "InterruptSignal.h"
 #include "LearnReport.h"
 #include "ListenRunner.h"
+#include "OpenFileLimit.h"
 #include "OwnTerminal.h"
 #include "PortCapture.h"
 #include "PortListing.h"
@@ -129,6 +130,11 @@ int Send(const CliRequest& request) {
         if (!refused.empty())
             return Fail(
                 Utf8(CliTexts::tr("%1; nothing was sent").arg(QString::fromStdString(refused))));
+#if !defined(_WIN32)
+    // Once, before any port opens: a port short of a descriptor midway would fail alone.
+    if (const std::string refused = RaiseOpenFileLimit(request.ports.size()); !refused.empty())
+        return Fail(refused);
+#endif
     const LoadedFormat format = LoadFormat(request.format);
     if (!format.error.empty())
         return Fail(

@@ -10,13 +10,17 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kLongestRunMs = 60'000;
 constexpr int kWaitMs = 10'000;
+// The status of a child whose limit of open files could not be set.
+constexpr int kNoLimitSet = 125;
 
 std::string Bytes(const QByteArray& bytes) {
     return bytes.toStdString();
@@ -24,13 +28,10 @@ std::string Bytes(const QByteArray& bytes) {
 
 } // namespace
 
-CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning,
-                 const QString& errorFile, const QString& workingFolder) {
-    QProcess process;
-    if (!errorFile.isEmpty())
-        process.setStandardErrorFile(errorFile);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
+namespace {
+
+CliResult RunToItsEnd(QProcess& process, const QStringList& arguments,
+                      const std::function<void(QProcess&)>& whileRunning) {
     process.start(QStringLiteral(PELORIN_CLI), arguments);
     CliResult result;
     if (!process.waitForStarted(kWaitMs)) {
@@ -48,6 +49,28 @@ CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess
     result.out = Bytes(process.readAllStandardOutput());
     result.err = Bytes(process.readAllStandardError());
     return result;
+}
+
+} // namespace
+
+CliResult RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning,
+                 const QString& errorFile, const QString& workingFolder) {
+    QProcess process;
+    if (!errorFile.isEmpty())
+        process.setStandardErrorFile(errorFile);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    return RunToItsEnd(process, arguments, whileRunning);
+}
+
+CliResult RunCliWithOpenFiles(rlim_t soft, rlim_t hard, const QStringList& arguments) {
+    QProcess process;
+    process.setChildProcessModifier([soft, hard] {
+        const rlimit limit{soft, hard};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::_exit(kNoLimitSet);
+    });
+    return RunToItsEnd(process, arguments, {});
 }
 
 std::string PortLockFile(const std::string& portPath) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // What one run of pelorin-cli gave.
@@ -23,6 +24,10 @@ struct CliResult {
 CliResult RunCli(const QStringList& arguments,
                  const std::function<void(QProcess&)>& whileRunning = {},
                  const QString& errorFile = {}, const QString& workingFolder = {});
+
+// RunCli with the limit of open files set to soft and hard in the child before pelorin-cli starts
+// (status 125 when it cannot be set).
+CliResult RunCliWithOpenFiles(rlim_t soft, rlim_t hard, const QStringList& arguments);
 
 // The lock file the serial layer holds for a port opened by its path, where one exists; empty
 // when there is none. Qt names it after the path, with '_' for '/', in the first lock folder it

@@ -408,6 +408,62 @@ TEST(CliSend, TwentyDisplaysAtOnceEachReceiveTheWholeFormat) {
     }
 }
 
+// A soft limit of open files too low for the ports (each holds its device and its lock file) is
+// raised towards the hard limit before the first port opens, so that no port fails for want of one.
+TEST(CliSend, ASoftLimitOfOpenFilesTooLowForThePortsIsRaised) {
+    std::vector<std::unique_ptr<DisplayRun>> displays;
+    QStringList arguments = {"send", "--default", "--quiet"};
+    for (int i = 0; i < 20; ++i) {
+        displays.push_back(std::make_unique<DisplayRun>());
+        arguments << "--port" << Q(displays.back()->Path());
+    }
+
+    const CliResult result = RunCliWithOpenFiles(32, 1024, arguments);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (const auto& display : displays) {
+        ASSERT_TRUE(
+            display->Listener().WaitUntil([&] { return !display->Listener().Formats().empty(); }));
+        EXPECT_EQ(display->Listener().Formats(), std::vector<std::string>{DefaultMessage()})
+            << display->Path();
+    }
+}
+
+// A hard limit too low for the ports is bad usage told before any port opens, not ports failing
+// midway; one port is counted in the singular.
+TEST(CliSend, AHardLimitOfOpenFilesTooLowForThePortsRefusesTheSendBeforeAnyPortOpens) {
+    const struct {
+        int ports;
+        rlim_t limit;
+        std::string line;
+    } cases[] = {
+        {20, 40,
+         "pelorin-cli: 20 ports need [0-9]+ open files, more than the limit of 40 "
+         "\\(ulimit -n\\); nothing was sent\n"},
+        {1, 20,
+         "pelorin-cli: 1 port needs [0-9]+ open files, more than the limit of 20 "
+         "\\(ulimit -n\\); nothing was sent\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList arguments = {"send", "--default"};
+        for (int i = 0; i < c.ports; ++i) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            arguments << "--port" << Q(peers.back()->PortPath());
+        }
+
+        const CliResult result = RunCliWithOpenFiles(c.limit, c.limit, arguments);
+
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_TRUE(std::regex_match(result.err, std::regex(c.line))) << result.err;
+        for (const auto& peer : peers) {
+            EXPECT_EQ(peer->ReadAvailable(), "") << peer->PortPath();
+            EXPECT_EQ(PortLockFile(peer->PortPath()), "") << peer->PortPath();
+        }
+    }
+}
+
 struct StopSignal {
     int signal;
     int status;
