@@ -2819,8 +2819,8 @@ Opens the MV481 Smart Configuration window with the built-in default format or,
 given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
 pelorin-cli does the same work from a terminal.
 
-It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame and the
-folders last used, never the format itself.
+It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame, the
+folders last used and the upload record, never the format itself.
 
 Options:
   --reset-settings  forget what the program remembers, and end
@@ -2832,8 +2832,10 @@ Options:
 Öffnet das Fenster MV481 Smart Configuration mit dem eingebauten Standardformat oder,
 mit DATEI, mit dem Format in dieser Datei (einer .mv4-Datei), gelesen wie Datei, Öffnen
 sie liest. pelorin-cli erledigt dasselbe aus einem Terminal.
+
 Es merkt sich die letzten Schnittstellen der Dialoge, Leitung und Telegramm der
-Telegrammprüfung und die zuletzt benutzten Ordner, nie das Format selbst.
+Telegrammprüfung, die zuletzt benutzten Ordner und das Übertragungsprotokoll, nie das
+Format selbst.
 
 Optionen:
   --reset-settings  vergessen, was sich das Programm merkt, und enden

@@ -2816,8 +2816,8 @@ Opens the MV481 Smart Configuration window with the built-in default format or,
 given FILE, with the format in that file (an .mv4 file), read as File, Open reads it.
 pelorin-cli does the same work from a terminal.
 
-It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame and the
-folders last used, never the format itself.
+It remembers the dialogs&apos; last ports, Frame Check&apos;s line and frame, the
+folders last used and the upload record, never the format itself.
 
 Options:
   --reset-settings  forget what the program remembers, and end
@@ -2829,8 +2829,9 @@ Options:
 Abre la ventana MV481 Smart Configuration con el formato predeterminado o, con
 ARCHIVO, con el formato de ese archivo (un archivo .mv4), leído como lo lee Archivo,
 Abrir. pelorin-cli hace el mismo trabajo desde un terminal.
+
 Recuerda los últimos puertos de los diálogos, la línea y la trama de Comprobar
-trama y las últimas carpetas usadas, nunca el formato en sí.
+trama, las últimas carpetas usadas y el registro de envíos, nunca el formato en sí.
 
 Opciones:
   --reset-settings  olvidar lo que el programa recuerda, y terminar
