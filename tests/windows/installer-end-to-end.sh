@@ -63,12 +63,18 @@ has_key() { wine_run reg query "$1" </dev/null >"$work/reg.txt" 2>&1; }
 added_since() {
   (cd "$drive_c" && find . | sort) | comm -13 "$work/$1.files" - | grep -v '/Temp\(/\|$\)' || true
 }
-# An export without the two empty keys every Windows profile has and a fresh Wine prefix lacks
-# until the first program writes below them.
-without_profile_keys() {
+# An export without what Wine writes as the machine runs: the network adapters it records
+# (NetworkCards, made the first time a program asks for the network, here Qt's network module),
+# and the two empty keys every Windows profile has and a fresh Wine prefix lacks until the first
+# program writes below them.
+comparable() {
   awk 'BEGIN { RS = ""; ORS = "\n\n" }
-         $0 != "[HKEY_CURRENT_USER\\Software\\Classes]" &&
-         $0 != "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]"' "$1"
+       !/^\[[^]]*\\NetworkCards(\\[^]]*)?\]/ &&
+       $0 != "[HKEY_CURRENT_USER\\Software\\Classes]" &&
+       $0 != "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]"' "$1"
+}
+same_registry() { # snapshot, snapshot, root
+  diff <(comparable "$work/$1.$3") <(comparable "$work/$2.$3") >"$work/$1-$2.$3.diff"
 }
 installed_files() { (cd "$1" && find . -type f | sort); }
 install() { # installer, arguments...; the exit code in $status
@@ -102,9 +108,8 @@ reg_query 'HKCU\Software\Classes\Pelorin.mv4' | grep -q 'Local\\Programs\\Pelori
 reg_query "HKCU\\$uninstall_key" | grep -q 'DisplayVersion.*1\.0\.0\.1' ||
   { echo "FAILED: no Add/Remove Programs entry of the user's"; exit 1; }
 snapshot per-user
-diff "$work/before.HKLM" "$work/per-user.HKLM" >"$work/hklm.diff" &&
-  echo "per-user install: HKLM unchanged" ||
-  { head -n 40 "$work/hklm.diff"; echo "FAILED: the per-user install changed HKLM"; exit 1; }
+same_registry before per-user HKLM && echo "per-user install: HKLM unchanged" ||
+  { head -n 40 "$work/before-per-user.HKLM.diff"; echo "FAILED: the per-user install changed HKLM"; exit 1; }
 outside=$(added_since before | grep -v "^\./users/$user\(/\|$\)" || true)
 [ -z "$outside" ] || { echo "$outside"; echo "FAILED: the per-user install wrote outside the user's folder"; exit 1; }
 [ ! -e "$all_users" ] || { echo "FAILED: the per-user install made Program Files\\Pelorin"; exit 1; }
@@ -121,9 +126,8 @@ snapshot per-user-removed
 left=$(added_since before)
 [ -z "$left" ] || { echo "$left"; echo "FAILED: the per-user uninstall left files"; exit 1; }
 for root in HKLM HKCU; do
-  diff <(without_profile_keys "$work/before.$root") \
-    <(without_profile_keys "$work/per-user-removed.$root") >"$work/uninstall.$root.diff" ||
-    { head -n 40 "$work/uninstall.$root.diff"; echo "FAILED: the per-user uninstall left $root changed"; exit 1; }
+  same_registry before per-user-removed "$root" ||
+    { head -n 40 "$work/before-per-user-removed.$root.diff"; echo "FAILED: the per-user uninstall left $root changed"; exit 1; }
 done
 echo "per-user uninstall: drive C, HKLM and HKCU as before the install"
 
@@ -207,8 +211,8 @@ snapshot after-zip
 outside=$(added_since before-zip | grep -v '^\./Prüfstand Łódź\(/\|$\)' || true)
 [ -z "$outside" ] || { echo "$outside"; echo "FAILED: the ZIP's program wrote outside its folder"; exit 1; }
 for root in HKLM HKCU; do
-  diff "$work/before-zip.$root" "$work/after-zip.$root" >"$work/zip.$root.diff" ||
-    { head -n 40 "$work/zip.$root.diff"; echo "FAILED: the ZIP's program changed $root"; exit 1; }
+  same_registry before-zip after-zip "$root" ||
+    { head -n 40 "$work/before-zip-after-zip.$root.diff"; echo "FAILED: the ZIP's program changed $root"; exit 1; }
 done
 echo "portable ZIP: ran from \"C:\\Prüfstand Łódź\\$folder\", nothing written outside it, no registry change"
 rm -f "$WINEPREFIX/dosdevices/com5"
