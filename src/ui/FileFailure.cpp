@@ -19,14 +19,19 @@ std::filesystem::path LocalPath(const QString& path) {
 #endif
 }
 
+QString FileFailureReason(const std::error_code& error) {
+    if (error.category() == NotAFileCategory())
+        return Translated("Files", error.message().c_str());
+    return SystemReason(QString::fromStdString(SystemFileReason(error)));
+}
+
 void ReportFileFailure(QWidget* owner, const QString& what, const QString& path,
                        const std::error_code& error) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QString text =
-        error.category() == NotAFileCategory()
-            ? QCoreApplication::translate("CPelorinDlg", "%1 is %2, not a file.")
-                  .arg(shown, Translated("Files", error.message().c_str()))
-            : QCoreApplication::translate("CPelorinDlg", "%1 \"%2\".\n%3.")
-                  .arg(what, shown, SystemReason(QString::fromStdString(SystemFileReason(error))));
+    const QString text = error.category() == NotAFileCategory()
+                             ? QCoreApplication::translate("CPelorinDlg", "%1 is %2, not a file.")
+                                   .arg(shown, FileFailureReason(error))
+                             : QCoreApplication::translate("CPelorinDlg", "%1 \"%2\".\n%3.")
+                                   .arg(what, shown, FileFailureReason(error));
     QMessageBox::warning(owner, ProgramTitle(), text);
 }

@@ -12,6 +12,10 @@ class QWidget;
 // for one character); elsewhere in the system's local 8-bit form.
 std::filesystem::path LocalPath(const QString& path);
 
+// Why a file could not be read or written, in the user's language: what it is when it is no file
+// ("a pipe"), else the system's reason, ready to stand inside a sentence.
+QString FileFailureReason(const std::error_code& error);
+
 // Tells that a file could not be read or written: "NAME is a pipe, not a file." for what is no
 // file (a pipe, socket or device, refused before anything could wait on it), else what failed,
 // the name and the system's reason. File, Open and Save and the Frame Check's captures alike.

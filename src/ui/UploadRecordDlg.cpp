@@ -84,8 +84,7 @@ void CUploadRecordDlg::Show() {
         return;
     }
     if (error) {
-        FileLine()->setText(
-            tr("Cannot read %1: %2.").arg(shown, QString::fromLocal8Bit(error.message().c_str())));
+        FileLine()->setText(tr("Cannot read %1: %2.").arg(shown, FileFailureReason(error)));
         return;
     }
     FileLine()->setText(

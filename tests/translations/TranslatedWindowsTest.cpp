@@ -17,11 +17,13 @@
 #include "ui/PortEntry.h"
 #include "ui/SendFormatDlg.h"
 #include "ui/SendFormatLayout.h"
+#include "ui/UploadRecordDlg.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -30,8 +32,11 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,17 +56,18 @@ struct Expected {
     const char* cancel; // Qt's own standard button
     const char* yes;
     const char* rate; // the listen line's frames a second, the locale's decimal comma in it
+    const char* pipe; // what a named pipe is, where a file was asked for
 };
 
 const std::map<QString, Expected> kExpected = {
     {"de",
      {"Datei", "&Senden", "Gewicht", "Länge", "Kommunikationsfehler",
       "Es gibt keine serielle Schnittstelle Nummer 0: die Nummern beginnen bei 1. (Port 0)",
-      "Abbrechen", "&Ja", "\\d+,\\d pro Sekunde"}},
+      "Abbrechen", "&Ja", "\\d+,\\d pro Sekunde", "eine Pipe"}},
     {"es",
      {"Archivo", "&Enviar", "Peso", "Longitud", "Error de comunicación",
       "No existe el puerto serie número 0: los números de puerto empiezan en 1. (puerto 0)",
-      "Cancelar", "&Sí", "\\d+,\\d por segundo"}},
+      "Cancelar", "&Sí", "\\d+,\\d por segundo", "una tubería"}},
 };
 
 class TranslatedWindows : public MainWindowTest {
@@ -175,6 +181,17 @@ TEST_F(TranslatedWindows, TheCommunicationErrorBoxSpeaksTheLanguage) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 20000));
     EXPECT_EQ(caption, QString::fromUtf8(expected.noPort));
     EXPECT_EQ(text, QString::fromUtf8(expected.noPortText));
+}
+
+// The upload record chosen is no file: Upload Record says what it is in the language.
+TEST_F(TranslatedWindows, TheUploadRecordSaysWhatIsNoFileInTheLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("record.jsonl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const CUploadRecordDlg dialog(window.get(), pipe);
+    EXPECT_TRUE(dialog.FileLine()->text().endsWith(QString::fromUtf8(expected.pipe) + '.'))
+        << dialog.FileLine()->text().toStdString();
 }
 
 } // namespace
