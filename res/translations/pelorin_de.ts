@@ -790,8 +790,8 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>Das gelernte Format in diese Datei schreiben.</translation>
     </message>
     <message>
-        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned.</source>
-        <translation>Den Vorschlag als ein JSON-Objekt schreiben: jeder Wert mit seinen Belegen und seiner Sicherheit, dann die nicht gelernten Werte.</translation>
+        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned and those no format can read.</source>
+        <translation>Den Vorschlag als ein JSON-Objekt schreiben: jeder Wert mit seinen Belegen und seiner Sicherheit, dann die nicht gelernten Werte und die, die kein Format lesen kann.</translation>
     </message>
     <message>
         <source>Overwrite the output file when it exists.</source>

@@ -790,8 +790,8 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>Escribir el formato aprendido en este archivo.</translation>
     </message>
     <message>
-        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned.</source>
-        <translation>Escribir la propuesta como un objeto JSON: cada valor con su evidencia y su confianza, y luego los valores no aprendidos.</translation>
+        <source>Write the proposal as one JSON object: each value with its evidence and confidence, then the values not learned and those no format can read.</source>
+        <translation>Escribir la propuesta como un objeto JSON: cada valor con su evidencia y su confianza, y luego los valores no aprendidos y los que ningún formato puede leer.</translation>
     </message>
     <message>
         <source>Overwrite the output file when it exists.</source>

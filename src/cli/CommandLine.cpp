@@ -423,7 +423,8 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
         {"o", "output"}, CliTexts::tr("Write the learned format to this file."), "OUT.mv4");
     const QCommandLineOption json(
         "json", CliTexts::tr("Write the proposal as one JSON object: each value with its evidence "
-                             "and confidence, then the values not learned."));
+                             "and confidence, then the values not learned and those no format "
+                             "can read."));
     const QCommandLineOption force("force",
                                    CliTexts::tr("Overwrite the output file when it exists."));
     parser.addOptions({port, line, seconds, capture, builtIn, from, output, json, force});
