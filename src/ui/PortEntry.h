@@ -29,7 +29,6 @@ public:
     void showPopup() override;
 
     void SetLocked(bool locked);
-    bool IsLocked() const { return m_locked; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,5 @@
 #include "transfer/serial/posix/TtyDriver.h"
 
-#include <unistd.h>
-
 #include <utility>
 
 #if defined(__linux__)
@@ -26,20 +24,6 @@ std::size_t DriverOutputQueue(int descriptor) {
     (void)descriptor;
     return 0;
 #endif
-}
-
-std::string TakeDriverInput(int descriptor) {
-    std::string input;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
-        if (n <= 0)
-            return input;
-        input.append(buffer, static_cast<std::size_t>(n));
-        // A short read took all there was.
-        if (static_cast<std::size_t>(n) < sizeof buffer)
-            return input;
-    }
 }
 
 SerialFlagsAccess DriverSerialFlags() {

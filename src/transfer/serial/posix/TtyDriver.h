@@ -3,17 +3,11 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 
 // Requests of the tty driver on an open descriptor, beyond reading, writing and its settings.
 
 // Characters the driver still holds for transmission (TIOCOUTQ); 0 where it cannot tell.
 std::size_t DriverOutputQueue(int descriptor);
-
-// What the driver holds for reading on a non-blocking descriptor, taken without waiting. Stops at
-// the first read that brings nothing (none waiting, end of file, or an error, which is left for
-// the next read to report).
-std::string TakeDriverInput(int descriptor);
 
 // The driver's serial flags of an open descriptor (TIOCGSERIAL and TIOCSSERIAL on Linux). Ptys,
 // some drivers and other systems have none: get gives nothing and set fails.
