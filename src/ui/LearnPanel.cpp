@@ -260,20 +260,19 @@ void LearnPanel::ShowProposal() {
         item->setCheckState(kValueColumn, low ? Qt::Unchecked : Qt::Checked);
         m_apply->setEnabled(true);
     }
-    for (const UndecidedValue& value : m_proposal->unreadable) {
-        auto* item = new QTreeWidgetItem(m_proposalTree);
-        item->setText(kValueColumn, Translated(value.subject));
-        item->setText(kChangeColumn, tr("no format can read it"));
-        item->setText(kEvidenceColumn, Translated(value.reason));
-        item->setDisabled(true);
-    }
-    for (const UndecidedValue& value : m_proposal->undecided) {
-        auto* item = new QTreeWidgetItem(m_proposalTree);
-        item->setText(kValueColumn, Translated(value.subject));
-        item->setText(kChangeColumn, tr("not learned"));
-        item->setText(kEvidenceColumn, Translated(value.reason));
-        item->setDisabled(true);
-    }
+    // What no format can read first, then what the frames did not show; neither can be applied.
+    const auto listUnlearned = [this](const std::vector<UndecidedValue>& values,
+                                      const QString& why) {
+        for (const UndecidedValue& value : values) {
+            auto* item = new QTreeWidgetItem(m_proposalTree);
+            item->setText(kValueColumn, Translated(value.subject));
+            item->setText(kChangeColumn, why);
+            item->setText(kEvidenceColumn, Translated(value.reason));
+            item->setDisabled(true);
+        }
+    };
+    listUnlearned(m_proposal->unreadable, tr("no format can read it"));
+    listUnlearned(m_proposal->undecided, tr("not learned"));
     FitProposalColumns();
 }
 
