@@ -1,6 +1,7 @@
 // pelorin-cli listen, end to end against the virtual scale.
 #include "CliRun.h"
 #include "PtyMaster.h"
+#include "support/FramesOnRepeat.h"
 #include "support/UniquePortPath.h"
 
 #include <QJsonArray>
@@ -9,14 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <memory>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -105,18 +102,11 @@ TEST(CliListen, FramesOfTwoLengthsAreHintedAndNamedAmongTheProblems) {
     PtyMaster instrument;
     const UniquePortPath port(instrument.SlavePath());
     const std::string frames = "\n 1G       5.025lb \r\nOL\r";
-    // The instrument sends on its own, about 100 frames a second, until the listening has ended.
-    std::atomic<bool> listening{true};
-    std::thread sending([&] {
-        // A full queue (EAGAIN) only skips a turn.
-        while (listening &&
-               (::write(instrument.Fd(), frames.data(), frames.size()) >= 0 || errno == EAGAIN))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    });
+    // The instrument sends on its own until the listening has ended.
+    FramesOnRepeat sending(instrument.Fd(), frames);
     const CliResult result = RunCli({"listen", "--port", QString::fromStdString(port.Path()),
                                      "--default", "--json", "--seconds", "1.2"});
-    listening = false;
-    sending.join();
+    sending.Stop();
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(Holds(result.err,
                       "pelorin-cli: frames of 4 and 20 characters came: a format reads one length "

@@ -4,6 +4,7 @@
 #include "support/ScriptedServer.h"
 
 #include "PtyMaster.h"
+#include "support/FramesOnRepeat.h"
 #include "support/UniquePortPath.h"
 
 #include <QProcess>
@@ -11,14 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -231,18 +226,12 @@ TEST(TranslatedCli, ALinesHintIsTheLanguagesClause) {
         PtyMaster instrument;
         const UniquePortPath port(instrument.SlavePath());
         const std::string frames = "\n 1G       5.025lb \r\nOL\r";
-        std::atomic<bool> listening{true};
-        std::thread sending([&] {
-            while (listening &&
-                   (::write(instrument.Fd(), frames.data(), frames.size()) >= 0 || errno == EAGAIN))
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        });
+        FramesOnRepeat sending(instrument.Fd(), frames);
         const CliRun listen = Cli(QString::fromLatin1(c.locale),
                                   {QStringLiteral("listen"), QStringLiteral("--port"),
                                    QString::fromStdString(port.Path()), QStringLiteral("--default"),
                                    QStringLiteral("--seconds"), QStringLiteral("1.2")});
-        listening = false;
-        sending.join();
+        sending.Stop();
         EXPECT_TRUE(listen.err.contains(QString::fromUtf8(c.hint))) << listen.err.toStdString();
     }
 }
