@@ -4,7 +4,10 @@
 # Open (Ctrl+O) loads a file through the file dialog, and Send (Alt+S) uploads it through the
 # Send Format dialog, typed port and Start, to a virtual display behind COM5, which receives
 # that file's values; the dialog closes on the display's "Done" and the window's status line
-# tells the outcome (second picture). In a Wine prefix of its own (see fresh_prefix).
+# tells the outcome (second picture). Then `pelorin.exe "C:\Waagen\Waage-Łódź.mv4"` and a
+# Cyrillic name each open their file (sent the same way, the display receives that file's values),
+# which fails if the arguments were read in the ANSI code page. In a Wine prefix of its own (see
+# fresh_prefix).
 # Usage: gui-end-to-end.sh WINDOWS-BIN HOST-BIN WORK-FOLDER
 set -euo pipefail
 windows_bin=$1 host_bin=$2 work=$3
@@ -75,20 +78,40 @@ keys Return
 wait_for "[ -z \"\$(visible_windows | comm -13 '$work/windows-before' -)\" ]" \
   "the file dialog did not close"
 
-before=$(grep -c '^Format received' "$work/display.log" || true)
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-keys alt+s
-send=$(find_window "^Send Format")
-# Start has the focus; Tab, Tab reaches the port entry.
-keys Tab Tab ctrl+a
-xdotool type --delay 20 COM5
-keys alt+s
-wait_for "[ \$(grep -c '^Format received' '$work/display.log') -gt $before ]" \
-  "the display received nothing from the window"
-received_format "$work/display.log" $((before + 1)) >"$work/received.txt"
-grep -q 'Motion Index *"7"' "$work/received.txt" ||
-  { cat "$work/received.txt"; echo "FAILED: the display did not receive the opened file"; exit 1; }
-wait_for "window_gone $send" "the Send Format dialog did not close after Done"
+# Sends the window's format through Send Format to COM5; the display must receive motion index 7.
+send_motion_7() {
+  local before send
+  before=$(grep -c '^Format received' "$work/display.log" || true)
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  keys alt+s
+  send=$(find_window "^Send Format")
+  # Start has the focus; Tab, Tab reaches the port entry.
+  keys Tab Tab ctrl+a
+  xdotool type --delay 20 COM5
+  keys alt+s
+  wait_for "[ \$(grep -c '^Format received' '$work/display.log') -gt $before ]" \
+    "the display received nothing from the window"
+  received_format "$work/display.log" $((before + 1)) >"$work/received.txt"
+  grep -q 'Motion Index *"7"' "$work/received.txt" ||
+    { cat "$work/received.txt"; echo "FAILED: the display did not receive $2"; exit 1; }
+  wait_for "window_gone $send" "the Send Format dialog did not close after Done"
+}
+
+send_motion_7 "$main" "the opened file"
 picture after-send
 echo "the display received the opened file's format through the window"
 keys alt+F4
+wait_for "! kill -0 ${pids[-1]} 2>/dev/null" "the window did not end on Alt+F4"
+
+# A file named on the command line, as a double click gives it: a name the ANSI code page cannot
+# spell would be changed on the way ("Waage-Lodz.mv4", "????.mv4") and not found.
+mkdir -p "$WINEPREFIX/drive_c/Waagen"
+for name in 'Waage-Łódź.mv4' 'Весы.mv4'; do
+  cp "$work/motion-7.mv4" "$WINEPREFIX/drive_c/Waagen/$name"
+  wine_run "$windows_bin/pelorin.exe" "C:\\Waagen\\$name" </dev/null >"$work/pelorin-$name.log" 2>&1 &
+  pids+=($!)
+  send_motion_7 "$(find_window "MV481 Smart Configuration")" "C:\\Waagen\\$name"
+  echo "pelorin.exe \"C:\\Waagen\\$name\" opened the file"
+  keys alt+F4
+  wait_for "! kill -0 ${pids[-1]} 2>/dev/null" "the window did not end on Alt+F4"
+done
