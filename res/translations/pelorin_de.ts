@@ -2505,6 +2505,10 @@ es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
         <source>No port name was given.</source>
         <translation>Kein Schnittstellenname angegeben.</translation>
     </message>
+    <message>
+        <source>%1 is no serial port: only COM ports (COM1 to COM%2) are serial ports here.</source>
+        <translation>%1 ist keine serielle Schnittstelle: hier sind nur COM-Schnittstellen (COM1 bis COM%2) serielle Schnittstellen.</translation>
+    </message>
 </context>
 <context>
     <name>Problems</name>

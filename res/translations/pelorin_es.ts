@@ -2502,6 +2502,10 @@ llegó ninguna).
         <source>No port name was given.</source>
         <translation>No se indicó ningún nombre de puerto.</translation>
     </message>
+    <message>
+        <source>%1 is no serial port: only COM ports (COM1 to COM%2) are serial ports here.</source>
+        <translation>%1 no es un puerto serie: aquí solo los puertos COM (COM1 a COM%2) son puertos serie.</translation>
+    </message>
 </context>
 <context>
     <name>Problems</name>

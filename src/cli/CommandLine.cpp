@@ -116,6 +116,15 @@ std::string ReadFormatChoice(const QCommandLineParser& parser, const QCommandLin
     return {};
 }
 
+// A --port as given, unless this system has no serial port by that name.
+std::string AddPort(const QString& text, CliRequest& request) {
+    std::string port = ToLatin1Text(text);
+    if (const CoreText refusal = PortRefusal(port); !refusal.empty())
+        return Utf8(refusal);
+    request.ports.push_back(std::move(port));
+    return {};
+}
+
 std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption port(
@@ -155,8 +164,10 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
                       request, error))
         return error;
     request.action = CliAction::Send;
-    for (const QString& name : parser.values(port))
-        request.ports.push_back(ToLatin1Text(name));
+    for (const QString& name : parser.values(port)) {
+        if (std::string refused = AddPort(name, request); !refused.empty())
+            return refused;
+    }
     if (request.ports.empty())
         request.ports.emplace_back(kInitialPort);
     if (parser.isSet(timeout)) {
@@ -203,10 +214,8 @@ std::string ParseRecord(const QStringList& arguments, CliRequest& request) {
         return Utf8(CliTexts::tr("give --port once"));
     request.action = CliAction::Record;
     request.record = ArgumentBytes(files.front());
-    if (!ports.isEmpty())
-        request.ports.push_back(ToLatin1Text(ports.front()));
     request.json = parser.isSet(json);
-    return {};
+    return ports.isEmpty() ? std::string() : AddPort(ports.front(), request);
 }
 
 std::string ParsePorts(const QStringList& arguments, CliRequest& request) {
@@ -386,7 +395,8 @@ std::string ParseListen(const QStringList& arguments, CliRequest& request) {
     const QStringList ports = parser.values(port);
     if (ports.size() != 1)
         return Utf8(CliTexts::tr("listen needs exactly one --port, the instrument's"));
-    request.ports.push_back(ToLatin1Text(ports.front()));
+    if (std::string refused = AddPort(ports.front(), request); !refused.empty())
+        return refused;
     if (std::string error = ReadLine(parser, line, request); !error.empty())
         return error;
     if (parser.isSet(frames)) {
@@ -461,7 +471,8 @@ std::string ParseLearn(const QStringList& arguments, CliRequest& request) {
         request.frame.source = FrameChoice::Source::File;
         request.frame.path = ArgumentBytes(parser.value(capture));
     } else {
-        request.ports.push_back(ToLatin1Text(ports.front()));
+        if (std::string refused = AddPort(ports.front(), request); !refused.empty())
+            return refused;
         if (std::string refused = ReadLine(parser, line, request); !refused.empty())
             return refused;
         request.seconds = 60;

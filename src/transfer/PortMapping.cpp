@@ -22,13 +22,32 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+std::string Trimmed(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+bool StartsWithCom(const std::string& text) {
+    return text.size() >= kPrefixLength && (text[0] == 'C' || text[0] == 'c') &&
+           (text[1] == 'O' || text[1] == 'o') && (text[2] == 'M' || text[2] == 'm');
+}
+
+constexpr int kLastComPort = 256; // Windows numbers its COM ports up to this
+constexpr char kDevicePrefix[] = "\\\\.\\";
+
 } // namespace
 
 const std::array<const char*, kFixedPortCount> kFixedPorts = {
     "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "COM10",
 };
 
-PortChoice ChoosePort(const std::string& portName) {
+PortChoice ChoosePort(const std::string& entry) {
+    const std::string portName = Trimmed(entry);
     PortChoice byName;
     byName.name = portName;
     // "rfc2217://..." has digits after its third character, yet names no numbered port.
@@ -58,6 +77,23 @@ PortChoice ChoosePort(const std::string& portName) {
     choice.byNumber = true;
     choice.number = static_cast<std::int16_t>(negative ? -number : number);
     return choice;
+}
+
+CoreText PortRefusal(const std::string& portName, PortSystem system) {
+    if (system != PortSystem::Windows || IsNetworkPortName(Trimmed(portName)))
+        return {};
+    std::string name = Trimmed(portName);
+    if (name.empty()) // the open says that no port was named
+        return {};
+    if (name.rfind(kDevicePrefix, 0) == 0)
+        name.erase(0, sizeof kDevicePrefix - 1);
+    const PortChoice choice = ChoosePort(name);
+    if (StartsWithCom(name) && choice.byNumber && choice.number >= 1 &&
+        choice.number <= kLastComPort)
+        return {};
+    return CoreText(PELORIN_TEXT("PortMapping", "%1 is no serial port: only COM ports (COM1 to "
+                                                "COM%2) are serial ports here."),
+                    {Literal(portName), Literal(std::to_string(kLastComPort))});
 }
 
 std::string PortDeviceForNumber(int number, PortSystem system) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coretext/CoreText.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,12 +32,18 @@ struct PortChoice {
     std::string name;        // otherwise: a port name or a device path, as typed or listed
 };
 
-// The port number is read as the C library's atoi reads the text after the first three
-// characters: blanks, an optional sign, then digits up to the first other character ("COM10" is
-// 10, "COM 4" is 4, "COM-1" is -1, "COM4x" is 4). Only where that reading finds no digit at all
-// ("ttyUSB0", "/dev/ttyUSB0", "COM"), or a number no 16-bit port number can carry, is the text
-// opened by name; a network port ("rfc2217://HOST:PORT", "socket://HOST:PORT") always is.
+// Blanks before and after the text go first (" COM12" is "COM12"). The port number is then read
+// as the C library's atoi reads the text after the first three characters: blanks, an optional
+// sign, then digits up to the first other character ("COM10" is 10, "COM 4" is 4, "COM-1" is -1,
+// "COM4x" is 4). Only where that reading finds no digit at all ("ttyUSB0", "/dev/ttyUSB0",
+// "COM"), or a number no 16-bit port number can carry, is the text opened by name; a network
+// port ("rfc2217://HOST:PORT", "socket://HOST:PORT") always is.
 PortChoice ChoosePort(const std::string& portName);
+
+// Why pelorin-cli refuses a port it was given (empty where it does not): on Windows only COM1 to
+// COM256, as "COMn" (any case, "COM 12" too) or "\\.\COMn", and network ports are serial ports;
+// "LPT1" would otherwise be read as port 1.
+CoreText PortRefusal(const std::string& portName, PortSystem system = kThisPortSystem);
 
 // The device a text of the port entry stands for ("COM3" is port 3's device, "ttyUSB0" is
 // itself), as the Send Format dialog reads it. Throws SerialError for an empty name or a number

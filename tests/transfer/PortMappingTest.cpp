@@ -12,6 +12,7 @@ struct ChoiceCase {
     const char* entry;
     bool byNumber;
     int number;
+    const char* name = nullptr; // by name: the entry itself unless given
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -27,7 +28,7 @@ TEST_P(PortChoiceTest, TakesTheNumberAfterThreeCharactersOrTheWholeName) {
     if (c.byNumber) {
         EXPECT_EQ(choice.number, c.number) << c.entry;
     } else {
-        EXPECT_EQ(choice.name, c.entry);
+        EXPECT_EQ(choice.name, c.name != nullptr ? c.name : c.entry);
     }
 }
 
@@ -47,10 +48,60 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"COM99999999999", false, 0},
         // No digit where atoi would read one.
         ChoiceCase{"COM- 4", false, 0}, ChoiceCase{"COM--1", false, 0},
-        ChoiceCase{"COM+", false, 0}, ChoiceCase{"COM  ", false, 0}, ChoiceCase{"COM", false, 0},
-        ChoiceCase{"", false, 0}, ChoiceCase{"CO", false, 0}, ChoiceCase{"ttyUSB0", false, 0},
-        ChoiceCase{"ttyS0", false, 0}, ChoiceCase{"/dev/ttyUSB0", false, 0},
-        ChoiceCase{"/dev/pts/3", false, 0}));
+        ChoiceCase{"COM+", false, 0}, ChoiceCase{"COM  ", false, 0, "COM"},
+        ChoiceCase{"COM", false, 0}, ChoiceCase{"", false, 0}, ChoiceCase{"CO", false, 0},
+        ChoiceCase{"ttyUSB0", false, 0}, ChoiceCase{"ttyS0", false, 0},
+        ChoiceCase{"/dev/ttyUSB0", false, 0}, ChoiceCase{"/dev/pts/3", false, 0},
+        // Blanks around the entry go first.
+        ChoiceCase{" COM12", true, 12}, ChoiceCase{"\tCOM12 ", true, 12},
+        ChoiceCase{" /dev/ttyUSB0 ", false, 0, "/dev/ttyUSB0"},
+        ChoiceCase{" rfc2217://10.0.0.5:4001", false, 0, "rfc2217://10.0.0.5:4001"}));
+
+// On Windows only COM ports and network ports are serial ports; on Linux any name may be a device.
+TEST(PortRefusal, OnWindowsOnlyComPortsAreSerialPorts) {
+    struct Case {
+        const char* entry;
+        bool windowsRefuses;
+    } const cases[] = {
+        {"COM1", false},
+        {"com12", false},
+        {" COM12", false},
+        {"COM12 ", false},
+        {"COM 12", false},
+        {"COM256", false},
+        {"\\\\.\\COM12", false},
+        {"\\\\.\\com256", false},
+        {"rfc2217://10.0.0.5:4001", false},
+        {"socket://[::1]:4001", false},
+        {"", false},
+        {"LPT1", true},
+        {"lpt2", true},
+        {"AUX", true},
+        {"CON", true},
+        {"NUL", true},
+        {"PRN", true},
+        {"COMX", true},
+        {"COM", true},
+        {"COM0", true},
+        {"COM257", true},
+        {"COM-1", true},
+        {"XYZ12", true},
+        {"\\\\.\\LPT1", true},
+        {"\\\\.\\COM0", true},
+        {"ttyUSB0", true},
+        {"/dev/ttyUSB0", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(PortRefusal(c.entry, PortSystem::Linux).empty()) << c.entry;
+        const CoreText refusal = PortRefusal(c.entry, PortSystem::Windows);
+        EXPECT_EQ(!refusal.empty(), c.windowsRefuses) << c.entry;
+        if (c.windowsRefuses) {
+            EXPECT_NE(refusal.English().find(c.entry), std::string::npos) << refusal.English();
+            EXPECT_NE(refusal.English().find("COM1 to COM256"), std::string::npos)
+                << refusal.English();
+        }
+    }
+}
 
 TEST(PortDevice, NumbersMapToThePlatformsPorts) {
     struct Case {

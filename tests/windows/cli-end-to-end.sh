@@ -33,6 +33,15 @@ grep -q . "$work/wine-format.txt" || { echo "FAILED: no format report"; exit 1; 
 echo "upload of the default format: Linux ${linux_time} s, Windows under Wine ${wine_time} s" |
   tee "$work/report.txt"
 
+# A port that is not a COM port ("LPT1", which three letters then digits would read as COM1) is
+# refused at once as bad usage, not opened.
+status=0
+wine_run "$windows_bin/pelorin-cli.exe" send --default --port LPT1 \
+  </dev/null >"$work/lpt1.txt" 2>&1 || status=$?
+[ "$status" = 2 ] && grep -q 'LPT1 is no serial port: only COM ports (COM1 to COM256)' "$work/lpt1.txt" ||
+  { cat "$work/lpt1.txt"; echo "FAILED: --port LPT1 gave $status"; exit 1; }
+echo "--port LPT1: $(tr -d '\r' <"$work/lpt1.txt" | head -n 1)" | tee -a "$work/report.txt"
+
 # show --json of one file, on both.
 printf '1,2,30,1,5,1,-,+,7,6,G,N,T,11,1,M,S,12,1,O,o,13,1,Z,z,14,7,.,s,20,2,LB,KG,TN,T,OZ,GM,--\r\r\n' \
   >"$work/values.mv4"
