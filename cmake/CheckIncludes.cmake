@@ -10,7 +10,8 @@ cmake_minimum_required(VERSION 3.25)
 # room, then the rooms it may include besides itself. The standard-C++ rooms include no Qt.
 set(kRooms coretext format files reading capture learn transfer transfer/serial
     transfer/serial/posix transfer/serial/windows transfer/network transfer/ports text translations
-    record ui cli app)
+    record ui/dialog ui/sendformat ui/framecheck ui/mainwindow cli/terminal cli/commands
+    cli/listening cli/uploads cli app)
 set(kAllowed_coretext "")
 set(kAllowed_format coretext)
 set(kAllowed_files format coretext)
@@ -28,12 +29,24 @@ set(kAllowed_transfer/ports transfer transfer/serial transfer/network text coret
 set(kAllowed_text "")
 set(kAllowed_translations reading format coretext)
 set(kAllowed_record files format text transfer coretext)
-set(kAllowed_ui learn capture reading files format text translations record transfer
-    transfer/serial transfer/ports coretext)
-set(kAllowed_cli learn capture reading files format text translations record transfer
+# The window's rooms and pelorin-cli's, each over the ones below it: the dialog builder under
+# both dialogs, all three under the main window; the terminal under the commands, listening and
+# uploads, all of them under the program (src/cli).
+set(kUiBase learn capture reading files format text translations record transfer transfer/serial
+    transfer/ports coretext)
+set(kAllowed_ui/dialog ${kUiBase})
+set(kAllowed_ui/sendformat ui/dialog ${kUiBase})
+set(kAllowed_ui/framecheck ui/dialog ${kUiBase})
+set(kAllowed_ui/mainwindow ui/sendformat ui/framecheck ui/dialog ${kUiBase})
+set(kCliBase learn capture reading files format text translations record transfer
     transfer/serial transfer/serial/posix transfer/ports coretext)
-set(kAllowed_app ui learn capture reading files format text translations record transfer
-    transfer/serial coretext)
+set(kAllowed_cli/terminal ${kCliBase})
+set(kAllowed_cli/commands cli/terminal ${kCliBase})
+set(kAllowed_cli/listening cli/commands cli/terminal ${kCliBase})
+set(kAllowed_cli/uploads cli/terminal ${kCliBase})
+set(kAllowed_cli cli/commands cli/listening cli/uploads cli/terminal ${kCliBase})
+set(kAllowed_app ui/mainwindow ui/sendformat ui/framecheck ui/dialog learn capture reading files
+    format text translations record transfer transfer/serial coretext)
 set(kStandardRooms coretext format files reading capture learn transfer)
 
 # The room of a path under src: the folder that holds it ("transfer/serial/PosixSerialControl.h"

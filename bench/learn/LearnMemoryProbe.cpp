@@ -2,7 +2,7 @@
 // pelorin-cli does, for learn_memory_bench to measure the peak memory of: the bytes come in
 // chunks of 4 KiB, then learning stops and the last of them are learned from.
 #include "format/DefaultFormat.h"
-#include "ui/LearnPanel.h"
+#include "ui/framecheck/LearnPanel.h"
 
 #include <QApplication>
 #include <QFile>

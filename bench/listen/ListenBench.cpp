@@ -4,9 +4,9 @@
 // frame shown, so that start-up is left out. Fails when either passes its target.
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/PortEntry.h"
+#include "ui/dialog/PortEntry.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

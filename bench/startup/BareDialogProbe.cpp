@@ -2,7 +2,7 @@
 // as the main window, in a program that loads Qt Widgets alone. Writes one line to stdout once the
 // dialog's first paint has been delivered, then closes it and exits.
 #include "FirstPaint.h"
-#include "ui/MainWindowLayout.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>

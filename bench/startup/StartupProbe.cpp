@@ -3,7 +3,7 @@
 // the window and exits.
 #include "FirstPaint.h"
 #include "app/PelorinMain.h"
-#include "ui/PelorinDlg.h"
+#include "ui/mainwindow/PelorinDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>

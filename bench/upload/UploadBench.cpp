@@ -9,8 +9,8 @@
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
 #include "format/FormatMessage.h"
-#include "ui/SendFormatDlg.h"
-#include "ui/SendFormatLayout.h"
+#include "ui/sendformat/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "AboutDlg.h"
 
 #include "PelorinVersion.h"
-#include "ui/PelorinIcon.h"
+#include "ui/dialog/PelorinIcon.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TemplateDialog.h"
+#include "ui/dialog/TemplateDialog.h"
 
 // The About box: the program's icon, its name and version, and OK. Every About command makes
 // a fresh one and runs it modally; OK, Enter, Escape and the close button end it.

@@ -4,9 +4,9 @@
 #include "PlatformServices.h"
 #include "StartupFailures.h"
 #include "text/Latin1Text.h"
-#include "ui/ApplicationName.h"
-#include "ui/PelorinDlg.h"
-#include "ui/ProgramSettings.h"
+#include "ui/dialog/ApplicationName.h"
+#include "ui/mainwindow/PelorinDlg.h"
+#include "ui/mainwindow/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "StartupConsole.h"
 #include "text/ConsoleText.h"
 
-#include "ui/ProgramSettings.h"
+#include "ui/mainwindow/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "StartupConsole.h"
 
-#include "ui/ApplicationName.h"
+#include "ui/dialog/ApplicationName.h"
 
 #include <io.h>
 #include <string>

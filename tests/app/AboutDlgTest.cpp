@@ -4,8 +4,8 @@
 #include "app/AboutDlg.h"
 #include "app/PelorinApp.h"
 #include "app/PlatformServices.h"
-#include "ui/AboutCommand.h"
-#include "ui/PelorinDlg.h"
+#include "ui/mainwindow/AboutCommand.h"
+#include "ui/mainwindow/PelorinDlg.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "files/FormatFile.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
-#include "ui/ApplicationName.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/PelorinDlg.h"
+#include "ui/dialog/ApplicationName.h"
+#include "ui/mainwindow/MainWindowLayout.h"
+#include "ui/mainwindow/PelorinDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

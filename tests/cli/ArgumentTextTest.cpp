@@ -1,4 +1,4 @@
-#include "cli/ArgumentText.h"
+#include "cli/commands/ArgumentText.h"
 
 #include <gtest/gtest.h>
 

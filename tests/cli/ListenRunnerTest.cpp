@@ -1,5 +1,5 @@
 // The listening of pelorin-cli listen in this process, against a pseudo-terminal.
-#include "cli/ListenRunner.h"
+#include "cli/listening/ListenRunner.h"
 #include "format/DefaultFormat.h"
 #include "support/PtyPeer.h"
 #include "support/TimerPhase.h"

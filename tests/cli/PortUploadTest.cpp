@@ -1,4 +1,4 @@
-#include "cli/PortUpload.h"
+#include "cli/uploads/PortUpload.h"
 #include "format/FormatFields.h"
 #include "format/FormatMessage.h"
 #include "support/PtyPeer.h"

@@ -1,6 +1,6 @@
 // ports --watch: each port that comes or goes, as the look-ups find it, from a port list the test
 // controls, until Ctrl+C.
-#include "cli/PortWatch.h"
+#include "cli/commands/PortWatch.h"
 
 #include <QCoreApplication>
 #include <QTimer>

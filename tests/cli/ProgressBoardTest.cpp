@@ -1,4 +1,4 @@
-#include "cli/ProgressBoard.h"
+#include "cli/uploads/ProgressBoard.h"
 
 #include <gtest/gtest.h>
 

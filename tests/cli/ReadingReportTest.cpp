@@ -1,4 +1,4 @@
-#include "cli/ReadingReport.h"
+#include "cli/commands/ReadingReport.h"
 #include "format/DefaultFormat.h"
 
 #include <gtest/gtest.h>

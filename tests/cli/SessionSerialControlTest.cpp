@@ -1,4 +1,4 @@
-#include "cli/SessionSerialControl.h"
+#include "cli/uploads/SessionSerialControl.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeSerialControl.h"
 

@@ -1,4 +1,4 @@
-#include "cli/UploadLane.h"
+#include "cli/uploads/UploadLane.h"
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
 #include "format/FormatMessage.h"

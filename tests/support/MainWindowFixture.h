@@ -2,7 +2,7 @@
 
 #include "support/FieldControl.h"
 #include "support/TypeOver.h"
-#include "ui/PelorinDlg.h"
+#include "ui/mainwindow/PelorinDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,10 +10,10 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FormatMessage.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/PortEntry.h"
-#include "ui/SendFormatDlg.h"
-#include "ui/SendFormatLayout.h"
+#include "ui/dialog/PortEntry.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QComboBox>
 #include <QLineEdit>

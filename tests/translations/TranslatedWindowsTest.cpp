@@ -12,12 +12,12 @@
 #include "support/ScaleRun.h"
 #include "support/TypeOver.h"
 #include "translations/Translations.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/PortEntry.h"
-#include "ui/SendFormatDlg.h"
-#include "ui/SendFormatLayout.h"
-#include "ui/UploadRecordDlg.h"
+#include "ui/dialog/PortEntry.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/mainwindow/UploadRecordDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

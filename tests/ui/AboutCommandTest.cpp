@@ -1,4 +1,4 @@
-#include "ui/AboutCommand.h"
+#include "ui/mainwindow/AboutCommand.h"
 
 #include <gtest/gtest.h>
 

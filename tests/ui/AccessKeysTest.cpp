@@ -1,5 +1,5 @@
 // Access keys given to a menu's captions, and captions as they are said.
-#include "ui/AccessKeys.h"
+#include "ui/dialog/AccessKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
 #include "reading/ValueMeaning.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/FrameRuler.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/SendFormatDlg.h"
-#include "ui/SendFormatLayout.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/framecheck/FrameRuler.h"
+#include "ui/mainwindow/MainWindowLayout.h"
+#include "ui/sendformat/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "support/MainWindowFixture.h"
 
 #include "format/DefaultFormat.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/SendFormatDlg.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
 
 #include <QApplication>
 #include <QFontInfo>

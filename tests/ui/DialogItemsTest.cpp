@@ -1,9 +1,9 @@
 // The dialog builder and the dialog base that every window of the program is made with.
 #include "support/ModalDriver.h"
 
-#include "ui/DialogItems.h"
-#include "ui/DialogUnits.h"
-#include "ui/TemplateDialog.h"
+#include "ui/dialog/DialogItems.h"
+#include "ui/dialog/DialogUnits.h"
+#include "ui/dialog/TemplateDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // same, so only the pixels show it.
 #include "format/DefaultFormat.h"
 #include "format/FormatFields.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/PelorinDlg.h"
-#include "ui/SendFormatDlg.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/mainwindow/PelorinDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
 
 #include <QImage>
 #include <QLineEdit>

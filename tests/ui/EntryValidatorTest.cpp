@@ -1,4 +1,4 @@
-#include "ui/EntryValidator.h"
+#include "ui/dialog/EntryValidator.h"
 
 #include <QApplication>
 #include <QClipboard>

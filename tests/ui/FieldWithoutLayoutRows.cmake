@@ -20,7 +20,7 @@ function(compile_layout name list_text out)
   file(GLOB headers ${SOURCE_DIR}/src/format/*.h)
   file(COPY ${headers} DESTINATION ${tree}/format)
   file(WRITE ${tree}/format/FieldList.h "${list_text}")
-  file(WRITE ${tree}/Layout.cpp "#include \"ui/MainWindowLayout.h\"\n")
+  file(WRITE ${tree}/Layout.cpp "#include \"ui/mainwindow/MainWindowLayout.h\"\n")
   execute_process(COMMAND ${CXX} ${flags} -I${tree} -I${SOURCE_DIR}/src ${tree}/Layout.cpp
                   RESULT_VARIABLE failed ERROR_VARIABLE errors OUTPUT_QUIET)
   set(${out} "${failed}|${errors}" PARENT_SCOPE)

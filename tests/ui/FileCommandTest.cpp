@@ -9,8 +9,8 @@
 #include "format/FieldTable.h"
 #include "format/FormatMessage.h"
 #include "text/Latin1Text.h"
-#include "ui/FormatPathChooser.h"
-#include "ui/MainWindowLayout.h"
+#include "ui/mainwindow/FormatPathChooser.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Frame Check from the keyboard alone: Tab walks every control once and comes back, the group
 // table is one stop, and every command of the pointing menus has an access key of its own.
 #include "format/DefaultFormat.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
 
 #include <QApplication>
 #include <QMenu>

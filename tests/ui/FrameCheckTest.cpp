@@ -10,11 +10,11 @@
 #include "reading/FormatReading.h"
 #include "reading/FrameText.h"
 #include "text/Latin1Text.h"
-#include "ui/AccessKeys.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/FramePointing.h"
-#include "ui/FrameRuler.h"
+#include "ui/dialog/AccessKeys.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/framecheck/FramePointing.h"
+#include "ui/framecheck/FrameRuler.h"
 
 #include <QDir>
 #include <QFile>

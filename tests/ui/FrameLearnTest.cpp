@@ -14,10 +14,10 @@
 #include "reading/FrameText.h"
 #include "reading/ValueMeaning.h"
 #include "text/Latin1Text.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/LearnPanel.h"
-#include "ui/PortEntry.h"
+#include "ui/dialog/PortEntry.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/framecheck/LearnPanel.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -16,10 +16,10 @@
 #include "text/Latin1Text.h"
 #include "transfer/SerialControl.h"
 #include "transfer/serial/ListeningPort.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/FrameRuler.h"
-#include "ui/PortEntry.h"
+#include "ui/dialog/PortEntry.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/framecheck/FrameRuler.h"
 
 #include <QComboBox>
 #include <QLabel>

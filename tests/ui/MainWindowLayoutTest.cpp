@@ -1,4 +1,4 @@
-#include "ui/MainWindowLayout.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 #include "support/FieldControl.h"
 
 #include <gtest/gtest.h>

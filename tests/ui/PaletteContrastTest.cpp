@@ -6,10 +6,10 @@
 
 #include "format/DefaultFormat.h"
 #include "reading/FormatGroups.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameRuler.h"
-#include "ui/PaletteTints.h"
-#include "ui/PelorinDlg.h"
+#include "ui/dialog/PaletteTints.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameRuler.h"
+#include "ui/mainwindow/PelorinDlg.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 
 #include "format/DefaultFormat.h"
 #include "format/FieldTable.h"
-#include "ui/ApplicationName.h"
-#include "ui/EntryValidator.h"
+#include "ui/dialog/ApplicationName.h"
+#include "ui/dialog/EntryValidator.h"
 
 #include <QApplication>
 #include <QClipboard>

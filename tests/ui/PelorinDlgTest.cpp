@@ -3,8 +3,8 @@
 #include "support/ModalDriver.h"
 
 #include "format/FieldTable.h"
-#include "ui/AboutCommand.h"
-#include "ui/MainWindowLayout.h"
+#include "ui/mainwindow/AboutCommand.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QLabel>

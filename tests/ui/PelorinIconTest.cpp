@@ -1,4 +1,4 @@
-#include "ui/PelorinIcon.h"
+#include "ui/dialog/PelorinIcon.h"
 
 #include <QImage>
 

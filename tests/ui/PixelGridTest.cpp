@@ -1,5 +1,5 @@
 // The device pixels' grid that edges are laid on at fractional scales.
-#include "ui/PixelGrid.h"
+#include "ui/dialog/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/PortEntry.h"
+#include "ui/dialog/PortEntry.h"
 #include "support/SendDialogDriver.h"
 #include "transfer/PortMapping.h"
 #include "transfer/serial/AvailablePorts.h"

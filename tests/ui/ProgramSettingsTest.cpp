@@ -1,6 +1,6 @@
 // What the window remembers between runs, written to settings and read back; anything in them
 // that this program did not write leaves them all out.
-#include "ui/ProgramSettings.h"
+#include "ui/mainwindow/ProgramSettings.h"
 #include "transfer/LineSettings.h"
 
 #include <QFile>

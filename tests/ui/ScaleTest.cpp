@@ -2,11 +2,11 @@
 // 1.25, 1.5 and 2): nothing is cut, and the group table's lines are whole device pixels, all as
 // thick, evenly spaced, its border drawn.
 #include "format/DefaultFormat.h"
-#include "ui/AccessKeys.h"
-#include "ui/FrameCheckDlg.h"
-#include "ui/FrameCheckLayout.h"
-#include "ui/PelorinDlg.h"
-#include "ui/SendFormatDlg.h"
+#include "ui/dialog/AccessKeys.h"
+#include "ui/framecheck/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckLayout.h"
+#include "ui/mainwindow/PelorinDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

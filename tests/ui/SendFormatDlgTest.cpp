@@ -1,4 +1,4 @@
-#include "ui/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatDlg.h"
 #include "format/DefaultFormat.h"
 #include "reading/ProblemSummary.h"
 #include "support/EventLoopWait.h"
@@ -6,8 +6,8 @@
 #include "support/SendDialogDriver.h"
 #include "support/TimerPhase.h"
 #include "transfer/UploadPosition.h"
-#include "ui/DialogUnits.h"
-#include "ui/SendFormatLayout.h"
+#include "ui/dialog/DialogUnits.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -11,12 +11,12 @@
 #include "support/SendDialogDriver.h"
 #include "support/Ser2netRun.h"
 #include "support/UniquePortPath.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/PelorinDlg.h"
-#include "ui/SendFormatDlg.h"
-#include "ui/SendFormatLayout.h"
-#include "ui/UploadRecordDlg.h"
-#include "ui/UploadRecordLayout.h"
+#include "ui/mainwindow/MainWindowLayout.h"
+#include "ui/mainwindow/PelorinDlg.h"
+#include "ui/mainwindow/UploadRecordDlg.h"
+#include "ui/mainwindow/UploadRecordLayout.h"
+#include "ui/sendformat/SendFormatDlg.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/SystemReason.h"
+#include "ui/dialog/SystemReason.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,3 @@
 // Planted for the include check: one include against the direction, one along it.
-#include "cli/CommandLine.h"
-#include "ui/PelorinDlg.h"
+#include "cli/commands/CommandLine.h"
+#include "ui/mainwindow/PelorinDlg.h"

@@ -3,6 +3,6 @@
 
 #include "FieldList.h"
 #include "format/FormatFields.h"
-#include "ui/SendFormatLayout.h"
+#include "ui/sendformat/SendFormatLayout.h"
 
 #include <string>

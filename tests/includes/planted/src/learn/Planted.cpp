@@ -1,3 +1,3 @@
 // Planted for the include check: the learner reaches into the window.
 #include "capture/FrameSplitter.h"
-#include "ui/FrameCheckDlg.h"
+#include "ui/framecheck/FrameCheckDlg.h"

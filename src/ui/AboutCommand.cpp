@@ -1,5 +1,0 @@
-#include "AboutCommand.h"
-
-bool IsAboutCommand(std::uint32_t command) {
-    return (command & 0xFFF0u) == kAboutCommand;
-}

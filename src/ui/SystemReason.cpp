@@ -1,8 +1,0 @@
-#include "ui/SystemReason.h"
-
-QString SystemReason(const QString& words) {
-    QString reason = words.trimmed();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    return reason;
-}
