@@ -910,14 +910,6 @@ Strg+C. Exit-Status 0, wenn ein Telegramm kam, 1, wenn keines kam.</translation>
         <translation>1 MiB gehört: daraus wird gelernt</translation>
     </message>
     <message>
-        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a path, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %1 when none is given.</source>
-        <translation>Eine Schnittstelle zum Übertragen: COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad oder eine Schnittstelle eines seriellen Geräteservers, rfc2217://HOST:PORT oder socket://HOST:PORT. Einmal für jede Anzeige angeben; %1, wenn keine angegeben ist.</translation>
-    </message>
-    <message>
-        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
-        <translation>Die Schnittstelle des Wägeinstruments: COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad oder rfc2217://HOST:PORT bzw. socket://HOST:PORT auf einem seriellen Geräteserver.</translation>
-    </message>
-    <message>
         <source>connecting</source>
         <translation>Verbinden…</translation>
     </message>
@@ -1111,6 +1103,10 @@ unlesbares Protokoll.</translation>
         </translation>
     </message>
     <message>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Die Schnittstellen ausgeben, die dieser Rechner zu COM1 bis COM10 hinzufügt, dann jede, die kommt oder geht („+“ oder „-“ vorn), sobald es geschieht, bis Strg+C.</translation>
+    </message>
+    <message>
         <source>Usage: pelorin-cli COMMAND [options]
 
 Uploads MV481 formats to one display or many at once, lists serial ports, shows
@@ -1142,8 +1138,8 @@ Exit status: 0 success, 1 an upload failed or its record could not be written, c
 found problems, listen or learn heard no frame, record found no upload done, or the output
 could not be written (for check: 2), 2 bad usage or an unreadable
 file (learn: or an output file it may not write), 3 learn: no format can read the frames,
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+%1 interrupted by %2, every port closed (not listen
+and learn for %3: it ends them, with 0 when a frame came, 1 when none did).
 </source>
         <translation>Aufruf: pelorin-cli BEFEHL [Optionen]
 
@@ -1178,14 +1174,38 @@ nicht schreiben, check fand Probleme, listen oder learn hörte kein Telegramm, r
 fand keine mit done beendete Übertragung, oder die Ausgabe ließ sich nicht schreiben
 (bei check: 2), 2 falscher Aufruf oder eine unlesbare Datei (learn: oder eine
 Ausgabedatei, die es nicht schreiben darf), 3 learn: kein Format kann die Telegramme
-lesen, 130, 143, 129 unterbrochen durch Strg+C,
-SIGTERM, SIGHUP, alle Schnittstellen geschlossen (nicht listen und learn bei Strg+C:
+lesen, %1 unterbrochen durch %2,
+alle Schnittstellen geschlossen (nicht listen und learn bei %3:
 es beendet sie, mit 0 wenn ein Telegramm kam, 1 wenn keines kam).
 </translation>
     </message>
     <message>
-        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
-        <translation>Die Schnittstellen ausgeben, die dieser Rechner zu COM1 bis COM10 hinzufügt, dann jede, die kommt oder geht („+“ oder „-“ vorn), sobald es geschieht, bis Strg+C.</translation>
+        <source>COM1 to COM10, a device name such as ttyUSB0, a path</source>
+        <translation>COM1 bis COM10, ein Gerätename wie ttyUSB0, ein Pfad</translation>
+    </message>
+    <message>
+        <source>Ctrl+C, SIGTERM, SIGHUP</source>
+        <translation>Strg+C, SIGTERM, SIGHUP</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>COM1 to COM256, also written \\.\COM12</source>
+        <translation>COM1 bis COM256, auch als \\.\COM12 geschrieben</translation>
+    </message>
+    <message>
+        <source>Ctrl+C or Ctrl+Break</source>
+        <translation>Strg+C oder Strg+Pause</translation>
+    </message>
+    <message>
+        <source>A port to upload to: %1, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %2 when none is given.</source>
+        <translation>Eine Schnittstelle zum Übertragen: %1 oder eine Schnittstelle eines seriellen Geräteservers, rfc2217://HOST:PORT oder socket://HOST:PORT. Einmal für jede Anzeige angeben; %2, wenn keine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: %1, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
+        <translation>Die Schnittstelle des Wägeinstruments: %1 oder rfc2217://HOST:PORT bzw. socket://HOST:PORT auf einem seriellen Geräteserver.</translation>
     </message>
 </context>
 <context>

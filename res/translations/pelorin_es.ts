@@ -910,14 +910,6 @@ Estado de salida 0 si llegó una trama, 1 si no llegó ninguna.</translation>
         <translation>1 MiB escuchado: se aprende de ello</translation>
     </message>
     <message>
-        <source>A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a path, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %1 when none is given.</source>
-        <translation>Un puerto al que enviar: COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta o un puerto de un servidor de dispositivos serie, rfc2217://HOST:PUERTO o socket://HOST:PUERTO. Indíquelo una vez por visor; %1 si no se indica ninguno.</translation>
-    </message>
-    <message>
-        <source>The instrument&apos;s port: COM1 to COM10, a device name such as ttyUSB0, a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
-        <translation>El puerto del instrumento: COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta o rfc2217://HOST:PUERTO o socket://HOST:PUERTO en un servidor de dispositivos serie.</translation>
-    </message>
-    <message>
         <source>connecting</source>
         <translation>conectando</translation>
     </message>
@@ -1110,6 +1102,10 @@ registro ilegible.</translation>
         </translation>
     </message>
     <message>
+        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
+        <translation>Mostrar los puertos que este equipo añade a COM1 a COM10 y luego cada puerto que llega o se va («+» o «-» delante), en cuanto ocurre, hasta Ctrl+C.</translation>
+    </message>
+    <message>
         <source>Usage: pelorin-cli COMMAND [options]
 
 Uploads MV481 formats to one display or many at once, lists serial ports, shows
@@ -1141,8 +1137,8 @@ Exit status: 0 success, 1 an upload failed or its record could not be written, c
 found problems, listen or learn heard no frame, record found no upload done, or the output
 could not be written (for check: 2), 2 bad usage or an unreadable
 file (learn: or an output file it may not write), 3 learn: no format can read the frames,
-130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen
-and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).
+%1 interrupted by %2, every port closed (not listen
+and learn for %3: it ends them, with 0 when a frame came, 1 when none did).
 </source>
         <translation>Uso: pelorin-cli ORDEN [opciones]
 
@@ -1175,14 +1171,39 @@ Estado de salida: 0 éxito, 1 falló un envío o no se pudo escribir su registro
 encontró problemas, listen o learn no oyeron ninguna trama, record no halló ningún envío
 terminado en done, o no se pudo escribir la salida (para check: 2), 2 uso
 incorrecto o un archivo ilegible (learn: o un archivo de salida que no puede
-escribir), 3 learn: ningún formato puede leer las tramas, 130, 143, 129 interrumpido por Ctrl+C, SIGTERM, SIGHUP, todos los puertos
-cerrados (no listen y learn con Ctrl+C: los termina, con 0 si llegó una trama y 1 si no
+escribir), 3 learn: ningún formato puede leer las tramas,
+%1 interrumpido por %2, todos los puertos
+cerrados (no listen y learn con %3: los termina, con 0 si llegó una trama y 1 si no
 llegó ninguna).
 </translation>
     </message>
     <message>
-        <source>Print the ports this machine adds to COM1 to COM10, then each port that comes or goes (&quot;+&quot; or &quot;-&quot; first), as it happens, until Ctrl+C.</source>
-        <translation>Mostrar los puertos que este equipo añade a COM1 a COM10 y luego cada puerto que llega o se va («+» o «-» delante), en cuanto ocurre, hasta Ctrl+C.</translation>
+        <source>COM1 to COM10, a device name such as ttyUSB0, a path</source>
+        <translation>COM1 a COM10, un nombre de dispositivo como ttyUSB0, una ruta</translation>
+    </message>
+    <message>
+        <source>Ctrl+C, SIGTERM, SIGHUP</source>
+        <translation>Ctrl+C, SIGTERM, SIGHUP</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>COM1 to COM256, also written \\.\COM12</source>
+        <translation>COM1 a COM256, también escrito \\.\COM12</translation>
+    </message>
+    <message>
+        <source>Ctrl+C or Ctrl+Break</source>
+        <translation>Ctrl+C o Ctrl+Inter</translation>
+    </message>
+    <message>
+        <source>A port to upload to: %1, or a port of a serial device server, rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; %2 when none is given.</source>
+        <translation>Un puerto al que enviar: %1 o un puerto de un servidor de dispositivos serie, rfc2217://HOST:PUERTO o socket://HOST:PUERTO. Indíquelo una vez por visor; %2 si no se indica ninguno.</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s port: %1, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial device server.</source>
+        <translation>El puerto del instrumento: %1 o rfc2217://HOST:PUERTO o socket://HOST:PUERTO en un servidor de dispositivos serie.</translation>
     </message>
 </context>
 <context>

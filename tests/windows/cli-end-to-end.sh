@@ -42,6 +42,20 @@ wine_run "$windows_bin/pelorin-cli.exe" send --default --port LPT1 \
   { cat "$work/lpt1.txt"; echo "FAILED: --port LPT1 gave $status"; exit 1; }
 echo "--port LPT1: $(tr -d '\r' <"$work/lpt1.txt" | head -n 1)" | tee -a "$work/report.txt"
 
+# The help names Windows' ports and keys, not Linux's devices and signals.
+wine_run "$windows_bin/pelorin-cli.exe" --help </dev/null >"$work/help.txt" 2>&1
+wine_run "$windows_bin/pelorin-cli.exe" send --help </dev/null >>"$work/help.txt" 2>&1
+wine_run "$windows_bin/pelorin-cli.exe" listen --help </dev/null >>"$work/help.txt" 2>&1
+help=$(tr -d '\r' <"$work/help.txt" | tr -s '\n ' '  ')
+for wanted in '130 interrupted by Ctrl+C or Ctrl+Break' 'for Ctrl+C or Ctrl+Break:' \
+  'A port to upload to: COM1 to COM256, also written \\.\COM12, or' \
+  'The instrument'"'"'s port: COM1 to COM256, also written \\.\COM12, or'; do
+  grep -qF "$wanted" <<<"$help" || { cat "$work/help.txt"; echo "FAILED: the help lacks \"$wanted\""; exit 1; }
+done
+! grep -qE 'ttyUSB0|SIGTERM|SIGHUP' <<<"$help" ||
+  { cat "$work/help.txt"; echo "FAILED: the Windows help names Linux's devices or signals"; exit 1; }
+echo "help: Windows ports and Ctrl+C or Ctrl+Break" | tee -a "$work/report.txt"
+
 # show --json of one file, on both.
 printf '1,2,30,1,5,1,-,+,7,6,G,N,T,11,1,M,S,12,1,O,o,13,1,Z,z,14,7,.,s,20,2,LB,KG,TN,T,OZ,GM,--\r\r\n' \
   >"$work/values.mv4"

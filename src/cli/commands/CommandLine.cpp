@@ -50,8 +50,27 @@ const char* const kProgramHelp = QT_TRANSLATE_NOOP(
     "found problems, listen or learn heard no frame, record found no upload done, or the output\n"
     "could not be written (for check: 2), 2 bad usage or an unreadable\n"
     "file (learn: or an output file it may not write), 3 learn: no format can read the frames,\n"
-    "130, 143, 129 interrupted by Ctrl+C, SIGTERM, SIGHUP, every port closed (not listen\n"
-    "and learn for Ctrl+C: it ends them, with 0 when a frame came, 1 when none did).\n");
+    "%1 interrupted by %2, every port closed (not listen\n"
+    "and learn for %3: it ends them, with 0 when a frame came, 1 when none did).\n");
+
+// What the help names that differs by platform, each language's clause written once.
+struct PlatformHelp {
+    const char* ports;      // the serial ports a --port names
+    const char* statuses;   // the exit statuses of an interruption, as they are
+    const char* interrupts; // what interrupts, in that order
+    const char* ending;     // what ends listen and learn
+};
+
+constexpr PlatformHelp kLinuxHelp = {
+    QT_TRANSLATE_NOOP("CliTexts", "COM1 to COM10, a device name such as ttyUSB0, a path"),
+    "130, 143, 129", QT_TRANSLATE_NOOP("CliTexts", "Ctrl+C, SIGTERM, SIGHUP"),
+    QT_TRANSLATE_NOOP("CliTexts", "Ctrl+C")};
+constexpr PlatformHelp kWindowsHelp = {
+    QT_TRANSLATE_NOOP("CliTexts", "COM1 to COM256, also written \\\\.\\COM12"), "130",
+    QT_TRANSLATE_NOOP("CliTexts", "Ctrl+C or Ctrl+Break"),
+    QT_TRANSLATE_NOOP("CliTexts", "Ctrl+C or Ctrl+Break")};
+constexpr const PlatformHelp& kHelp =
+    kThisPortSystem == PortSystem::Windows ? kWindowsHelp : kLinuxHelp;
 
 QCommandLineOption HelpOption() {
     return {{"h", "help"}, CliTexts::tr("Show this text.")};
@@ -129,11 +148,10 @@ std::string ParseSend(const QStringList& arguments, CliRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption port(
         {"p", "port"},
-        CliTexts::tr("A port to upload to: COM1 to COM10, a device name such as ttyUSB0, a "
-                     "path, or a port of a serial device server, rfc2217://HOST:PORT or "
-                     "socket://HOST:PORT. Give it once for each display; %1 when none is "
-                     "given.")
-            .arg(QLatin1String(kInitialPort)),
+        CliTexts::tr("A port to upload to: %1, or a port of a serial device server, "
+                     "rfc2217://HOST:PORT or socket://HOST:PORT. Give it once for each display; "
+                     "%2 when none is given.")
+            .arg(CliTexts::tr(kHelp.ports), QLatin1String(kInitialPort)),
         "PORT");
     const QCommandLineOption builtIn = DefaultOption();
     const QCommandLineOption timeout(
@@ -325,9 +343,9 @@ std::string ParseCheck(const QStringList& arguments, CliRequest& request) {
 
 QCommandLineOption InstrumentPortOption() {
     return {{"p", "port"},
-            CliTexts::tr("The instrument's port: COM1 to COM10, a device name such as ttyUSB0, "
-                         "a path, or rfc2217://HOST:PORT or socket://HOST:PORT on a serial "
-                         "device server."),
+            CliTexts::tr("The instrument's port: %1, or rfc2217://HOST:PORT or "
+                         "socket://HOST:PORT on a serial device server.")
+                .arg(CliTexts::tr(kHelp.ports)),
             "PORT"};
 }
 
@@ -516,7 +534,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QStringList rest = program.positionalArguments();
     if (program.isSet(help)) {
         request.action = CliAction::ShowHelp;
-        request.helpText = Utf8(CliTexts::tr(kProgramHelp));
+        request.helpText =
+            Utf8(CliTexts::tr(kProgramHelp)
+                     .arg(QLatin1String(kHelp.statuses), CliTexts::tr(kHelp.interrupts),
+                          CliTexts::tr(kHelp.ending)));
         return parsed;
     }
     if (rest.isEmpty()) {
