@@ -2,6 +2,8 @@
 
 #include "ui/dialog/ApplicationName.h"
 
+#include <QString>
+
 #include <io.h>
 #include <string>
 
@@ -12,14 +14,6 @@ namespace {
 bool LeadsSomewhere(std::FILE* stream) {
     const int descriptor = _fileno(stream);
     return descriptor >= 0 && _get_osfhandle(descriptor) != -1;
-}
-
-std::wstring Wide(const std::string& utf8) {
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    return wide;
 }
 
 } // namespace
@@ -35,6 +29,6 @@ bool AnswersHaveAConsole(std::FILE* stream) {
 }
 
 void ShowAnswerInBox(const std::string& utf8, bool error) {
-    MessageBoxW(nullptr, Wide(utf8).c_str(), ProgramTitle().toStdWString().c_str(),
+    MessageBoxW(nullptr, QString::fromStdString(utf8).toStdWString().c_str(), ProgramTitle().toStdWString().c_str(),
                 MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
 }

@@ -11,12 +11,7 @@ rm -rf "$work" && mkdir -p "$work"
 export WINEPREFIX=$work/prefix
 source "$(dirname "$0")/wine-common.sh"
 
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  stop_prefix
-}
-trap cleanup EXIT
+trap stop_started EXIT
 start_desktop "$work"
 pids+=("$desktop_pid")
 unset QT_QPA_PLATFORM

@@ -24,12 +24,7 @@ export WINEPREFIX=$work/prefix
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
 source "$(dirname "$0")/wine-common.sh"
 
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  stop_prefix
-}
-trap cleanup EXIT
+trap stop_started EXIT
 fresh_prefix "$work/prefix"
 drive_c=$WINEPREFIX/drive_c
 user=$(ls "$drive_c/users" | grep -vx Public | head -n 1)

@@ -69,3 +69,11 @@ start_desktop() {
   export DISPLAY=:$(cat "$1/display-number")
 }
 stop_prefix() { "$wineserver" --kill 2>/dev/null || true; }
+
+# What a test started in the background (each added to pids) and the prefix's Wine server, ended
+# when the test ends: `trap stop_started EXIT`.
+pids=()
+stop_started() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_prefix
+}
