@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -129,6 +130,8 @@ TEST(CliShowAndCheck, AFileNameThatIsNotUtf8IsOpenedAndShownEscaped) {
         EXPECT_EQ(process.exitCode(), c.status) << process.readAllStandardError().toStdString();
         EXPECT_EQ(process.readAllStandardError().toStdString(), c.err);
     }
+    // QTemporaryDir names its entries in UTF-8 and cannot remove this one: its folder would stay.
+    std::remove((folder.path().toStdString() + "/" + name).c_str());
 }
 
 TEST(CliShowAndCheck, AFileNotShapedLikeAFormatIsReadAfterAWarning) {
